@@ -1,0 +1,23 @@
+#pragma once
+
+struct Form1;
+
+// Finds the maximum and the minimum of f, over the domain while it is in
+// force (its two ends and the vertex when it lies inside), otherwise at the
+// vertex alone, where a < 0 has only a maximum and a > 0 only a minimum.
+// Every candidate whose value equals an extreme gets a circle (red for the
+// maximum, green for the minimum); the trail records the x of the last such
+// candidate, in the order left end, right end, vertex, with the extreme
+// value, while the trail holds fewer than 9999 points. A candidate that was
+// never computed (the vertex of a straight line) takes no part. A straight
+// line without a domain marks nothing. The pen colour and fill of the last
+// step that ran stay on the surface.
+void markExtremes(Form1& form);
+
+// The smallest of yL, yR and, when x0 <= xv <= x1 and the vertex was
+// computed, yv; x0, x1 are read from the domain boxes. Only strictly smaller
+// values replace the left end's, so ties keep the earlier candidate.
+double findMinimum(const Form1& form, double yL, double yR, double yv, double xv, bool hasVertex);
+
+// As findMinimum, with the largest value.
+double findMaximum(const Form1& form, double yL, double yR, double yv, double xv, bool hasVertex);

@@ -1,0 +1,14 @@
+#pragma once
+
+struct Form1;
+
+// Clears the surface and draws the fixed frame: the origin at the centre,
+// gridUnit from the surface's left edge (rounded half to even, 16-bit), the
+// domain band when the domain is in force and shown, the solid axes, the
+// dotted grid at -9..9, and the kept trails of maximum and minimum points.
+// The kept points take whatever fill the surface holds; nothing is restored
+// and Refresh is not called.
+void drawBackground(Form1& form);
+
+// The radius of a marker for the grid unit u: |u / 10| in single precision.
+float markerRadius(int gridUnit);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "plot/surface.h"
+
+#include <vector>
+
+// A surface that records every operation with the settings in force, so tests
+// can assert exactly what was drawn and how.
+class RecordingSurface : public Surface {
+public:
+    enum class Kind { Cls, Refresh, Line, Box, Circle };
+
+    struct Op {
+        Kind kind;
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Circle: centre in x1, y1 and radius in x2
+        SurfaceSettings settings;
+        SurfaceFrame frame;
+    };
+
+    // The window's drawing area in the surface's logical units.
+    static constexpr float WindowWidth = 7545;
+    static constexpr float WindowHeight = 7515;
+
+    explicit RecordingSurface(float width = WindowWidth, float height = WindowHeight)
+        : Surface(width, height)
+    {
+        ops.reserve(4096);
+    }
+
+    std::vector<Op> ops;
+
+    std::vector<Op> of(Kind kind) const
+    {
+        std::vector<Op> found;
+        for (const Op& op : ops)
+            if (op.kind == kind)
+                found.push_back(op);
+        return found;
+    }
+    void clear() { ops.clear(); }
+
+protected:
+    void clearImage() override { push(Kind::Cls); }
+    void showImage() override { push(Kind::Refresh); }
+    void drawLine(float x1, float y1, float x2, float y2) override { push(Kind::Line, x1, y1, x2, y2); }
+    void drawBox(float x1, float y1, float x2, float y2) override { push(Kind::Box, x1, y1, x2, y2); }
+    void drawCircle(float x, float y, float r) override { push(Kind::Circle, x, y, r); }
+
+private:
+    void push(Kind kind, float x1 = 0, float y1 = 0, float x2 = 0, float y2 = 0)
+    {
+        ops.push_back(Op{kind, x1, y1, x2, y2, settings(), frame()});
+    }
+};
