@@ -210,8 +210,17 @@ std::string formatNumber(double value)
     constexpr int significantDigits = 15;
     std::array<char, 40> buffer{};
     buffer[0] = ' ';
-    const auto result = std::to_chars(buffer.data() + 1, buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, significantDigits);
-    const char* first = value < 0 ? buffer.data() + 1 : buffer.data();
-    return std::string(first, static_cast<const char*>(result.ptr));
+    char* const digits = buffer.data() + 1;
+    char* const end = buffer.data() + buffer.size();
+    const char* const first = value < 0 ? digits : buffer.data();  // "-" or the blank
+    auto result = std::to_chars(digits, end, value, std::chars_format::general, significantDigits);
+    std::string text(first, static_cast<std::size_t>(result.ptr - first));
+    // Near the largest double, rounding to 15 digits can step past it, and
+    // that text would read back as an infinity; those few values are written
+    // with the shortest digits that read back exactly.
+    if (std::isinf(readNumber(text))) {
+        result = std::to_chars(digits, end, value);
+        text.assign(first, static_cast<std::size_t>(result.ptr - first));
+    }
+    return text;
 }
