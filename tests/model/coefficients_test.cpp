@@ -1,0 +1,152 @@
+#include "model/coefficients.h"
+
+#include "model/form1.h"
+#include "testform.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::array<const char*, 6>;
+
+constexpr double KeptP = 7;  // p and q before the conversion, to see them kept
+constexpr double KeptQ = -8;
+
+struct ConversionCase {
+    const char* name;
+    bool generalSource;
+    Texts before;
+    Texts after;
+    double a, b, c, p, q;
+};
+
+// The source row stays as typed; the other row gets the formatted values.
+const ConversionCase conversionCases[] = {
+    {"general 1 2 3", true, {"1", "2", "3", "x", "x", "x"},
+     {"1", "2", "3", " 1", "-1", " 2"}, 1, 2, 3, -1, 2},
+    {"general with fractions", true, {"2", "-3", "1", "", "", ""},
+     {"2", "-3", "1", " 2", " 0.75", "-0.125"}, 2, -3, 1, 0.75, -0.125},
+    {"vertex 2 3 -4", false, {"x", "x", "x", "2", "3", "-4"},
+     {" 2", "-12", " 14", "2", "3", "-4"}, 2, -12, 14, 3, -4},
+    {"vertex with decimal steps", false, {"", "", "", " 0.1", " 0.2", " 0.3"},
+     {" 0.1", "-0.04", " 0.304", " 0.1", " 0.2", " 0.3"}, 0.1, (-0.2 * 2) * 0.1,
+     (0.1 * 0.2) * 0.2 + 0.3, 0.2, 0.3},
+    // A straight line has no vertex: p and q keep their values.
+    {"general a 0", true, {"0", "2", "3", " 1", " 0", " 0"},
+     {"0", "2", "3", " 0", "\u00D7", "\u00D7"}, 0, 2, 3, KeptP, KeptQ},
+    {"general a empty", true, {"", "2", "3", " 1", " 0", " 0"},
+     {"", "2", "3", " 0", "\u00D7", "\u00D7"}, 0, 2, 3, KeptP, KeptQ},
+    {"general a shows the cross", true, {"\u00D7", "2", "3", " 1", " 0", " 0"},
+     {"\u00D7", "2", "3", " 0", "\u00D7", "\u00D7"}, 0, 2, 3, KeptP, KeptQ},
+    {"general a letters", true, {"abc", "2", "3", " 1", " 0", " 0"},
+     {"abc", "2", "3", " 0", "\u00D7", "\u00D7"}, 0, 2, 3, KeptP, KeptQ},
+    // The vertex side has no test of a: b = (-p * 2) * 0 is a negative zero.
+    {"vertex a 0", false, {"", "", "", "0", "5", "3"},
+     {" 0", " 0", " 3", "0", "5", "3"}, 0, 0, 3, 5, 3},
+    // p = (-0) / 2 and q = -(0 - 0) / 4 are negative zeros.
+    {"initialise texts", true, {"1", "0", "0", " 7", " 7", " 7"},
+     {"1", "0", "0", " 1", " 0", " 0"}, 1, 0, 0, 0, 0},
+    {"vertex p 0", false, {"", "", "", "3", "0", "1"},
+     {" 3", " 0", " 1", "3", "0", "1"}, 3, 0, 1, 0, 1},
+    {"vertex row showing crosses", false, {"0", "2", "3", " 1", "\u00D7", "\u00D7"},
+     {" 1", " 0", " 0", " 1", "\u00D7", "\u00D7"}, 1, 0, 0, 0, 0},
+};
+
+TEST(UpdateCoefficients, ConvertsTheSourceRowIntoTheOther)
+{
+    for (const ConversionCase& c : conversionCases) {
+        SCOPED_TRACE(c.name);
+        TestForm t;
+        t.form.generalMode = c.generalSource ? True16 : False16;
+        t.form.coefP = KeptP;
+        t.form.coefQ = KeptQ;
+        for (int i = 0; i < 6; ++i)
+            t.Value[i].text = c.before[i];
+
+        updateCoefficients(t.form);
+
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(c.after[i], t.Value[i].text) << "Value(" << i << ")";
+        EXPECT_EQ(c.a, t.form.coefA);
+        EXPECT_EQ(c.b, t.form.coefB);
+        EXPECT_EQ(c.c, t.form.coefC);
+        EXPECT_EQ(c.p, t.form.coefP);
+        EXPECT_EQ(c.q, t.form.coefQ);
+        const int firstSource = c.generalSource ? 0 : 3;
+        for (int i = firstSource; i < firstSource + 3; ++i)
+            EXPECT_EQ(0, t.Value[i].writes) << "source box Value(" << i << ") was rewritten";
+        EXPECT_EQ(c.generalSource ? True16 : False16, t.form.generalMode);
+    }
+}
+
+// A box that logs its writes and repaints into one shared list.
+class LoggingBox : public FakeTextBox {
+public:
+    LoggingBox(int index, std::vector<std::string>& log) : index_(index), log_(log) {}
+    void setText(std::string_view text) override
+    {
+        FakeTextBox::setText(text);
+        log_.push_back("write " + std::to_string(index_));
+    }
+    void Refresh() override
+    {
+        FakeTextBox::Refresh();
+        log_.push_back("refresh " + std::to_string(index_));
+    }
+
+private:
+    int index_;
+    std::vector<std::string>& log_;
+};
+
+TEST(UpdateCoefficients, WritesTheOtherRowThenRepaintsAllSixInIndexOrder)
+{
+    const std::vector<std::string> repaints = {"refresh 0", "refresh 1", "refresh 2",
+                                               "refresh 3", "refresh 4", "refresh 5"};
+    struct OrderCase {
+        bool generalSource;
+        Texts texts;
+        std::vector<std::string> writes;
+    };
+    const OrderCase cases[] = {
+        {true, {"1", "2", "3", "", "", ""}, {"write 3", "write 4", "write 5"}},
+        {true, {"0", "2", "3", "", "", ""}, {"write 3", "write 4", "write 5"}},
+        {false, {"", "", "", "2", "3", "-4"}, {"write 0", "write 1", "write 2"}},
+    };
+    for (const OrderCase& c : cases) {
+        SCOPED_TRACE(c.generalSource ? "general source" : "vertex source");
+        TestForm t;
+        std::vector<std::string> log;
+        std::vector<LoggingBox> boxes;
+        boxes.reserve(6);
+        for (int i = 0; i < 6; ++i) {
+            boxes.emplace_back(i, log);
+            boxes[i].text = c.texts[i];
+        }
+        for (int i = 0; i < 6; ++i)
+            t.form.controls.Value[i] = &boxes[i];
+        t.form.generalMode = c.generalSource ? True16 : False16;
+
+        updateCoefficients(t.form);
+
+        std::vector<std::string> expected = c.writes;
+        expected.insert(expected.end(), repaints.begin(), repaints.end());
+        EXPECT_EQ(expected, log);
+    }
+}
+
+TEST(UpdateCoefficients, AnyNonZeroModeFlagSelectsTheGeneralRow)
+{
+    TestForm t;
+    t.form.generalMode = 1;
+    t.Value[0].text = "2";
+    updateCoefficients(t.form);
+    EXPECT_EQ(2, t.form.coefA);
+    EXPECT_EQ(" 2", t.Value[3].text);
+}
+
+}  // namespace

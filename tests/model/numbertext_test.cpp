@@ -2,19 +2,271 @@
 
 #include <gtest/gtest.h>
 
-TEST(ReadNumber, StartTexts)
+#include <bit>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// Equal as numbers, with NaN equal to NaN (zeros of either sign are equal:
+// both are written " 0").
+void expectSameNumber(double expected, double actual)
 {
-    EXPECT_EQ(readNumber(" 1"), 1);
-    EXPECT_EQ(readNumber("-5"), -5);
-    EXPECT_EQ(readNumber("0.1"), 0.1);
-    EXPECT_EQ(readNumber("-.5"), -0.5);
-    EXPECT_EQ(readNumber("3abc"), 3);
-    EXPECT_EQ(readNumber(""), 0);
-    EXPECT_EQ(readNumber("\u00D7"), 0);
-    EXPECT_EQ(readNumber("1e999"), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(readNumber("1e-400"), 0);
-    EXPECT_EQ(formatNumber(0.1 + 0.2), " 0.3");
-    EXPECT_EQ(formatNumber(-0.0), " 0");
-    EXPECT_EQ(formatNumber(1e15), " 1e+15");
-    EXPECT_EQ(formatNumber(-5), "-5");
+    if (std::isnan(expected))
+        EXPECT_TRUE(std::isnan(actual)) << actual;
+    else
+        EXPECT_EQ(expected, actual);
 }
+
+struct ReadCase {
+    const char* text;
+    double value;
+};
+
+TEST(ReadNumber, ReadsTheNumberAtTheStartOfTheText)
+{
+    const ReadCase cases[] = {
+        // The start texts of the boxes.
+        {" 1", 1}, {" 0", 0}, {"-5", -5}, {" 5", 5}, {"0.1", 0.1}, {"0.2", 0.2},
+        // Point without a leading digit, leading zeros.
+        {"-.5", -0.5}, {".25", 0.25}, {"007", 7}, {"1.", 1},
+        // Reading stops at the first character that cannot continue it.
+        {"3abc", 3}, {"12.5kg", 12.5}, {"1 2", 1}, {"1,5", 1}, {"1.2.3", 1.2}, {"0x1A", 0},
+        {"5\xFF", 5},
+        // Nothing that starts a number.
+        {"", 0}, {"abc", 0}, {"\u00D7", 0}, {"   ", 0}, {"-", 0}, {".", 0}, {"-.", 0},
+        {"- 5", 0}, {"+-5", 0}, {"e5", 0}, {"\xFF" "5", 0}, {"na", 0},
+        // Blanks before the number, signs, full-width forms typed through an
+        // input method.
+        {"\t 7", 7}, {"\u3000\uFF18", 8}, {"\uFF11\uFF12\uFF0E\uFF15", 12.5}, {"\uFF0D\uFF13", -3},
+        {"\u22123", -3}, {"+4", 4}, {"\uFF0B4", 4},
+        // Exponents; a mark without digits is not part of the number.
+        {"2e3", 2000}, {"2E-3", 0.002}, {"1.5e+15", 1.5e15}, {"1e", 1}, {"1e+", 1}, {"1ex", 1},
+        {"0e999999", 0},
+        // Beyond the range of a double.
+        {"1e999", Inf}, {"-1e999", -Inf}, {"1e-400", 0}, {"-1e-400", 0},
+        {"1e99999999999999999999", Inf}, {"1e-99999999999999999999", 0},
+        {"4.94065645841247e-324", std::numeric_limits<double>::denorm_min()},
+        // The texts formatNumber writes for the values that are not finite.
+        {"nan", NaN}, {" NaN", NaN}, {"NAN", NaN}, {"\u221E", Inf}, {" \u221E", Inf},
+        {"-\u221E", -Inf},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+        expectSameNumber(c.value, readNumber(c.text));
+    }
+}
+
+TEST(ReadNumber, LongTextsAreReadToTheLastDigit)
+{
+    // The decimal exactly halfway between 1 and the next double: the tie goes
+    // to 1, and any non-zero digit however far behind decides for the next.
+    const std::string halfway = "1.00000000000000011102230246251565404236316680908203125";
+    const double above = std::nextafter(1.0, 2.0);
+    const std::string farZeros(10000 - halfway.size() - 1, '0');
+
+    struct LongCase {
+        std::string text;
+        double value;
+    };
+    const std::vector<LongCase> longCases = {
+        {halfway, 1.0},
+        {halfway + farZeros + "1", above},
+        {halfway + farZeros + "0", 1.0},
+        {"1" + std::string(307, '0'), 1e307},
+        {"1" + std::string(499, '0'), Inf},  // 500 digits
+        {"0." + std::string(500, '3'), 1.0 / 3},
+        {std::string(10000, '9'), Inf},
+        {"-" + std::string(9999, '9'), -Inf},
+        {"0." + std::string(9997, '0') + "1", 0},
+        {std::string(9999, ' ') + "7", 7},
+        {"0." + std::string(400, '0') + "1e405", 1e4},
+    };
+    for (const LongCase& c : longCases) {
+        SCOPED_TRACE("text of " + std::to_string(c.text.size()) + " characters starting \"" +
+                     c.text.substr(0, 20) + "\"");
+        EXPECT_EQ(c.value, readNumber(c.text));
+    }
+}
+
+struct FormatCase {
+    double value;
+    const char* text;
+};
+
+TEST(FormatNumber, WritesShortLocaleFreeTexts)
+{
+    const FormatCase cases[] = {
+        {0.0, " 0"},
+        {-0.0, " 0"},
+        {1, " 1"},
+        {-5, "-5"},
+        {100, " 100"},
+        {0.5, " 0.5"},
+        {-0.25, "-0.25"},
+        {0.1 + 0.2, " 0.3"},
+        {1.1 * 1.1, " 1.21"},
+        {1.0 / 3, " 0.333333333333333"},
+        {-2.0 / 3, "-0.666666666666667"},
+        {1234567.25, " 1234567.25"},
+        {123456789012345.0, " 123456789012345"},
+        {1e14, " 100000000000000"},
+        {1e15, " 1e+15"},
+        {-1234567890123456.0, "-1.23456789012346e+15"},
+        {1e300, " 1e+300"},
+        {1e-4, " 0.0001"},
+        {-1e-5, "-1e-05"},
+        {1.5e-7, " 1.5e-07"},
+        {std::numeric_limits<double>::denorm_min(), " 4.94065645841247e-324"},
+        {std::numeric_limits<double>::max(), " 1.7976931348623157e+308"},
+        {Inf, " \u221E"},
+        {-Inf, "-\u221E"},
+        {NaN, " NaN"},
+        {-NaN, " NaN"},
+    };
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.text, formatNumber(c.value));
+    }
+}
+
+// The values a round trip must survive: extremes, subnormals, powers of ten
+// around the notation switches, sums of decimal steps and random doubles.
+std::vector<double> roundTripValues()
+{
+    std::vector<double> values = {
+        0.0, -0.0, 1, -1, 0.1, 0.2, 0.1 + 0.2, 1.0 / 3, std::numbers::pi, -std::numbers::e, 1e15, 1e15 - 1,
+        999999999999999.5, 1e-4, 9.99999999999999e-5, 1e-5, 9007199254740993.0,
+        std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+        std::nextafter(std::numeric_limits<double>::max(), 0.0),
+        std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
+        3 * std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min() / 3,
+        Inf, -Inf, NaN,
+    };
+    for (double step : {0.1, 0.2, 0.05, 0.01, 0.3, 0.7, -0.1}) {
+        double sum = 0;
+        for (int i = 0; i < 300; ++i)
+            values.push_back(sum += step);
+    }
+    std::mt19937_64 random(20240601);
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(std::bit_cast<double>(random()));
+    std::uniform_real_distribution<double> small(-20, 20);
+    for (int i = 0; i < 5000; ++i)
+        values.push_back(small(random));
+    return values;
+}
+
+TEST(FormatNumber, EveryTextReadsBackAsTheValueOfItsDigits)
+{
+    for (double value : roundTripValues()) {
+        const std::string text = formatNumber(value);
+        SCOPED_TRACE(text);
+        const double read = readNumber(text);
+        // Writing what was read gives the same text again.
+        EXPECT_EQ(text, formatNumber(read));
+        // What is read is the double nearest to the digits written (the
+        // process locale is "C" here, so strtod is a trustworthy reference).
+        if (std::isnan(value))
+            EXPECT_TRUE(std::isnan(read));
+        else if (std::isinf(value))
+            EXPECT_EQ(value, read);
+        else
+            EXPECT_EQ(std::strtod(text.c_str(), nullptr), read);
+        ASSERT_LE(text.size(), 24u);
+    }
+}
+
+// The text of units / 10^scale as an exact decimal, in the form formatNumber
+// writes it.
+std::string decimalText(long long units, int scale)
+{
+    const bool negative = units < 0;
+    long long magnitude = negative ? -units : units;
+    long long divisor = 1;
+    for (int i = 0; i < scale; ++i)
+        divisor *= 10;
+    std::string text = (negative ? "-" : " ") + std::to_string(magnitude / divisor);
+    std::string fraction = std::to_string(magnitude % divisor);
+    fraction.insert(0, scale - fraction.size(), '0');
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    if (!fraction.empty())
+        text += "." + fraction;
+    return text;
+}
+
+// A spin press reads the box, adds the step and writes the sum back. Pressed
+// many times over, the box shows the decimal sums, zero included when the
+// value passes through it.
+TEST(FormatNumber, RepeatedDecimalStepsStayDecimal)
+{
+    struct StepCase {
+        const char* start;
+        const char* step;
+        long long startUnits;
+        long long stepUnits;
+        int scale;
+    };
+    const StepCase cases[] = {
+        {" 0", "0.1", 0, 1, 1},     {" 1", "-0.1", 10, -1, 1},  {"-5", "0.2", -50, 2, 1},
+        {" 0", "0.01", 0, 1, 2},    {"0.05", "-0.1", 5, -10, 2}, {" 3", "-0.7", 30, -7, 1},
+    };
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(std::string("from ") + c.start + " by " + c.step);
+        std::string text = c.start;
+        const double step = readNumber(c.step);
+        for (int press = 1; press <= 2000; ++press) {
+            text = formatNumber(readNumber(text) + step);
+            ASSERT_EQ(decimalText(c.startUnits + press * c.stepUnits, c.scale), text)
+                << "after " << press << " presses";
+        }
+    }
+}
+
+// Restores the process locale when a test has changed it.
+class LocaleGuard {
+public:
+    LocaleGuard() : saved_(std::setlocale(LC_ALL, nullptr)) {}
+    ~LocaleGuard() { std::setlocale(LC_ALL, saved_.c_str()); }
+
+private:
+    std::string saved_;
+};
+
+TEST(NumberText, IgnoresACommaDecimalLocale)
+{
+    LocaleGuard guard;
+    const char* found = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8",
+                             "ru_RU.UTF-8", "ru_RU.utf8", "es_ES.UTF-8", "es_ES.utf8"}) {
+        if (std::setlocale(LC_ALL, name) != nullptr) {
+            found = name;
+            break;
+        }
+    }
+    if (found == nullptr)
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    ASSERT_STREQ(",", std::localeconv()->decimal_point) << found;
+
+    EXPECT_EQ(0.5, readNumber("0.5"));
+    EXPECT_EQ(-12.25, readNumber("-12.25"));
+    EXPECT_EQ(0, readNumber("0,5"));
+    EXPECT_EQ(1, readNumber("1,5"));
+    EXPECT_EQ(1.5e-7, readNumber("1.5e-07"));
+    EXPECT_EQ(" 0.3", formatNumber(0.1 + 0.2));
+    EXPECT_EQ(" 1234567.25", formatNumber(1234567.25));
+    EXPECT_EQ("-1.5e-07", formatNumber(-1.5e-7));
+}
+
+}  // namespace
