@@ -3,9 +3,14 @@
 #include "plot/surface.h"
 
 #include <QImage>
+#include <QRgb>
 #include <QSize>
 
 #include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
 
 // The window's drawing surface: a persistent QImage that everything is drawn
 // into and that the widget repaints from. The logical unit is the twip of a
@@ -14,9 +19,19 @@
 // device pixels. Drawing outside the image is clipped, and coordinates that
 // are not finite or lie far off the surface are culled before any painter
 // work.
+//
+// Axis-aligned segments and boxes are drawn pixel-exact without smoothing;
+// other segments (the curve) are antialiased. Circles are drawn without
+// smoothing, centred on the device pixel their centre falls in, so that a
+// small circle can be rasterised once and stamped wherever it recurs.
 class RasterSurface : public Surface {
 public:
     static constexpr float TwipsPerPixel = 15;
+
+    // How circles reach the image: Stamped rasterises each kind of small
+    // circle once and copies its pixels; Plain makes one painter call per
+    // circle. Both give the same pixels.
+    enum class CircleMode { Stamped, Plain };
 
     // sizeInPixels: the drawing area in device-independent pixels;
     // devicePixelRatio: device pixels per device-independent pixel.
@@ -30,6 +45,9 @@ public:
     void onChanged(std::function<void()> callback) { changed_ = std::move(callback); }
     void onRefresh(std::function<void()> callback) { refresh_ = std::move(callback); }
 
+    void setCircleMode(CircleMode mode) { circleMode_ = mode; }
+    CircleMode circleMode() const { return circleMode_; }
+
 protected:
     void clearImage() override;
     void showImage() override;
@@ -38,7 +56,53 @@ protected:
     void drawCircle(float x, float y, float r) override;
 
 private:
+    // A small circle rasterised once: the pixels it sets, relative to the
+    // pixel its centre falls in, with the settings that drew it.
+    struct Stamp {
+        SurfaceSettings settings;
+        double radius = 0;
+        struct Dot {
+            int dx;
+            int dy;
+            QRgb color;
+        };
+        std::vector<Dot> dots;
+        int reach = 0;  // no dot lies farther than this from the centre pixel
+        bool exact = true;  // false if smoothing crept in: then it is not used
+    };
+    // The last circle stamped, so that drawing it again at the same place
+    // with nothing drawn in between can be skipped.
+    struct LastStamp {
+        const Stamp* stamp = nullptr;
+        int x = 0;
+        int y = 0;
+    };
+
+    double toDeviceX(float x) const;
+    double toDeviceY(float y) const;
+    double toDeviceLength(float length) const;
+
+    void paintAxisAligned(double x1, double y1, double x2, double y2);
+    void paintSpan(bool horizontal, double from, double to, double across, QRgb color, int width,
+                   bool dotted);
+    void paintSlanted(double x1, double y1, double x2, double y2);
+    void paintCircle(double cx, double cy, double radius);
+    void paintSmallCircle(int px, int py, double radius);
+    void paintLargeCircle(double cx, double cy, double radius);
+    void fillImage(QRgb color);
+    const Stamp& stampFor(double radius);
+    void drawStamp(const Stamp& stamp, int px, int py);
+    void changed();
+
+    // A painter on the image in device pixels, set up with the current pen
+    // and fill; the image's ratio is restored when it ends.
+    class DevicePainter;
+
     QImage image_;
+    qreal devicePixelRatio_;
+    CircleMode circleMode_ = CircleMode::Stamped;
+    std::vector<std::unique_ptr<Stamp>> stamps_;
+    LastStamp lastStamp_;
     std::function<void()> changed_;
     std::function<void()> refresh_;
 };
