@@ -1,0 +1,70 @@
+#include "ui/qt/controls.h"
+
+#include "ui/handlers.h"
+
+#include <QKeyEvent>
+#include <QSlider>
+
+void LineEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        emit keyDown(handlers::EnterKey);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void GreyableCheckBox::nextCheckState()
+{
+    setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+LineEditTextBox::LineEditTextBox(QLineEdit* edit) : edit_(edit), utf8_(edit->text().toStdString())
+{
+    QObject::connect(edit_, &QLineEdit::textChanged,
+                     [this](const QString& text) { utf8_ = text.toStdString(); });
+}
+
+void LineEditTextBox::setText(std::string_view text)
+{
+    edit_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    // The copy is what the edit now holds, which textChanged may not report
+    // when the text did not change.
+    utf8_ = edit_->text().toStdString();
+}
+
+void LineEditTextBox::Refresh() { edit_->repaint(); }
+
+std::int16_t CheckBoxAdapter::Value() const
+{
+    switch (box_->checkState()) {
+    case Qt::Checked:
+        return Checked;
+    case Qt::PartiallyChecked:
+        return Grayed;
+    case Qt::Unchecked:
+        break;
+    }
+    return Unchecked;
+}
+
+void CheckBoxAdapter::setValue(std::int16_t value)
+{
+    switch (value) {
+    case Unchecked:
+        box_->setCheckState(Qt::Unchecked);
+        break;
+    case Grayed:
+        // Turns tristate on; GreyableCheckBox keeps user clicks off the grey.
+        box_->setCheckState(Qt::PartiallyChecked);
+        break;
+    default:
+        box_->setCheckState(Qt::Checked);
+        break;
+    }
+}
+
+int SliderAdapter::Value() const { return slider_->value(); }
+
+void WindowProgramEnd::endProgram() { window_->close(); }

@@ -1,0 +1,26 @@
+#include "ui/qt/graphwidget.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+GraphWidget::GraphWidget(QSize innerSize, QWidget* parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setLineWidth(BorderWidth);
+    setAttribute(Qt::WA_StaticContents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    surface_ = std::make_unique<RasterSurface>(innerSize, devicePixelRatioF());
+    surface_->onChanged([this] { update(contentsRect()); });
+    surface_->onRefresh([this] { repaint(contentsRect()); });
+}
+
+GraphWidget::~GraphWidget() = default;
+
+void GraphWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    if (!contentsRect().contains(event->rect()))
+        drawFrame(&painter);
+    painter.drawImage(contentsRect().topLeft(), surface_->image());
+}

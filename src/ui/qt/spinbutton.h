@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+// A spin button: two arrow buttons in one control, an up press and a down
+// press. Vertical: the upper arrow gives the up press, the lower the down
+// press. Horizontal: the right arrow gives the up press, the left the down
+// press. A held arrow repeats its press every autoRepeatInterval ms (after a
+// first pause of autoRepeatDelay ms) while the pointer stays on it. With the
+// keyboard focus, Up/Down (horizontal: Right/Left) give the presses.
+//
+// Colours: the face, light edge and arrows are the palette's button colours.
+// The outline and the shadow edge depend on the scheme: Standard takes the
+// window-frame colour (QPalette::Shadow) for the outline and the button
+// shadow (QPalette::Dark) for the shadow; Coefficient takes dark grey
+// (64, 64, 64) for the outline and the button-text colour for the shadow.
+class SpinButton : public QWidget {
+    Q_OBJECT
+public:
+    enum class Scheme { Standard, Coefficient };
+    enum class Part { None, Up, Down };
+
+    static constexpr int DefaultRepeatDelay = 300;
+    static constexpr int DefaultRepeatInterval = 50;
+
+    SpinButton(Qt::Orientation orientation, Scheme scheme, QWidget* parent = nullptr);
+
+    Qt::Orientation orientation() const { return orientation_; }
+    Scheme scheme() const { return scheme_; }
+
+    void setAutoRepeatDelay(int ms) { repeatDelay_ = ms; }
+    void setAutoRepeatInterval(int ms) { repeatInterval_ = ms; }
+    int autoRepeatDelay() const { return repeatDelay_; }
+    int autoRepeatInterval() const { return repeatInterval_; }
+
+    // The area of each arrow, in widget coordinates.
+    QRect partRect(Part part) const;
+    QColor outlineColor() const;
+    QColor shadowColor() const;
+
+    // A press as the user gives it, for the keyboard and assistive tools.
+    void press(Part part);
+
+    QSize sizeHint() const override;
+
+signals:
+    void upPressed();
+    void downPressed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    Part partAt(QPoint position) const;
+    void repeat();
+    void paintPart(QPainter& painter, Part part) const;
+
+    Qt::Orientation orientation_;
+    Scheme scheme_;
+    Part held_ = Part::None;   // the arrow the pointer holds down
+    bool heldInside_ = false;  // the pointer is still on it
+    int repeatDelay_ = DefaultRepeatDelay;
+    int repeatInterval_ = DefaultRepeatInterval;
+    QTimer repeatTimer_;
+};
