@@ -69,31 +69,24 @@ QImage greyed(const QImage &image)
 // so it never has to be scaled from a fixed bitmap.
 class AppIconEngine final : public QIconEngine {
 public:
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
     {
         const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        const QSize size = rect.size();
-        painter->drawPixmap(rect, scaledPixmap(size, mode, state, dpr));
+        QPixmap pm = render(rect.size() * dpr, mode);
+        pm.setDevicePixelRatio(dpr);
+        painter->drawPixmap(rect, pm);
     }
 
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
     {
-        return scaledPixmap(size, mode, state, 1.0);
+        return render(size, mode);
     }
 
-    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    // QIcon asks with the size already in device pixels and sets the
+    // pixmap's device pixel ratio itself.
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal) override
     {
-        const int side = std::max(1, static_cast<int>(std::lround(std::min(size.width(), size.height()) * scale)));
-        const auto key = std::make_pair(side, mode == QIcon::Disabled);
-        auto it = cache_.find(key);
-        if (it == cache_.end()) {
-            const QImage image = renderAppIcon(side);
-            QPixmap pm = QPixmap::fromImage(mode == QIcon::Disabled ? greyed(image) : image);
-            it = cache_.emplace(key, pm).first;
-        }
-        QPixmap pm = it->second;
-        pm.setDevicePixelRatio(scale);
-        return pm;
+        return render(size, mode);
     }
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
@@ -115,6 +108,19 @@ public:
     bool isNull() override { return false; }
 
 private:
+    // A square pixmap of the smaller side of `size`, in device pixels.
+    QPixmap render(const QSize &size, QIcon::Mode mode)
+    {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        const auto key = std::make_pair(side, mode == QIcon::Disabled);
+        auto it = cache_.find(key);
+        if (it == cache_.end()) {
+            const QImage image = renderAppIcon(side);
+            it = cache_.emplace(key, QPixmap::fromImage(mode == QIcon::Disabled ? greyed(image) : image)).first;
+        }
+        return it->second;
+    }
+
     std::map<std::pair<int, bool>, QPixmap> cache_;
 };
 
