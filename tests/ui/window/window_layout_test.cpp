@@ -1,0 +1,301 @@
+// The window as it opens: frame, every control's place and size, captions,
+// start texts and states, focus order, fonts and accessible texts.
+#include "windowtest.h"
+
+#include "ui/qt/spinbutton.h"
+#include "ui/startvalues.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+using namespace windowtest;
+
+class WindowLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { pinLocale(); }
+
+    void frameOfTheWindow()
+    {
+        auto w = openWindow();
+        QCOMPARE(w->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("２次関数のグラフ"));
+        QCOMPARE(w->geometry().topLeft(), QPoint(23, 58));
+        const Qt::WindowFlags flags = w->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!w->windowIcon().isNull());
+        w->resize(1000, 700);
+        QCOMPARE(w->size(), QSize(829, 516));
+    }
+
+    void everyControlInItsPlace()
+    {
+        auto w = openWindow();
+        verifyLayout(*w);
+        // The drawing area is Graph less its 2-pixel sunken border.
+        QCOMPARE(w->graph()->contentsRect(), QRect(2, 2, 503, 501));
+        QCOMPARE(w->graph()->surface().ScaleWidth(), 503.0f * 15);
+        QCOMPARE(w->graph()->surface().ScaleHeight(), 501.0f * 15);
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        const std::pair<const char*, const char*> rows[] = {
+            {"Frame1", "係数の値"},
+            {"Frame2", "定義域・値域"},
+            {"Frame3", "一般設定"},
+            {"Frame4", "最大・最小値"},
+            {"ClearButton", "画面消去"},
+            {"ExitButton", "終了"},
+            {"valueInitButton", "初期化"},
+            {"Label1", "y ="},
+            {"Label2", "x  +"},
+            {"Label3", "x +"},
+            {"Label4", "2"},
+            {"Label5_0", "y ="},
+            {"Label5_1", "( x-"},
+            {"Label5_2", ")  +"},
+            {"Label6", "2"},
+            {"Label7", "スピンボタン増減幅"},
+            {"Label8", "≦ x ≦"},
+            {"Label9", "スピンボタン増減幅"},
+            {"Label10", "定義域の移動"},
+            {"Label12_0", "低"},
+            {"Label12_1", "高"},
+            {"Label13", "描画の精度"},
+            {"rangeEnableCheck", "定義域の設定を有効にする"},
+            {"dispRangeCheck0", "定義域を表示する"},
+            {"maxMinCheck0", "最大値を表示する"},
+            {"maxMinCheck1", "最小値を表示する"},
+            {"remainMaxMinCheck0", "最大値の表示を残す"},
+            {"remainMaxMinCheck1", "最小値の表示を残す"},
+            {"remainOldCheck", "新しいグラフの描画時に前のグラフを消去しない。"},
+        };
+        for (const auto& [name, caption] : rows)
+            QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(caption);
+    }
+
+    void captions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        auto w = openWindow();
+        QWidget* widget = control(*w, name);
+        QVERIFY(widget);
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            text = button->text();
+        else if (auto* frame = qobject_cast<QGroupBox*>(widget))
+            text = frame->title();
+        QCOMPARE(text, caption);
+    }
+
+    void startTextsAndStates()
+    {
+        auto w = openWindow();
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(box(*w, "Value", i)->text(), QString::fromUtf8(startvalues::Value[i]));
+        QCOMPARE(box(*w, "rangeText", 0)->text(), QStringLiteral("-5"));
+        QCOMPARE(box(*w, "rangeText", 1)->text(), QStringLiteral(" 5"));
+        QCOMPARE(control<QLineEdit>(*w, "intervalText")->text(), QStringLiteral("0.1"));
+        QCOMPARE(control<QLineEdit>(*w, "intervalText2")->text(), QStringLiteral("0.2"));
+        for (const char* name : {"rangeEnableCheck", "dispRangeCheck0", "remainOldCheck",
+                                 "maxMinCheck0", "maxMinCheck1"})
+            QCOMPARE(control<QCheckBox>(*w, name)->checkState(), Qt::Unchecked);
+        for (const char* name : {"remainMaxMinCheck0", "remainMaxMinCheck1"})
+            QCOMPARE(control<QCheckBox>(*w, name)->checkState(), Qt::PartiallyChecked);
+        auto* slider = control<QSlider>(*w, "densityBar");
+        QCOMPARE(slider->orientation(), Qt::Horizontal);
+        QCOMPARE(slider->value(), 5);
+        QCOMPARE(slider->minimum(), 1);
+        QCOMPARE(slider->maximum(), 10);
+        QCOMPARE(slider->tickInterval(), 1);
+        QVERIFY(slider->tickPosition() != QSlider::NoTicks);
+        QVERIFY(!control(*w, "Label11")->property("text").toString().isEmpty());
+
+        // The spin buttons: the six coefficient ones vertical in their own
+        // colours, the domain ones standard, the shift one horizontal.
+        for (int i = 0; i < 6; ++i) {
+            auto* spin = control<SpinButton>(*w, arrayName("Spin1", i));
+            QCOMPARE(spin->orientation(), Qt::Vertical);
+            QCOMPARE(spin->outlineColor(), QColor(64, 64, 64));
+            QCOMPARE(spin->shadowColor(), spin->palette().color(QPalette::ButtonText));
+            QCOMPARE(spin->autoRepeatInterval(), 50);
+        }
+        for (const QString& name : {arrayName("spin2", 0), arrayName("spin2", 1),
+                                    QStringLiteral("rangeMoveSpin")}) {
+            auto* spin = control<SpinButton>(*w, name);
+            QCOMPARE(spin->orientation(),
+                     name == "rangeMoveSpin" ? Qt::Horizontal : Qt::Vertical);
+            QCOMPARE(spin->shadowColor(), spin->palette().color(QPalette::Dark));
+            QCOMPARE(spin->autoRepeatInterval(), 50);
+        }
+
+        // The state record after the load event.
+        const Form1& s = w->state();
+        QCOMPARE(s.coefA, 1.0);
+        QCOMPARE(s.coefB, 0.0);
+        QCOMPARE(s.coefC, 0.0);
+        QCOMPARE(s.generalMode, False16);
+        QCOMPARE(s.maxMarkCount, std::int16_t(0));
+        QCOMPARE(s.minMarkCount, std::int16_t(0));
+        QVERIFY(s.gridUnit < 0);
+    }
+
+    void startPictureIsTheParabolaOnTheGrid()
+    {
+        auto w = openWindow();
+        for (double x : {-2.0, -1.0, 0.5, 1.0, 3.0})
+            QVERIFY2(colourNear(*w, x, x * x, CurveColor), qPrintable(QString::number(x)));
+        QVERIFY(!colourNear(*w, 1, 2, CurveColor));
+        QVERIFY(colourNear(*w, 0, -5, AxisColor, 0, 0));
+        QVERIFY(colourNear(*w, -5, 0, AxisColor, 0, 0));
+        QCOMPARE(countPixels(surfaceImage(*w), MaximumColor), 0);
+        QCOMPARE(countPixels(surfaceImage(*w), MinimumColor), 0);
+        // What the widget shows is the surface's image.
+        const QImage shown = w->graph()->grab().toImage();
+        const QPoint p = pixelAt(*w, 1, 1);
+        QCOMPARE(shown.pixelColor(p + QPoint(2, 2)), surfaceImage(*w).pixelColor(p));
+    }
+
+    void tabWalksTheFocusOrder()
+    {
+        auto w = openWindow();
+        QCOMPARE(QApplication::focusWidget(), w->graph());
+        QStringList walked{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < FocusOrder.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walked, FocusOrder + QStringList{"Graph"});
+
+        // Back-tab walks it backwards.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), FocusOrder.back());
+    }
+
+    void labelsAndFramesTakeNoFocus()
+    {
+        auto w = openWindow();
+        for (QWidget* widget : w->findChildren<QWidget*>()) {
+            if (qobject_cast<QLabel*>(widget) || qobject_cast<QGroupBox*>(widget))
+                QVERIFY2(widget->focusPolicy() == Qt::NoFocus, qPrintable(widget->objectName()));
+        }
+    }
+
+    // The exponents lie over the labels whose gap they fill, and both show.
+    void exponentsAboveTheLabelsTheyOverlap()
+    {
+        auto w = openWindow();
+        for (auto [exponent, under] : {std::pair{"Label4", "Label2"}, std::pair{"Label6", "Label5_2"}}) {
+            QWidget* top = control(*w, exponent);
+            QWidget* below = control(*w, under);
+            const QRect overlap = top->geometry() & below->geometry();
+            QVERIFY(!overlap.isEmpty());
+            QCOMPARE(top->parentWidget()->childAt(overlap.center()), top);
+            QVERIFY(!top->autoFillBackground());
+            QVERIFY(!below->autoFillBackground());
+        }
+    }
+
+    // Every caption's characters are in the font it is drawn with, so none
+    // shows as empty boxes; the formula fonts stand in for the Windows faces.
+    void japaneseCaptionsHaveGlyphs()
+    {
+        auto w = openWindow();
+        for (QWidget* widget : w->findChildren<QWidget*>()) {
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                text = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                text = button->text();
+            else if (auto* frame = qobject_cast<QGroupBox*>(widget))
+                text = frame->title();
+            const QFontMetrics metrics(widget->font());
+            for (char32_t c : text.toUcs4())
+                if (c != U' ')
+                    QVERIFY2(metrics.inFontUcs4(c),
+                             qPrintable(widget->objectName() + ": " + QString::fromUcs4(&c, 1)
+                                        + " in " + QFontInfo(widget->font()).family()));
+        }
+
+        const QStringList installed = QFontDatabase::families();
+        if (!installed.contains(QStringLiteral("IPAGothic"))
+            || !installed.contains(QStringLiteral("IPAPGothic")))
+            QSKIP("the IPA Gothic fonts are not installed");
+        const auto family = [&](const char* name) {
+            return QFontInfo(control(*w, name)->font()).family();
+        };
+        if (!installed.contains(QStringLiteral("ＭＳ ゴシック"))) {
+            QCOMPARE(family("Label1"), QStringLiteral("IPAGothic"));
+            QCOMPARE(family("Label4"), QStringLiteral("IPAGothic"));
+        }
+        if (!installed.contains(QStringLiteral("ＭＳ Ｐゴシック")))
+            QCOMPARE(family("Value0"), QStringLiteral("IPAPGothic"));
+        QVERIFY(control(*w, "Label1")->font().bold());
+        QCOMPARE(control(*w, "Label1")->font().pointSizeF(), 9.75);
+        QCOMPARE(control(*w, "Label4")->font().pointSizeF(), 9.0);
+        QCOMPARE(control(*w, "Value0")->font().pointSizeF(), 9.75);
+        QVERIFY(!control(*w, "Value0")->font().bold());
+    }
+
+    // A screen reader can tell every control apart by its Japanese name and
+    // description; a spin button says which box it steps and by which step.
+    void accessibleNamesAndDescriptions()
+    {
+        auto w = openWindow();
+        for (const QString& name : FocusOrder) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control(*w, name));
+            QVERIFY(a);
+            QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(name));
+            QVERIFY2(!a->text(QAccessible::Description).isEmpty(), qPrintable(name));
+        }
+        QStringList names;
+        for (const QString& name : FocusOrder)
+            names << control(*w, name)->accessibleName();
+        names.removeDuplicates();
+        QCOMPARE(names.size(), FocusOrder.size());
+
+        const QString spin = control(*w, arrayName("Spin1", 4))->accessibleDescription();
+        QVERIFY(spin.contains("標準形"));
+        QVERIFY(spin.contains(" p "));
+        QVERIFY(spin.contains("スピンボタン増減幅"));
+        QVERIFY(control(*w, arrayName("spin2", 1))->accessibleDescription().contains("右端"));
+        QVERIFY(control(*w, arrayName("Value", 1))->accessibleName().contains("一般形"));
+    }
+
+    void assistiveToolsPressTheSpinButtons()
+    {
+        auto w = openWindow();
+        QAccessibleInterface* a =
+            QAccessible::queryAccessibleInterface(control(*w, arrayName("Spin1", 0)));
+        QCOMPARE(a->role(), QAccessible::SpinBox);
+        QAccessibleActionInterface* actions = a->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(QAccessibleActionInterface::increaseAction());
+        QCOMPARE(box(*w, "Value", 0)->text(), QStringLiteral(" 1.1"));
+        actions->doAction(QAccessibleActionInterface::decreaseAction());
+        actions->doAction(QAccessibleActionInterface::decreaseAction());
+        QCOMPARE(box(*w, "Value", 0)->text(), QStringLiteral(" 0.9"));
+    }
+};
+
+QTEST_MAIN(WindowLayoutTest)
+#include "window_layout_test.moc"
