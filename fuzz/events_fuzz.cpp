@@ -1,0 +1,107 @@
+// The whole core: any bytes become a sequence of the window's events, run
+// through the handlers against fake controls and the recording surface.
+// After each event: the trail counts stay in 0..9999, gridUnit in
+// -3276..-1, the pen width is 1, the boxes the program wrote hold texts it
+// reads back unchanged, every segment lies within the grid, every circle has
+// the marker radius, and no plot allocated.
+
+#include "formdriver.h"
+#include "fuzzcheck.h"
+#include "plot/background.h"
+#include "plotwatch.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+// Room for the operations of the heaviest event: two full plots (a nested
+// click) with both trails full, about 42,000 operations.
+constexpr std::size_t OpsReserved = 1 << 16;
+// Events one input may run, so every input finishes in a short time.
+constexpr int EventBudget = 2048;
+
+struct Totals {
+    long runs = 0;
+    long events = 0;
+    ~Totals() { std::fprintf(stderr, "events fuzzer: %ld events in %ld runs\n", events, runs); }
+} totals;
+
+void checkOps(const RecordingSurface& graph, std::int16_t u)
+{
+    using Kind = RecordingSurface::Kind;
+    const float edge = 10.0f * static_cast<float>(std::abs(u));
+    const float radius = markerRadius(u);
+    for (const RecordingSurface::Op& op : graph.ops) {
+        switch (op.kind) {
+        case Kind::Line:
+            for (float v : {op.x1, op.y1, op.x2, op.y2})
+                FUZZ_CHECK(std::isfinite(v) && std::fabs(v) <= edge);
+            FUZZ_CHECK(op.settings.drawWidth == 1 || op.settings.drawWidth == 2);
+            break;
+        case Kind::Box:
+            // The band spans the grid's height; its ends may be any number
+            // the domain boxes hold, which the raster target tries.
+            FUZZ_CHECK(std::fabs(op.y1) == edge && std::fabs(op.y2) == edge);
+            break;
+        case Kind::Circle:
+            // Centres may lie anywhere, off the surface or not finite.
+            FUZZ_CHECK(op.x2 == radius);
+            break;
+        case Kind::Cls:
+        case Kind::Refresh:
+            break;
+        }
+    }
+    FUZZ_CHECK(graph.ops.capacity() == OpsReserved);  // never grew
+}
+
+void checkAfter(TestForm& t, const fuzzdriver::Effects& done, long allocationsBefore)
+{
+    fuzzdriver::checkState(t, done);
+    checkOps(t.Graph, t.form.gridUnit);
+    FUZZ_CHECK(plotwatch::allocationsInPlots() == allocationsBefore);
+    t.Graph.clear();  // keeps the capacity, so memory stays bounded
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    plotwatch::install();
+    // The watch must see the handlers' plots, or its check would be empty:
+    // the load event draws the background, then the curve over a second one.
+    TestForm t;
+    handlers::formLoad(t.form);
+    FUZZ_CHECK(plotwatch::plots() == 3);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    ++totals.runs;
+    fuzzdriver::ByteReader in(data, size);
+    TestForm t;
+    t.Graph.ops.reserve(OpsReserved);
+    fuzzdriver::FormDriver driver(t, in.byte());
+    const long allocations = plotwatch::allocationsInPlots();
+
+    driver.load();
+    checkAfter(t, {}, allocations);
+    int budget = EventBudget;
+    while (!in.atEnd() && !driver.ended() && budget > 0) {
+        fuzzdriver::Event event = fuzzdriver::decodeEvent(in);
+        int times = 1;
+        if (event.kind == fuzzdriver::Kind::Repeat) {
+            times = event.value;
+            event = fuzzdriver::decodeEvent(in);
+        }
+        for (int i = 0; i < times && budget > 0 && !driver.ended(); ++i, --budget) {
+            const fuzzdriver::Effects done = driver.apply(event);
+            ++totals.events;
+            checkAfter(t, done, allocations);
+        }
+    }
+    return 0;
+}

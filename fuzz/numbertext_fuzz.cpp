@@ -1,0 +1,127 @@
+// Any bytes as a box's text: readNumber and formatNumber never fail, every
+// text formatNumber writes reads back as the value written to the digits
+// written, and plain ASCII number texts read as the C library reads them.
+
+#include "fuzzcheck.h"
+#include "model/numbertext.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Equal as numbers, NaN equal to NaN; zeros of either sign are equal.
+bool sameNumber(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+
+// The distance from |v| to the next double up, the largest error reading
+// can add to the decimal it reads.
+double ulpAbove(double v)
+{
+    const double m = std::fabs(v);
+    const double next = std::nextafter(m, std::numeric_limits<double>::infinity());
+    return std::isinf(next) ? m - std::nextafter(m, 0.0) : next - m;
+}
+
+// What every text formatNumber writes must satisfy.
+void checkWritten(double v)
+{
+    const std::string t = formatNumber(v);
+    FUZZ_CHECK(t.size() >= 2 && t.size() <= 24);  // the boxes are narrow
+    if (v < 0)
+        FUZZ_CHECK(t[0] == '-' && t[1] != ' ');
+    else
+        FUZZ_CHECK(t[0] == ' ');  // zero, positive values and NaN
+    if (v == 0)
+        FUZZ_CHECK(t == " 0");
+    if (std::isfinite(v)) {
+        for (char c : t)
+            FUZZ_CHECK(std::strchr(" -+.e0123456789", c) != nullptr && c != '\0');
+        if (std::fabs(v) < 1e15 && v == std::trunc(v))
+            FUZZ_CHECK(t.find('.') == std::string::npos && t.find('e') == std::string::npos);
+    }
+
+    const double r = readNumber(t);
+    if (std::isnan(v)) {
+        FUZZ_CHECK(std::isnan(r));
+    } else if (std::isinf(v)) {
+        FUZZ_CHECK(r == v);
+    } else {
+        // 15 significant digits: the decimal lies within half a unit of the
+        // 15th digit, and reading it adds at most one step of the double.
+        FUZZ_CHECK(std::isfinite(r));
+        FUZZ_CHECK(std::fabs(r - v) <= 5.0000001e-15 * std::fabs(v) + ulpAbove(v));
+    }
+    // A written text is written again unchanged.
+    FUZZ_CHECK(formatNumber(r) == t);
+}
+
+// Texts made of these characters mean the same to readNumber and strtod,
+// which reads the longest number at the start and rounds correctly.
+bool plainAscii(std::string_view text)
+{
+    for (char c : text)
+        if (c == '\0' || std::strchr("0123456789.eE+- ", c) == nullptr)
+            return false;
+    return true;
+}
+
+void checkAgainstStrtod(std::string_view text, double v)
+{
+    if (!plainAscii(text))
+        return;
+    const std::string copy(text);
+    const double expected = std::strtod(copy.c_str(), nullptr);
+    if (!sameNumber(expected, v)) {
+        std::fprintf(stderr, "readNumber(\"%s\") = %.17g, strtod gives %.17g\n", copy.c_str(), v,
+                     expected);
+        FUZZ_CHECK(sameNumber(expected, v));
+    }
+}
+
+// A text of at most 15 significant digits reads as a double that
+// formatNumber writes back to a text that reads as that very double.
+void checkFifteenDigits(FuzzedDataProvider& in)
+{
+    const bool negative = in.ConsumeBool();
+    const auto mantissa = in.ConsumeIntegralInRange<std::uint64_t>(0, 999'999'999'999'999);
+    const int exponent = in.ConsumeIntegralInRange<int>(-345, 325);
+    const std::string text =
+        (negative ? "-" : "") + std::to_string(mantissa) + "e" + std::to_string(exponent);
+    const double v = readNumber(text);
+    checkAgainstStrtod(text, v);
+    FUZZ_CHECK(sameNumber(readNumber(formatNumber(v)), v));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    const double v = readNumber(text);
+    checkWritten(v);
+    checkAgainstStrtod(text, v);
+    // Blanks before the number are skipped.
+    FUZZ_CHECK(sameNumber(readNumber(" " + std::string(text)), v));
+    // A minus sign before a number that starts with a digit negates it.
+    if (size > 0 && data[0] >= '0' && data[0] <= '9')
+        FUZZ_CHECK(sameNumber(readNumber("-" + std::string(text)), -v));
+
+    // Any double, NaNs, infinities and subnormals included, from raw bits.
+    if (size >= sizeof(double)) {
+        double bits = 0;
+        std::memcpy(&bits, data, sizeof bits);
+        checkWritten(bits);
+    }
+
+    FuzzedDataProvider in(data, size);
+    checkFifteenDigits(in);
+    return 0;
+}

@@ -1,0 +1,127 @@
+// The same event sequences as the events target, drawn on the window's real
+// raster surface, so its culling and clipping meet every coordinate the core
+// can produce: not finite, far off, huge radii, pixel ratios above 1. After
+// each event the state checks of the events target hold, and an operation
+// with a coordinate that is not finite, or a circle that cannot reach the
+// image, leaves every pixel as it was.
+
+#include "formdriver.h"
+#include "fuzzcheck.h"
+#include "plot/rastersurface.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+// Raster plots with full trails are slower than recorded ones.
+constexpr int EventBudget = 256;
+
+struct Totals {
+    long runs = 0;
+    long events = 0;
+    ~Totals() { std::fprintf(stderr, "raster fuzzer: %ld events in %ld runs\n", events, runs); }
+} totals;
+
+template <typename... T>
+bool allFinite(T... values)
+{
+    return (std::isfinite(values) && ...);
+}
+
+// A raster surface that checks what must be culled is culled.
+class CheckedRaster : public RasterSurface {
+public:
+    CheckedRaster(QSize size, qreal ratio) : RasterSurface(size, ratio), ratio_(ratio) {}
+
+protected:
+    void drawLine(float x1, float y1, float x2, float y2) override
+    {
+        if (allFinite(x1, y1, x2, y2))
+            return RasterSurface::drawLine(x1, y1, x2, y2);
+        untouchedBy([&] { RasterSurface::drawLine(x1, y1, x2, y2); });
+    }
+    void drawBox(float x1, float y1, float x2, float y2) override
+    {
+        if (allFinite(x1, y1, x2, y2))
+            return RasterSurface::drawBox(x1, y1, x2, y2);
+        untouchedBy([&] { RasterSurface::drawBox(x1, y1, x2, y2); });
+    }
+    void drawCircle(float x, float y, float r) override
+    {
+        if (allFinite(x, y, r) && reachesImage(x, y, r))
+            return RasterSurface::drawCircle(x, y, r);
+        untouchedBy([&] { RasterSurface::drawCircle(x, y, r); });
+    }
+
+private:
+    template <typename Draw>
+    void untouchedBy(Draw draw)
+    {
+        const QImage before = image();  // shares the pixels until one is written
+        draw();
+        FUZZ_CHECK(image() == before);
+    }
+
+    // Whether the circle with its pen may reach the image, in device pixels,
+    // with a generous margin for the pen and rounding.
+    bool reachesImage(float x, float y, float r) const
+    {
+        const double scale = ratio_ / TwipsPerPixel;
+        const double cx = (static_cast<double>(x) - frame().left) * scale;
+        const double cy = (static_cast<double>(y) - frame().top) * scale;
+        const double reach = std::fabs(r) * scale + settings().drawWidth + 8;
+        const double w = image().width();
+        const double h = image().height();
+        const double dx = std::max({0.0, -cx, cx - w});
+        const double dy = std::max({0.0, -cy, cy - h});
+        return std::hypot(dx, dy) <= reach;
+    }
+
+    qreal ratio_;
+};
+
+constexpr std::array<qreal, 4> Ratios{1, 1.25, 2, 1};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    ++totals.runs;
+    fuzzdriver::ByteReader in(data, size);
+    const std::uint8_t options = in.byte();
+    TestForm t;
+    // The window's drawing area, 7545 x 7515 twips.
+    const QSize pixels(static_cast<int>(RecordingSurface::WindowWidth / RasterSurface::TwipsPerPixel),
+                       static_cast<int>(RecordingSurface::WindowHeight / RasterSurface::TwipsPerPixel));
+    CheckedRaster raster(pixels, Ratios[(options >> 1) % Ratios.size()]);
+    if (options & 8)
+        raster.setCircleMode(RasterSurface::CircleMode::Plain);
+    t.form.controls.Graph = &raster;
+    const QSize imageSize = raster.image().size();
+    fuzzdriver::FormDriver driver(t, options);
+
+    driver.load();
+    fuzzdriver::checkState(t, {});
+    int budget = EventBudget;
+    while (!in.atEnd() && !driver.ended() && budget > 0) {
+        fuzzdriver::Event event = fuzzdriver::decodeEvent(in);
+        int times = 1;
+        if (event.kind == fuzzdriver::Kind::Repeat) {
+            times = event.value;
+            event = fuzzdriver::decodeEvent(in);
+        }
+        for (int i = 0; i < times && budget > 0 && !driver.ended(); ++i, --budget) {
+            const fuzzdriver::Effects done = driver.apply(event);
+            ++totals.events;
+            fuzzdriver::checkState(t, done);
+            FUZZ_CHECK(raster.image().size() == imageSize);
+        }
+    }
+    return 0;
+}
