@@ -1,0 +1,377 @@
+// Every handler of the window, driven through the widgets with real key and
+// mouse events; each scenario checks the boxes, the check boxes, the state
+// record and the pixels of the drawing surface.
+#include "windowtest.h"
+
+#include "ui/qt/spinbutton.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+using namespace windowtest;
+using Part = SpinButton::Part;
+
+namespace {
+
+QStringList texts(const MainWindow& w, const char* name, int count)
+{
+    QStringList result;
+    for (int i = 0; i < count; ++i)
+        result << box(w, name, i)->text();
+    return result;
+}
+
+QStringList valueTexts(const MainWindow& w) { return texts(w, "Value", 6); }
+
+QCheckBox* check(const MainWindow& w, const QString& name) { return control<QCheckBox>(w, name); }
+
+// A user click on the box's indicator.
+void click(QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
+}
+
+void click(const MainWindow& w, const char* button)
+{
+    QTest::mouseClick(control<QPushButton>(w, button), Qt::LeftButton);
+}
+
+void press(const MainWindow& w, const QString& spin, Part part, int times = 1)
+{
+    auto* s = control<SpinButton>(w, spin);
+    for (int i = 0; i < times; ++i)
+        QTest::mouseClick(s, Qt::LeftButton, {}, s->partRect(part).center());
+}
+
+void enter(QWidget* edit) { QTest::keyClick(edit, Qt::Key_Return); }
+
+}  // namespace
+
+class WindowEventsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { pinLocale(); }
+
+    // Enter in a box takes up its whole row, whatever modifiers are held and
+    // from either Enter key; the other row gets the formatted values.
+    void enterTakesUpTheWholeRow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Shift+Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier);
+        QTest::newRow("Shift+keypad Enter")
+            << int(Qt::Key_Enter) << int(Qt::ShiftModifier | Qt::KeypadModifier);
+    }
+
+    void enterTakesUpTheWholeRow()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        auto w = openWindow();
+        typeInto(box(*w, "Value", 0), "2");  // no Enter here
+        typeInto(box(*w, "Value", 1), "3");
+        QTest::keyClick(box(*w, "Value", 1), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        const Form1& s = w->state();
+        QCOMPARE(s.generalMode, True16);
+        QCOMPARE(s.coefA, 2.0);
+        QCOMPARE(s.coefB, 3.0);
+        QCOMPARE(s.coefC, 0.0);
+        QCOMPARE(valueTexts(*w), (QStringList{"2", "3", " 0", " 2", "-0.75", "-1.125"}));
+        QVERIFY(colourNear(*w, 1, 5, CurveColor));
+        QVERIFY(colourNear(*w, -1, -1, CurveColor));
+        QVERIFY(!colourNear(*w, 1, 1, CurveColor));
+    }
+
+    void enterInTheVertexRow()
+    {
+        auto w = openWindow();
+        typeInto(box(*w, "Value", 3), "2");
+        typeInto(box(*w, "Value", 4), "3");
+        typeInto(box(*w, "Value", 5), "-4");
+        enter(box(*w, "Value", 5));
+        QCOMPARE(w->state().generalMode, False16);
+        QCOMPARE(valueTexts(*w), (QStringList{" 2", "-12", " 14", "2", "3", "-4"}));
+        QVERIFY(colourNear(*w, 3, -4, CurveColor));
+        QVERIFY(colourNear(*w, 2, -2, CurveColor));
+    }
+
+    // Typing, leaving a box and other keys change nothing; the next event
+    // that reads the boxes reads the vertex row and overwrites the typing.
+    void typingWithoutEnterChangesNothing()
+    {
+        auto w = openWindow();
+        const QImage before = surfaceImage(*w);
+        QLineEdit* a = box(*w, "Value", 0);
+        typeInto(a, "2");
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Up, Qt::Key_Down, Qt::Key_F1})
+            QTest::keyClick(a, key);
+        QTest::keyClick(a, Qt::Key_Tab);
+        typeInto(box(*w, "rangeText", 0), "-1");
+        QTest::keyClick(box(*w, "rangeText", 0), Qt::Key_Tab);
+        QCOMPARE(w->state().coefA, 1.0);
+        QCOMPARE(box(*w, "Value", 3)->text(), QStringLiteral(" 1"));
+        QCOMPARE(surfaceImage(*w), before);
+
+        click(check(*w, "rangeEnableCheck"));
+        QCOMPARE(valueTexts(*w), (QStringList{" 1", " 0", " 0", " 1", " 0", " 0"}));
+        QCOMPARE(w->state().generalMode, False16);
+    }
+
+    void coefficientSpins_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<double>("x");  // a point the new curve passes through
+        QTest::addColumn<double>("y");
+        QTest::newRow("a up (general)")
+            << 0 << true << QStringList{" 1.1", " 0", " 0", " 1.1", " 0", " 0"} << 2.0 << 4.4;
+        QTest::newRow("b down (general)")
+            << 1 << false << QStringList{" 1", "-0.1", " 0", " 1", " 0.05", "-0.0025"} << 3.0
+            << 8.7;
+        QTest::newRow("c up (general)")
+            << 2 << true << QStringList{" 1", " 0", " 0.1", " 1", " 0", " 0.1"} << 2.0 << 4.1;
+        QTest::newRow("a down (vertex)")
+            << 3 << false << QStringList{" 0.9", " 0", " 0", " 0.9", " 0", " 0"} << 2.0 << 3.6;
+        QTest::newRow("p up (vertex)")
+            << 4 << true << QStringList{" 1", "-0.2", " 0.01", " 1", " 0.1", " 0"} << 2.1 << 4.0;
+        QTest::newRow("q down (vertex)")
+            << 5 << false << QStringList{" 1", " 0", "-0.1", " 1", " 0", "-0.1"} << 2.0 << 3.9;
+    }
+
+    void coefficientSpins()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, up);
+        QFETCH(QStringList, boxes);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        auto w = openWindow();
+        press(*w, arrayName("Spin1", index), up ? Part::Up : Part::Down);
+        QCOMPARE(valueTexts(*w), boxes);
+        QCOMPARE(w->state().generalMode, index < 3 ? True16 : False16);
+        QVERIFY(colourNear(*w, x, y, CurveColor));
+    }
+
+    // A spin press starts from the box's text: "×" reads as 0, and the step
+    // box is read at every press.
+    void spinStartsFromTheBoxText()
+    {
+        auto w = openWindow();
+        typeInto(box(*w, "Value", 0), "0");
+        enter(box(*w, "Value", 0));
+        QCOMPARE(texts(*w, "Value", 6).mid(3), (QStringList{" 0", "×", "×"}));
+        typeInto(control<QLineEdit>(*w, "intervalText"), "2");
+        press(*w, arrayName("Spin1", 4), Part::Up);
+        QCOMPARE(w->state().generalMode, False16);
+        QCOMPARE(valueTexts(*w), (QStringList{" 0", " 0", " 0", " 0", " 2", "×"}));
+        QCOMPARE(w->state().coefP, 2.0);
+        QCOMPARE(w->state().coefQ, 0.0);
+        QVERIFY(colourNear(*w, 5, 0, CurveColor));  // the line y = 0
+    }
+
+    // With the domain not in force the domain events draw nothing, but the
+    // spin buttons still move the ends; in force, they plot with the domain.
+    void domainEvents()
+    {
+        auto w = openWindow();
+        const QImage start = surfaceImage(*w);
+        press(*w, "rangeMoveSpin", Part::Down);
+        QCOMPARE(texts(*w, "rangeText", 2), (QStringList{"-5.2", " 4.8"}));
+        press(*w, arrayName("spin2", 0), Part::Up);
+        press(*w, arrayName("spin2", 1), Part::Down);
+        QCOMPARE(texts(*w, "rangeText", 2), (QStringList{"-5", " 4.6"}));
+        enter(box(*w, "rangeText", 0));
+        QCOMPARE(surfaceImage(*w), start);
+
+        click(check(*w, "rangeEnableCheck"));
+        QCOMPARE(check(*w, "rangeEnableCheck")->checkState(), Qt::Checked);
+        QVERIFY(colourNear(*w, 1, 1, InsideColor));
+        QVERIFY(!colourNear(*w, 1, 1, CurveColor, 2, 0));
+
+        typeInto(box(*w, "rangeText", 0), "0");
+        enter(box(*w, "rangeText", 0));
+        QVERIFY(colourNear(*w, 1, 1, InsideColor));
+        QVERIFY(colourNear(*w, -1, 1, OutsideColor, 2, 10));
+        QVERIFY(!colourNear(*w, -1, 1, InsideColor));
+
+        // The band shows from the next drawing after ticking its box.
+        const QImage beforeBand = surfaceImage(*w);
+        click(check(*w, arrayName("dispRangeCheck", 0)));
+        QCOMPARE(surfaceImage(*w), beforeBand);
+        press(*w, arrayName("spin2", 1), Part::Up);
+        QCOMPARE(box(*w, "rangeText", 1)->text(), QStringLiteral(" 4.8"));
+        QVERIFY(colourNear(*w, 2.5, -5.5, BandColor, 0, 0));
+        QVERIFY(colourNear(*w, 4.5, -5.5, BandColor, 0, 0));
+        QVERIFY(colourNear(*w, -2.5, -5.5, White, 0, 0));
+        QVERIFY(colourNear(*w, 5.5, -5.5, White, 0, 0));
+
+        // Moving the domain moves the band, one step for both ends.
+        press(*w, "rangeMoveSpin", Part::Down, 3);
+        QCOMPARE(texts(*w, "rangeText", 2), (QStringList{"-0.6", " 4.2"}));
+        QVERIFY(colourNear(*w, -0.3, -5.5, BandColor, 0, 0));
+        QVERIFY(colourNear(*w, 4.5, -5.5, White, 0, 0));
+    }
+
+    void initialiseButton()
+    {
+        auto w = openWindow();
+        click(check(*w, arrayName("maxMinCheck", 1)));
+        press(*w, arrayName("Spin1", 2), Part::Up);
+        typeInto(box(*w, "rangeText", 0), "-3");
+        QCOMPARE(w->state().minMarkCount, std::int16_t(2));
+
+        click(*w, "valueInitButton");
+        QCOMPARE(valueTexts(*w), (QStringList{"1", "0", "0", " 1", " 0", " 0"}));
+        const Form1& s = w->state();
+        QCOMPARE(s.generalMode, True16);
+        QCOMPARE(s.coefA, 1.0);
+        QCOMPARE(s.coefC, 0.0);
+        QCOMPARE(s.minMarkCount, std::int16_t(3));  // the trail is kept
+        QCOMPARE(box(*w, "rangeText", 0)->text(), QStringLiteral("-3"));
+        QCOMPARE(check(*w, arrayName("maxMinCheck", 1))->checkState(), Qt::Checked);
+        QVERIFY(colourNear(*w, 2, 4, CurveColor));
+        QVERIFY(colourNear(*w, 0, 0, MinimumColor, 0, 0));
+    }
+
+    // The clear button leaves the background alone, also over kept curves;
+    // the next plot draws one curve on it.
+    void clearButton()
+    {
+        auto w = openWindow();
+        click(check(*w, "remainOldCheck"));
+        click(check(*w, arrayName("maxMinCheck", 1)));
+        typeInto(control<QLineEdit>(*w, "intervalText"), "1");
+        press(*w, arrayName("Spin1", 2), Part::Up);
+        QVERIFY(colourNear(*w, 0.5, 0.25, CurveColor));
+        QVERIFY(colourNear(*w, 0.5, 1.25, CurveColor));
+        QVERIFY(w->state().minMarkCount > 0);
+
+        click(*w, "ClearButton");
+        QCOMPARE(w->state().minMarkCount, std::int16_t(0));
+        QCOMPARE(w->state().maxMarkCount, std::int16_t(0));
+        for (double x : {0.5, 1.0, 2.0, -2.0}) {
+            QVERIFY(!colourNear(*w, x, x * x, CurveColor));
+            QVERIFY(!colourNear(*w, x, x * x + 1, CurveColor));
+        }
+        QCOMPARE(countPixels(surfaceImage(*w), MinimumColor), 0);
+        QVERIFY(colourNear(*w, 0, -5, AxisColor, 0, 0));
+        QCOMPARE(valueTexts(*w), (QStringList{" 1", " 0", " 1", " 1", " 0", " 1"}));
+
+        press(*w, arrayName("Spin1", 2), Part::Up);
+        QVERIFY(colourNear(*w, 0.5, 2.25, CurveColor));
+        QVERIFY(!colourNear(*w, 0.5, 1.25, CurveColor));
+    }
+
+    // Ticking a show box unticks its keep box and empties both trails;
+    // unticking greys the keep box again.
+    void showExtremeBoxes()
+    {
+        auto w = openWindow();
+        QCheckBox* showMin = check(*w, arrayName("maxMinCheck", 1));
+        QCheckBox* keepMin = check(*w, arrayName("remainMaxMinCheck", 1));
+        click(showMin);
+        QCOMPARE(showMin->checkState(), Qt::Checked);
+        QCOMPARE(keepMin->checkState(), Qt::Unchecked);
+        QCOMPARE(check(*w, arrayName("remainMaxMinCheck", 0))->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(w->state().minMarkCount, std::int16_t(1));
+        QCOMPARE(w->state().maxMarkCount, std::int16_t(0));
+        QVERIFY(colourNear(*w, 0, 0, MinimumColor, 0, 0));
+
+        click(showMin);
+        QCOMPARE(keepMin->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(w->state().minMarkCount, std::int16_t(0));
+        QCOMPARE(countPixels(surfaceImage(*w), MinimumColor), 0);
+
+        // The maximum of an upward parabola exists over a domain only: at
+        // its right end here.
+        typeInto(box(*w, "rangeText", 0), "-2");
+        typeInto(box(*w, "rangeText", 1), "3");
+        click(check(*w, "rangeEnableCheck"));
+        QCheckBox* showMax = check(*w, arrayName("maxMinCheck", 0));
+        click(showMax);
+        QCOMPARE(check(*w, arrayName("remainMaxMinCheck", 0))->checkState(), Qt::Unchecked);
+        QCOMPARE(w->state().maxMarkCount, std::int16_t(1));
+        QCOMPARE(w->state().maxMarks[1][1], 3.0);
+        QCOMPARE(w->state().maxMarks[1][2], 9.0);
+        QVERIFY(colourNear(*w, 3, 9, MaximumColor, 0, 0));
+        QVERIFY(!colourNear(*w, -2, 4, MaximumColor, 3, 0));
+    }
+
+    // A keep box keeps the trail of the extremes; a click on either keep box
+    // starts both trails afresh.
+    void keepTrailBoxes()
+    {
+        auto w = openWindow();
+        click(check(*w, arrayName("maxMinCheck", 1)));
+        QCheckBox* keepMin = check(*w, arrayName("remainMaxMinCheck", 1));
+        click(keepMin);
+        QCOMPARE(keepMin->checkState(), Qt::Checked);
+        QCOMPARE(w->state().minMarkCount, std::int16_t(1));
+
+        typeInto(control<QLineEdit>(*w, "intervalText"), "1");
+        press(*w, arrayName("Spin1", 4), Part::Up, 3);
+        QCOMPARE(w->state().minMarkCount, std::int16_t(4));
+        for (double x : {0.0, 1.0, 2.0, 3.0})
+            QVERIFY2(colourNear(*w, x, 0, MinimumColor, 0, 0), qPrintable(QString::number(x)));
+
+        QCheckBox* keepMax = check(*w, arrayName("remainMaxMinCheck", 0));
+        click(keepMax);
+        QCOMPARE(keepMax->checkState(), Qt::Checked);  // a greyed box is ticked by a click
+        QCOMPARE(w->state().maxMarkCount, std::int16_t(0));
+        QCOMPARE(w->state().minMarkCount, std::int16_t(1));
+        QVERIFY(colourNear(*w, 3, 0, MinimumColor, 0, 0));
+        QVERIFY(!colourNear(*w, 1, 0, MinimumColor, 2, 0));
+    }
+
+    void keepPreviousGraphBox()
+    {
+        auto w = openWindow();
+        QCheckBox* keep = check(*w, "remainOldCheck");
+        click(keep);
+        typeInto(control<QLineEdit>(*w, "intervalText"), "1");
+        press(*w, arrayName("Spin1", 2), Part::Up);
+        QVERIFY(colourNear(*w, 0.5, 0.25, CurveColor));
+        QVERIFY(colourNear(*w, 0.5, 1.25, CurveColor));
+        click(keep);
+        QCOMPARE(keep->checkState(), Qt::Unchecked);
+        QVERIFY(!colourNear(*w, 0.5, 0.25, CurveColor));
+        QVERIFY(colourNear(*w, 0.5, 1.25, CurveColor));
+    }
+
+    // The slider and the display box have no handler: moving or ticking
+    // them leaves the picture as it is.
+    void sliderAndDisplayBoxDrawNothing()
+    {
+        auto w = openWindow();
+        const QImage before = surfaceImage(*w);
+        auto* slider = control<QSlider>(*w, "densityBar");
+        QTest::keyClick(slider, Qt::Key_Right);
+        QTest::keyClick(slider, Qt::Key_PageUp);
+        QCOMPARE(slider->value(), 10);
+        click(check(*w, arrayName("dispRangeCheck", 0)));
+        QCOMPARE(surfaceImage(*w), before);
+    }
+
+    void endButtonClosesTheWindow()
+    {
+        auto w = openWindow();
+        click(*w, "ExitButton");
+        QVERIFY(!w->isVisible());
+    }
+};
+
+QTEST_MAIN(WindowEventsTest)
+#include "window_events_test.moc"
