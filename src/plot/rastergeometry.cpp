@@ -35,8 +35,8 @@ std::optional<SegmentPart> clipSegment(Point a, Point b, const Bounds& bounds)
 
 std::optional<PixelSpan> pixelSpan(double lo, double hi, int count)
 {
-    const double first = std::max(std::ceil(lo - 0.5), 0.0);
-    const double last = std::min(std::ceil(hi - 0.5) - 1, static_cast<double>(count) - 1);
+    const double first = std::max(std::floor(lo - 0.5) + 1, 0.0);
+    const double last = std::min(std::floor(hi - 0.5), static_cast<double>(count) - 1);
     if (!(first <= last))
         return std::nullopt;
     return PixelSpan{static_cast<int>(first), static_cast<int>(last)};

@@ -25,6 +25,9 @@ constexpr double PainterRadiusLimit = 4096;
 // The widest pen a large circle's outline is drawn with; far wider than the
 // image, so the picture does not change.
 constexpr double LargeCirclePenLimit = 1024;
+// Beyond this many pixels from the image, segments are cut to the image in
+// quadruple precision.
+constexpr double FarPixels = 1 << 20;
 // Dotted lines: dots one pen width long, gaps as long.
 constexpr double DotsPerPeriod = 2;
 
@@ -169,7 +172,7 @@ void RasterSurface::drawLine(float x1, float y1, float x2, float y2)
     if (dx1 == dx2 || dy1 == dy2)
         paintAxisAligned(dx1, dy1, dx2, dy2);
     else
-        paintSlanted(dx1, dy1, dx2, dy2);
+        paintSlanted(x1, y1, x2, y2);
 }
 
 void RasterSurface::paintAxisAligned(double x1, double y1, double x2, double y2)
@@ -199,7 +202,7 @@ void RasterSurface::paintSpan(bool horizontal, double from, double to, double ac
         return;
 
     // The dot pattern is anchored at the first pixel of the unclipped run.
-    const double start = from <= to ? std::ceil(lo - 0.5) : std::ceil(hi - 0.5) - 1;
+    const double start = from <= to ? std::floor(lo - 0.5) + 1 : std::floor(hi - 0.5);
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
     for (int i = along->first; i <= along->last; ++i) {
@@ -217,28 +220,46 @@ void RasterSurface::paintSpan(bool horizontal, double from, double to, double ac
     changed();
 }
 
-void RasterSurface::paintSlanted(double x1, double y1, double x2, double y2)
+void RasterSurface::paintSlanted(float x1, float y1, float x2, float y2)
 {
     const SurfaceSettings& s = settings();
     const int width = penWidth(s);
     const raster::Bounds bounds =
         raster::Bounds{0, 0, static_cast<double>(image_.width()), static_cast<double>(image_.height())}
             .expanded(width + 2.0);
-    const raster::Point a{x1, y1};
-    const raster::Point b{x2, y2};
-    const auto part = raster::clipSegment(a, b, bounds);
-    if (!part)
-        return;
-    double t0 = part->t0;
-    if (isDotted(s) && t0 > 0) {
-        // Start a whole number of dot periods before the cut, so the dots
-        // stay where the unclipped segment puts them.
-        const double length = std::hypot(x2 - x1, y2 - y1);
-        const double period = DotsPerPeriod * width;
-        t0 = std::floor(t0 * length / period) * period / length;
+    const raster::Point a{toDeviceX(x1), toDeviceY(y1)};
+    const raster::Point b{toDeviceX(x2), toDeviceY(y2)};
+    QPointF from;
+    QPointF to;
+    if (std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)}) <= FarPixels) {
+        const auto part = raster::clipSegment(a, b, bounds);
+        if (!part)
+            return;
+        double t0 = part->t0;
+        if (isDotted(s) && t0 > 0) {
+            // Start a whole number of dot periods before the cut, so the
+            // dots stay where the whole segment puts them.
+            const double length = std::hypot(b.x - a.x, b.y - a.y);
+            const double period = DotsPerPeriod * width;
+            t0 = std::floor(t0 * length / period) * period / length;
+        }
+        from = QPointF(a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0);
+        to = QPointF(a.x + (b.x - a.x) * part->t1, a.y + (b.y - a.y) * part->t1);
+    } else {
+        // Too far out for doubles to place the cut; the dots of such a
+        // segment start wherever it enters.
+        using raster::WideReal;
+        const auto wide = [this](float x, float y) {
+            const WideReal scale = WideReal(devicePixelRatio_) / WideReal(TwipsPerPixel);
+            return raster::WidePoint<WideReal>{(WideReal(x) - WideReal(frame().left)) * scale,
+                                               (WideReal(y) - WideReal(frame().top)) * scale};
+        };
+        const auto cut = raster::cutSegment(wide(x1, y1), wide(x2, y2), bounds);
+        if (!cut)
+            return;
+        from = QPointF(static_cast<double>(cut->first.x), static_cast<double>(cut->first.y));
+        to = QPointF(static_cast<double>(cut->second.x), static_cast<double>(cut->second.y));
     }
-    const QPointF from(x1 + (x2 - x1) * t0, y1 + (y2 - y1) * t0);
-    const QPointF to(x1 + (x2 - x1) * part->t1, y1 + (y2 - y1) * part->t1);
     {
         DevicePainter painter(*this);
         painter->setRenderHint(QPainter::Antialiasing, true);
@@ -312,7 +333,12 @@ void RasterSurface::paintCircle(double cx, double cy, double radius)
 void RasterSurface::paintSmallCircle(int px, int py, double radius)
 {
     const SurfaceSettings& s = settings();
-    if (circleMode_ == CircleMode::Stamped && radius + penWidth(s) <= StampLimit) {
+    // Only a circle wholly inside the image is stamped: the painter cuts
+    // the dots of an outline that crosses the image's edge differently.
+    const int margin = static_cast<int>(std::ceil(radius)) + penWidth(s) + 2;
+    const bool inside = px - margin >= 0 && px + margin < image_.width() && py - margin >= 0 &&
+                        py + margin < image_.height();
+    if (circleMode_ == CircleMode::Stamped && inside && radius + penWidth(s) <= StampLimit) {
         const Stamp& stamp = stampFor(radius);
         if (stamp.exact) {
             drawStamp(stamp, px, py);
@@ -357,7 +383,6 @@ const RasterSurface::Stamp& RasterSurface::stampFor(double radius)
             if (alpha != 255)
                 stamp->exact = false;
             stamp->dots.push_back({sx - origin, sy - origin, line[sx] | 0xff000000u});
-            stamp->reach = std::max({stamp->reach, std::abs(sx - origin), std::abs(sy - origin)});
         }
     }
     stamps_.push_back(std::move(stamp));
@@ -370,19 +395,11 @@ void RasterSurface::drawStamp(const Stamp& stamp, int px, int py)
         return;  // the very same pixels are on the image already
     if (stamp.dots.empty())
         return;
+    // The caller has made sure every dot lies on the image.
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
-    const int width = image_.width();
-    const int height = image_.height();
-    const bool inside = px - stamp.reach >= 0 && px + stamp.reach < width &&
-                        py - stamp.reach >= 0 && py + stamp.reach < height;
-    for (const Stamp::Dot& dot : stamp.dots) {
-        const int x = px + dot.dx;
-        const int y = py + dot.dy;
-        if (!inside && (x < 0 || x >= width || y < 0 || y >= height))
-            continue;
-        reinterpret_cast<QRgb*>(bits + y * stride)[x] = dot.color;
-    }
+    for (const Stamp::Dot& dot : stamp.dots)
+        reinterpret_cast<QRgb*>(bits + (py + dot.dy) * stride)[px + dot.dx] = dot.color;
     changed();
     lastStamp_ = {&stamp, px, py};
 }

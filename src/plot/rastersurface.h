@@ -67,7 +67,6 @@ private:
             QRgb color;
         };
         std::vector<Dot> dots;
-        int reach = 0;  // no dot lies farther than this from the centre pixel
         bool exact = true;  // false if smoothing crept in: then it is not used
     };
     // The last circle stamped, so that drawing it again at the same place
@@ -85,7 +84,7 @@ private:
     void paintAxisAligned(double x1, double y1, double x2, double y2);
     void paintSpan(bool horizontal, double from, double to, double across, QRgb color, int width,
                    bool dotted);
-    void paintSlanted(double x1, double y1, double x2, double y2);
+    void paintSlanted(float x1, float y1, float x2, float y2);
     void paintCircle(double cx, double cy, double radius);
     void paintSmallCircle(int px, int py, double radius);
     void paintLargeCircle(double cx, double cy, double radius);
