@@ -1,0 +1,242 @@
+// The plot's frame, curve and markers as pixels on the window-sized raster
+// surface.
+
+#include "rasterform.h"
+
+#include "markers/extremes.h"
+#include "plot/background.h"
+#include "plot/curve.h"
+#include "plot/frame.h"
+#include "ui/handlers.h"
+
+#include <QTest>
+
+#include <set>
+
+namespace {
+
+constexpr QRgb White = qRgb(255, 255, 255);
+constexpr QRgb Axis = toQRgb(frame::AxisColor);
+constexpr QRgb Band = toQRgb(frame::BandColor);
+constexpr QRgb MaximumRed = qRgb(230, 0, 0);
+constexpr QRgb MinimumGreen = qRgb(0, 180, 0);
+
+// The columns of a row (or the rows of a column) that hold the given colour.
+std::set<int> columnsOf(const QImage& image, int row, QRgb color)
+{
+    std::set<int> found;
+    for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, row) == color)
+            found.insert(x);
+    return found;
+}
+
+std::set<int> rowsOf(const QImage& image, int column, QRgb color)
+{
+    std::set<int> found;
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixel(column, y) == color)
+            found.insert(y);
+    return found;
+}
+
+std::set<int> unite(std::set<int> a, const std::set<int>& b)
+{
+    a.insert(b.begin(), b.end());
+    return a;
+}
+
+bool isBluish(QRgb c) { return qBlue(c) >= 150 && qRed(c) <= 100 && qGreen(c) <= 100; }
+
+}  // namespace
+
+class RasterFrameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void axesCrossAtTheCentre()
+    {
+        RasterForm f;
+        drawBackground(f.form());
+        QCOMPARE(f.form().gridUnit, std::int16_t{-343});
+        const QPoint centre = f.pixelAt(0, 0);
+        QCOMPARE(centre, QPoint(251, 250));  // the middle pixel of 503 x 501
+        QCOMPARE(f.pixel(centre), Axis);
+
+        // Solid and one pixel wide over the grid's full height and width,
+        // and nothing beyond +-10 units.
+        const int top = f.pixelOfGraph(0, 10).y();
+        const int bottom = f.pixelOfGraph(0, -10).y();
+        const int left = f.pixelOfGraph(-10, 0).x();
+        const int right = f.pixelOfGraph(10, 0).x();
+        for (int y = top; y <= bottom; ++y)
+            QCOMPARE(f.pixel({centre.x(), y}), Axis);
+        for (int x = left; x <= right; ++x)
+            QCOMPARE(f.pixel({x, centre.y()}), Axis);
+        const int cellMiddle = f.pixelOfGraph(0, 0.5).y();
+        QCOMPARE(columnsOf(f.image(), cellMiddle, Axis).count(centre.x() - 1), 0u);
+        QCOMPARE(columnsOf(f.image(), cellMiddle, Axis).count(centre.x() + 1), 0u);
+        QCOMPARE(f.pixel({centre.x(), top - 3}), White);
+        QCOMPARE(f.pixel({right + 3, centre.y()}), White);
+    }
+
+    void gridLinesAreOneUnitApartAndDotted()
+    {
+        RasterForm f;
+        drawBackground(f.form());
+        // Between two horizontal lines, two neighbouring rows together show
+        // every vertical line (dot or gap alternate), each one pixel wide.
+        std::set<int> expectedColumns;
+        std::set<int> expectedRows;
+        for (int i = -frame::GridLineLast; i <= frame::GridLineLast; ++i) {
+            expectedColumns.insert(f.pixelOfGraph(i, 0).x());
+            expectedRows.insert(f.pixelOfGraph(0, i).y());
+        }
+        QCOMPARE(expectedColumns.size(), 19u);
+        const int row = f.pixelOfGraph(0, 3.5).y();
+        QCOMPARE(unite(columnsOf(f.image(), row, Axis), columnsOf(f.image(), row + 1, Axis)),
+                 expectedColumns);
+        const int column = f.pixelOfGraph(-6.5, 0).x();
+        QCOMPARE(unite(rowsOf(f.image(), column, Axis), rowsOf(f.image(), column + 1, Axis)),
+                 expectedRows);
+
+        // Dotted: along a grid line away from the axes, dots and gaps alternate.
+        const int gridColumn = f.pixelOfGraph(4, 0).x();
+        const int from = f.pixelOfGraph(0, 7.8).y();
+        for (int y = from; y < from + 10; ++y)
+            QVERIFY((f.pixel({gridColumn, y}) == Axis) != (f.pixel({gridColumn, y + 1}) == Axis));
+    }
+
+    void bandCoversTheDomainUnderTheGrid_data()
+    {
+        QTest::addColumn<QString>("x0");
+        QTest::addColumn<QString>("x1");
+        QTest::addColumn<double>("inX");   // graph x inside the band
+        QTest::addColumn<double>("outX");  // graph x outside it, or NaN when none
+        QTest::newRow("start domain") << "-5" << " 5" << 2.5 << 7.5;
+        QTest::newRow("reversed domain") << " 5" << "-5" << -2.5 << -7.5;
+        QTest::newRow("beyond the grid reaches the edges") << "-15" << " 15" << -10.8 << qQNaN();
+    }
+    void bandCoversTheDomainUnderTheGrid()
+    {
+        QFETCH(QString, x0);
+        QFETCH(QString, x1);
+        QFETCH(double, inX);
+        QFETCH(double, outX);
+        RasterForm f;
+        f.test.rangeEnableCheck.value = CheckBox::Checked;
+        f.test.dispRangeCheck.value = CheckBox::Checked;
+        f.test.rangeText[0].text = x0.toStdString();
+        f.test.rangeText[1].text = x1.toStdString();
+        drawBackground(f.form());
+
+        QCOMPARE(f.pixel(f.pixelOfGraph(inX, 2.5)), Band);
+        QCOMPARE(f.pixel(f.pixelOfGraph(inX, -9.5)), Band);
+        QCOMPARE(f.pixel(f.pixelOfGraph(inX, 10.5)), White);  // the band is 20 units high
+        QCOMPARE(f.pixel(f.pixelOfGraph(0, 0)), Axis);        // axes and grid on top
+        if (!std::isnan(outX))
+            QCOMPARE(f.pixel(f.pixelOfGraph(outX, 2.5)), White);
+        else
+            QCOMPARE(f.pixel({0, f.pixelOfGraph(0, 2.5).y()}), Band);
+    }
+
+    void noBandUnlessBothBoxesAreTicked()
+    {
+        RasterForm f;
+        f.test.rangeEnableCheck.value = CheckBox::Checked;
+        drawBackground(f.form());
+        QCOMPARE(f.pixel(f.pixelOfGraph(2.5, 2.5)), White);
+    }
+
+    void curveAndMarkersWhereTheMappingPutsThem()
+    {
+        // y = 0.2 (x - 1)² - 3 over [-5, 5]: the maximum at the left end
+        // (-5, 4.2), the minimum at the vertex (1, -3).
+        RasterForm f;
+        f.test.rangeEnableCheck.value = CheckBox::Checked;
+        f.test.maxMinCheck[0].value = CheckBox::Checked;
+        f.test.maxMinCheck[1].value = CheckBox::Checked;
+        f.test.setCoefficients(0.2, -0.4, -2.8);
+        plotCurve(f.form());
+
+        QCOMPARE(f.pixel(f.pixelOfGraph(-5, 4.2)), MaximumRed);
+        QCOMPARE(f.pixel(f.pixelOfGraph(1, -3)), MinimumGreen);
+        QVERIFY(f.pixel(f.pixelOfGraph(5, 0.2)) != MaximumRed);  // no marker at the lower end
+        for (double x : {-3.0, 3.0}) {
+            const QRgb c = f.pixel(f.pixelOfGraph(x, 0.2 * (x - 1) * (x - 1) - 3));
+            QVERIFY2(isBluish(c), qPrintable(QString::number(c, 16)));
+        }
+        // The curve's colour is pale outside the domain.
+        const QRgb outside = f.pixel(f.pixelOfGraph(-7, 0.2 * 64 - 3));
+        QVERIFY2(qRed(outside) > 120 && qBlue(outside) > qRed(outside),
+                 qPrintable(QString::number(outside, 16)));
+        // A marker is a tenth of a grid unit across each way (2.3 pixels).
+        const QPoint vertex = f.pixelOfGraph(1, -3);
+        QCOMPARE(f.pixel(vertex + QPoint(2, 0)), MinimumGreen);
+        QVERIFY(f.pixel(vertex + QPoint(5, 0)) != MinimumGreen);
+    }
+
+    void startUpPlotIsTheParabola()
+    {
+        RasterForm f;
+        handlers::formLoad(f.form());
+        for (double x : {-2.0, -1.0, 0.5, 3.0}) {
+            const QRgb c = f.pixel(f.pixelOfGraph(x, x * x));
+            QVERIFY2(isBluish(c), qPrintable(QString::number(x)));
+        }
+        QCOMPARE(f.pixel(f.pixelOfGraph(3.5, 3.5 * 3.5 - 3)), White);
+    }
+
+    void keptPointsShowInTheMargin()
+    {
+        // A kept point at y = 10.5 shows above the grid, filled with the
+        // fill in force (here the band's).
+        RasterForm f;
+        f.test.rangeEnableCheck.value = CheckBox::Checked;
+        f.test.dispRangeCheck.value = CheckBox::Checked;
+        f.Graph.setFillStyle(SurfaceSettings::SolidStyle);
+        f.form().maxMarks[1] = {0, 2.5, 10.5};
+        f.form().maxMarkCount = 1;
+        drawBackground(f.form());
+        QCOMPARE(f.pixel(f.pixelOfGraph(2.5, 10.5)), Band);
+        QCOMPARE(f.pixel(f.pixelOfGraph(2.5, 10.5) + QPoint(0, -4)), White);
+    }
+
+    void thinLinesAreOneDevicePixelAtRatioTwo()
+    {
+        RasterForm f(2);
+        QCOMPARE(f.image().size(), QSize(1006, 1002));
+        QCOMPARE(f.image().devicePixelRatio(), 2.0);
+        drawBackground(f.form());
+        QCOMPARE(f.form().gridUnit, std::int16_t{-343});
+        const int row = f.pixelOfGraph(0, 3.5).y();
+        const std::set<int> axis = columnsOf(f.image(), row, Axis);
+        const int axisColumn = f.pixelAt(0, 0).x();
+        QVERIFY(axis.count(axisColumn));
+        QVERIFY(!axis.count(axisColumn - 1) && !axis.count(axisColumn + 1));
+        const std::set<int> grid = unite(axis, columnsOf(f.image(), row + 1, Axis));
+        QCOMPARE(grid.size(), 19u);
+        for (int column : grid)
+            QVERIFY(!grid.count(column + 1));
+    }
+
+    void curveIsTwoDevicePixelsWide_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("ratio 1") << 1.0;
+        QTest::newRow("ratio 2") << 2.0;
+    }
+    void curveIsTwoDevicePixelsWide()
+    {
+        // y = 3.5 is a horizontal line: its rows are exact.
+        QFETCH(double, ratio);
+        RasterForm f(ratio);
+        f.test.setCoefficients(0, 0, 3.5);
+        plotCurve(f.form());
+        const int column = f.pixelOfGraph(2.5, 0).x();
+        QCOMPARE(rowsOf(f.image(), column, qRgb(0, 0, 200)).size(), 2u);
+    }
+};
+
+QTEST_MAIN(RasterFrameTest)
+#include "rasterframe_test.moc"

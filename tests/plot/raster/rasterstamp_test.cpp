@@ -1,0 +1,163 @@
+// Stamped circles give the very pixels of one painter call per circle.
+
+#include "rasterform.h"
+
+#include "plot/curve.h"
+
+#include <QTest>
+
+#include <functional>
+#include <random>
+
+namespace {
+
+using Mode = RasterSurface::CircleMode;
+
+// Runs the same drawing on a stamped and on a plain surface and returns the
+// number of pixels that differ, with the first of them in `where`.
+int differingPixels(const QImage& a, const QImage& b, QPoint& where)
+{
+    if (a.size() != b.size())
+        return -1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
+                where = {x, y};
+    return count;
+}
+
+QString differences(const QImage& stamped, const QImage& plain)
+{
+    QPoint where;
+    const int count = differingPixels(stamped, plain, where);
+    return QString("%1 pixels differ, the first at (%2, %3): %4 stamped, %5 plain")
+        .arg(count)
+        .arg(where.x())
+        .arg(where.y())
+        .arg(stamped.pixel(where), 8, 16)
+        .arg(plain.pixel(where), 8, 16);
+}
+
+// A mix of circles of every pen and fill the surface knows, small and
+// large, inside, across the edges and off the image, with lines and boxes
+// between them and circles repeated at the same place.
+void drawMixedScene(Surface& s, unsigned seed)
+{
+    std::mt19937 random(seed);
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    auto coordinate = [&](double extent) { return (pick(20001) / 10000.0 - 1) * extent; };
+    s.setScaleLeft(-s.ScaleWidth() / 2);
+    s.setScaleTop(-s.ScaleHeight() / 2);
+    const Rgb colors[] = {{230, 0, 0}, {0, 180, 0}, {100, 100, 100}, {235, 235, 255}, {0, 0, 200}};
+    const double radii[] = {0, 15, 34.3, 34.3, 34.3, 60, 149.9, 450, 1200};
+    double lastX = 0;
+    double lastY = 0;
+    double lastR = 34.3;
+    for (int i = 0; i < 3000; ++i) {
+        switch (pick(12)) {
+        case 0:
+            s.setForeColor(colors[pick(5)]);
+            break;
+        case 1:
+            s.setFillColor(colors[pick(5)]);
+            s.setFillStyle(pick(3) == 0 ? SurfaceSettings::NoFill : SurfaceSettings::SolidStyle);
+            break;
+        case 2:
+            s.setDrawStyle(pick(2) ? SurfaceSettings::DottedStyle : SurfaceSettings::SolidStyle);
+            s.setDrawWidth(static_cast<std::int16_t>(1 + pick(4)));
+            break;
+        case 3:
+            s.Line(coordinate(4500), coordinate(4500), coordinate(4500), coordinate(4500));
+            break;
+        case 4:
+            s.LineBox(coordinate(4000), coordinate(4000), coordinate(4000), coordinate(4000));
+            break;
+        case 5:
+            s.Circle(lastX, lastY, lastR);  // again at the same place
+            break;
+        default:
+            lastX = coordinate(4200);
+            lastY = coordinate(4200);
+            lastR = radii[pick(9)];
+            s.Circle(lastX, lastY, lastR);
+        }
+    }
+}
+
+}  // namespace
+
+class RasterStampTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void heavyPlotIsThePlainPicture_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("ratio 1") << qreal(1);
+        QTest::newRow("ratio 1.5") << qreal(1.5);
+        QTest::newRow("ratio 2") << qreal(2);
+    }
+    void heavyPlotIsThePlainPicture()
+    {
+        // Both trails full, density 10, the band and both markers on.
+        QFETCH(qreal, ratio);
+        RasterForm stamped(ratio);
+        RasterForm plain(ratio);
+        plain.Graph.setCircleMode(Mode::Plain);
+        for (RasterForm* f : {&stamped, &plain}) {
+            f->setUpHeavyPlot();
+            plotCurve(f->form());
+            // A second plot without the band fills the kept points green.
+            f->test.dispRangeCheck.value = CheckBox::Unchecked;
+            plotCurve(f->form());
+        }
+        QVERIFY2(stamped.image() == plain.image(), qPrintable(differences(stamped.image(), plain.image())));
+        // The picture holds the kept points at all: many green pixels.
+        int green = 0;
+        for (int y = 0; y < plain.image().height(); ++y)
+            for (int x = 0; x < plain.image().width(); ++x)
+                green += plain.image().pixel(x, y) == qRgb(0, 180, 0);
+        QVERIFY(green > plain.image().width() * plain.image().height() / 10);
+    }
+
+    void mixedDrawingIsThePlainPicture_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<unsigned>("seed");
+        for (qreal ratio : {1.0, 1.25, 2.0})
+            for (unsigned seed : {1u, 2u, 3u})
+                QTest::addRow("ratio %g, seed %u", ratio, seed) << ratio << seed;
+    }
+    void mixedDrawingIsThePlainPicture()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(unsigned, seed);
+        RasterSurface stamped(QSize(503, 501), ratio);
+        RasterSurface plain(QSize(503, 501), ratio);
+        plain.setCircleMode(Mode::Plain);
+        drawMixedScene(stamped, seed);
+        drawMixedScene(plain, seed);
+        QVERIFY2(stamped.image() == plain.image(), qPrintable(differences(stamped.image(), plain.image())));
+    }
+
+    void circleDrawnAgainCoversWhatWasDrawnOverIt()
+    {
+        RasterSurface s(QSize(100, 100));
+        s.setFillStyle(SurfaceSettings::SolidStyle);
+        s.setFillColor({0, 180, 0});
+        s.Circle(750, 750, 150);
+        s.Circle(750, 750, 150);
+        s.Line(0, 750, 1500, 750);  // through the centre, in black
+        QCOMPARE(s.image().pixel(50, 50), qRgb(0, 0, 0));
+        s.Circle(750, 750, 150);
+        QCOMPARE(s.image().pixel(50, 50), qRgb(0, 180, 0));
+        s.Circle(600, 600, 150);  // another circle, its outline across the first
+        QCOMPARE(s.image().pixel(47, 47), qRgb(0, 0, 0));
+        s.Circle(750, 750, 150);
+        QCOMPARE(s.image().pixel(47, 47), qRgb(0, 180, 0));
+    }
+};
+
+QTEST_MAIN(RasterStampTest)
+#include "rasterstamp_test.moc"

@@ -1,0 +1,364 @@
+// The raster surface's own drawing: size and unit, the frame, pen and fill,
+// clipping, the change and refresh notices, and the culling of coordinates
+// that are not finite or lie far off the surface.
+
+#include "plot/rastersurface.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr QRgb White = qRgb(255, 255, 255);
+constexpr QRgb Black = qRgb(0, 0, 0);
+constexpr QRgb Red = qRgb(230, 0, 0);
+constexpr QRgb Green = qRgb(0, 180, 0);
+constexpr double Twips = RasterSurface::TwipsPerPixel;
+constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// A surface of the window's size with its origin at the centre, as the plot
+// leaves it; pixel (251, 250) holds the origin.
+struct Centred {
+    RasterSurface surface{QSize(503, 501)};
+    Centred()
+    {
+        surface.setScaleLeft(-surface.ScaleWidth() / 2);
+        surface.setScaleTop(-surface.ScaleHeight() / 2);
+    }
+    QRgb at(int x, int y) const { return surface.image().pixel(x, y); }
+};
+
+int countOf(const QImage& image, QRgb color)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == color;
+    return count;
+}
+
+bool allWhite(const QImage& image) { return countOf(image, White) == image.width() * image.height(); }
+
+// The rows of a column that are not white.
+QList<int> inkedRows(const QImage& image, int column)
+{
+    QList<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixel(column, y) != White)
+            rows << y;
+    return rows;
+}
+
+// The columns of a row darker than mid-grey.
+QList<int> darkColumns(const QImage& image, int row)
+{
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, row)) < 200)
+            columns << x;
+    return columns;
+}
+
+}  // namespace
+
+class RasterSurfaceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sizeUnitAndRatio_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("imageSize");
+        QTest::newRow("ratio 1") << qreal(1) << QSize(503, 501);
+        QTest::newRow("ratio 2") << qreal(2) << QSize(1006, 1002);
+        QTest::newRow("ratio 1.5 rounds up") << qreal(1.5) << QSize(755, 752);
+    }
+    void sizeUnitAndRatio()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, imageSize);
+        RasterSurface surface(QSize(503, 501), ratio);
+        QCOMPARE(surface.ScaleWidth(), 7545.0f);
+        QCOMPARE(surface.ScaleHeight(), 7515.0f);
+        QCOMPARE(surface.image().size(), imageSize);
+        QCOMPARE(surface.image().devicePixelRatio(), ratio);
+        QVERIFY(allWhite(surface.image()));
+        // Drawing leaves the ratio as it was.
+        surface.Line(0, 0, 3000, 2000);
+        surface.Circle(1500, 1500, 300);
+        QCOMPARE(surface.image().devicePixelRatio(), ratio);
+    }
+
+    void frameMovesTheMapping()
+    {
+        RasterSurface surface(QSize(100, 80));
+        surface.Line(10 * Twips, 20 * Twips, 10 * Twips, 20 * Twips);  // a one-pixel point
+        QCOMPARE(surface.image().pixel(10, 20), Black);
+        surface.setScaleLeft(-5 * Twips);
+        surface.setScaleTop(7 * Twips);
+        surface.Line(10 * Twips, 20 * Twips, 10 * Twips, 20 * Twips);
+        QCOMPARE(surface.image().pixel(15, 13), Black);
+        QCOMPARE(countOf(surface.image(), Black), 2);
+    }
+
+    void penWidthStyleAndColour()
+    {
+        Centred c;
+        c.surface.setForeColor({230, 0, 0});
+        c.surface.setDrawWidth(3);
+        c.surface.Line(-1500, -1500, 1500, -1500);  // y = -100 px from the centre
+        QCOMPARE(inkedRows(c.surface.image(), 251), (QList<int>{149, 150, 151}));
+        QCOMPARE(c.at(251, 150), Red);
+
+        c.surface.setDrawWidth(1);
+        c.surface.setDrawStyle(SurfaceSettings::DottedStyle);
+        c.surface.Line(-1500, 1500, 1500, 1500);
+        for (int x = 160; x < 340; ++x)
+            QVERIFY((c.at(x, 350) == Red) != (c.at(x + 1, 350) == Red));
+
+        // A slanted dotted line is broken too.
+        c.surface.Cls();
+        c.surface.Line(-3000, -3000, 3000, 2000);
+        const int inked = c.surface.image().width() * c.surface.image().height() -
+                          countOf(c.surface.image(), White);
+        c.surface.Cls();
+        c.surface.setDrawStyle(SurfaceSettings::SolidStyle);
+        c.surface.Line(-3000, -3000, 3000, 2000);
+        const int solid = c.surface.image().width() * c.surface.image().height() -
+                          countOf(c.surface.image(), White);
+        QVERIFY2(inked < solid * 3 / 4, qPrintable(QString("%1 of %2").arg(inked).arg(solid)));
+    }
+
+    void settingsOutlastCls()
+    {
+        Centred c;
+        c.surface.setForeColor({0, 180, 0});
+        c.surface.setDrawWidth(2);
+        c.surface.Cls();
+        QVERIFY(allWhite(c.surface.image()));
+        c.surface.Line(0, -1500, 0, 1500);
+        // Two pixels wide about x = 251.5: pixels 251 and 252.
+        QCOMPARE(c.at(250, 250), White);
+        QCOMPARE(c.at(251, 250), Green);
+        QCOMPARE(c.at(252, 250), Green);
+        QCOMPARE(c.at(253, 250), White);
+    }
+
+    void boxCornersInEitherOrder_data()
+    {
+        QTest::addColumn<QPointF>("first");
+        QTest::addColumn<QPointF>("second");
+        QTest::newRow("top left, bottom right") << QPointF(-600, -300) << QPointF(900, 450);
+        QTest::newRow("bottom right, top left") << QPointF(900, 450) << QPointF(-600, -300);
+        QTest::newRow("top right, bottom left") << QPointF(900, -300) << QPointF(-600, 450);
+        QTest::newRow("bottom left, top right") << QPointF(-600, 450) << QPointF(900, -300);
+    }
+    void boxCornersInEitherOrder()
+    {
+        QFETCH(QPointF, first);
+        QFETCH(QPointF, second);
+        Centred c;
+        c.surface.setFillStyle(SurfaceSettings::SolidStyle);
+        c.surface.setFillColor({0, 180, 0});
+        c.surface.LineBox(first.x(), first.y(), second.x(), second.y());
+        // Pixels 211..311 across and 230..280 down, outlined in the pen.
+        QCOMPARE(c.at(240, 260), Green);
+        QCOMPARE(c.at(211, 260), Black);
+        QCOMPARE(c.at(311, 260), Black);
+        QCOMPARE(c.at(240, 230), Black);
+        QCOMPARE(c.at(240, 280), Black);
+        QCOMPARE(c.at(210, 260), White);
+        QCOMPARE(c.at(312, 260), White);
+        QCOMPARE(c.at(240, 229), White);
+        QCOMPARE(c.at(240, 281), White);
+        QCOMPARE(countOf(c.surface.image(), Black), 2 * 101 + 2 * 51 - 4);
+        QCOMPARE(countOf(c.surface.image(), Green), 99 * 49);
+    }
+
+    void boxAndCircleWithoutFillKeepTheirInside()
+    {
+        Centred c;
+        c.surface.setFillColor({0, 180, 0});  // fill style stays at no fill
+        c.surface.LineBox(-600, -300, 900, 450);
+        c.surface.Circle(-2000, -2000, 300);
+        QCOMPARE(c.at(240, 260), White);
+        QCOMPARE(c.at(211, 260), Black);
+        QCOMPARE(c.at(118, 117), White);  // the circle's centre
+        QCOMPARE(c.at(118 + 20, 117), Black);
+        QCOMPARE(countOf(c.surface.image(), Green), 0);
+    }
+
+    void circleIsFilledAndOutlined()
+    {
+        Centred c;
+        c.surface.setFillStyle(SurfaceSettings::SolidStyle);
+        c.surface.setFillColor({0, 180, 0});
+        c.surface.setForeColor({230, 0, 0});
+        c.surface.Circle(0, 0, 300);  // 20 pixels
+        QCOMPARE(c.at(251, 250), Green);
+        QCOMPARE(c.at(251 + 15, 250), Green);
+        QCOMPARE(c.at(251 + 20, 250), Red);
+        QCOMPARE(c.at(251 - 20, 250), Red);
+        QCOMPARE(c.at(251, 250 - 20), Red);
+        QCOMPARE(c.at(251 + 23, 250), White);
+        const QImage first = c.surface.image();
+        c.surface.Cls();
+        c.surface.Circle(0, 0, -300);  // a negative radius draws the same circle
+        QCOMPARE(c.surface.image(), first);
+    }
+
+    void clippedAtTheImageEdge()
+    {
+        Centred c;
+        c.surface.setFillStyle(SurfaceSettings::SolidStyle);
+        c.surface.setFillColor({0, 180, 0});
+        c.surface.Circle(-c.surface.ScaleWidth() / 2, 0, 300);  // centred on the left edge
+        c.surface.Line(3000, 3000, 5000, 5000);                 // runs off the bottom right
+        QCOMPARE(c.at(0, 250), Green);
+        QCOMPARE(c.at(20, 250), Black);
+        QCOMPARE(c.at(22, 250), White);
+        QVERIFY(c.at(451, 450) != White);
+        QVERIFY(c.at(500, 499) != White || c.at(499, 499) != White);
+    }
+
+    void changeAndRefreshNotices()
+    {
+        Centred c;
+        int changes = 0;
+        int refreshes = 0;
+        c.surface.onChanged([&] { ++changes; });
+        c.surface.onRefresh([&] { ++refreshes; });
+        c.surface.Line(0, 0, 100, 100);
+        QCOMPARE(changes, 1);
+        c.surface.Circle(0, 0, 100);
+        c.surface.Circle(0, 0, 100);
+        c.surface.Cls();
+        QVERIFY(changes >= 3);
+        const int before = changes;
+        c.surface.Line(NaN, 0, 100, 100);   // culled: no change
+        c.surface.Circle(1e30, 0, 100);     // culled
+        QCOMPARE(changes, before);
+        QCOMPARE(refreshes, 0);
+        c.surface.Refresh();
+        QCOMPARE(refreshes, 1);
+        QCOMPARE(changes, before);
+    }
+
+    // Coordinates that cannot show are dropped without touching the image;
+    // values beyond the float range arrive as infinities.
+    void culledDrawingLeavesTheImage_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QList<double>>("args");
+        const QList<QList<double>> bad{
+            {NaN, 0, 100, 100}, {0, NaN, 100, 100},    {0, 0, NaN, 100},
+            {0, 0, 100, NaN},   {Inf, 0, 100, 100},    {0, -Inf, 100, 100},
+            {1e300, 0, 0, 0},   {-Inf, 0, Inf, 0},     {1e30, 1e30, 2e30, 2e30},
+            {-1e30, 1e30, 1e30, 1e30},  // a segment far below the surface
+        };
+        for (const QString& op : {QStringLiteral("line"), QStringLiteral("box")})
+            for (const QList<double>& args : bad)
+                QTest::addRow("%s %g %g %g %g", qPrintable(op), args[0], args[1], args[2], args[3])
+                    << op << args;
+        const QList<QList<double>> badCircles{{NaN, 0, 50}, {0, NaN, 50}, {0, 0, NaN},
+                                              {0, 0, Inf}, {Inf, 0, 50}, {1e30, 0, 50},
+                                              {0, -1e30, 1e29}, {8000, 0, 200}};
+        for (const QList<double>& args : badCircles)
+            QTest::addRow("circle %g %g %g", args[0], args[1], args[2]) << "circle" << args;
+    }
+    void culledDrawingLeavesTheImage()
+    {
+        QFETCH(QString, op);
+        QFETCH(QList<double>, args);
+        Centred c;
+        c.surface.setFillStyle(SurfaceSettings::SolidStyle);
+        c.surface.setDrawStyle(SurfaceSettings::DottedStyle);
+        if (op == "line")
+            c.surface.Line(args[0], args[1], args[2], args[3]);
+        else if (op == "box")
+            c.surface.LineBox(args[0], args[1], args[2], args[3]);
+        else
+            c.surface.Circle(args[0], args[1], args[2]);
+        QVERIFY(allWhite(c.surface.image()));
+    }
+
+    // Far-reaching shapes draw exactly their visible part.
+    void farReachingShapesDrawTheirVisiblePart()
+    {
+        Centred c;
+        c.surface.Line(-1e30, 0, 1e30, 0);
+        c.surface.Line(0, 1e30, 0, -1e30);
+        for (int x = 0; x < 503; ++x)
+            QCOMPARE(c.at(x, 250), Black);
+        QCOMPARE(inkedRows(c.surface.image(), 251).size(), 501);
+        QCOMPARE(countOf(c.surface.image(), Black), 503 + 501 - 1);
+
+        // The diagonals through the centre, one solid and one dotted.
+        c.surface.Cls();
+        // Device y = x - 1; doubles alone would misplace it by 1e12 pixels.
+        c.surface.Line(-1e30, -1e30, 1e30, 1e30);
+        for (int row : {0, 99, 250, 399, 500}) {
+            const QList<int> dark = darkColumns(c.surface.image(), row);
+            QVERIFY2(!dark.isEmpty() && dark.front() >= row && dark.back() <= row + 2,
+                     qPrintable(QString("row %1").arg(row)));
+        }
+        c.surface.setDrawStyle(SurfaceSettings::DottedStyle);
+        c.surface.Line(-1e30, 1e30, 1e30, -1e30);  // device y = 502 - x
+        int dark = 0;
+        for (int x = 350; x < 450; ++x)
+            dark += qGray(c.at(x, 501 - x)) < 128;
+        // At the float range's end even that precision gives out: whatever
+        // shows, the call ends.
+        c.surface.Line(-3.4e38, 3.4e38, 3.4e38, -3.4e38);
+        QVERIFY2(dark > 20 && dark < 80, qPrintable(QString::number(dark)));
+
+        c.surface.Cls();
+        c.surface.setFillStyle(SurfaceSettings::SolidStyle);
+        c.surface.setFillColor({0, 180, 0});
+        c.surface.LineBox(-1e30, 0, 1e30, 1e30);  // the lower half, outline off the surface
+        QCOMPARE(c.at(0, 251), Green);
+        QCOMPARE(c.at(502, 500), Green);
+        QCOMPARE(c.at(100, 250), Black);
+        QCOMPARE(c.at(100, 249), White);
+        c.surface.LineBox(1e30, -1e30, -1e30, 1e30);
+        QCOMPARE(countOf(c.surface.image(), Green), 503 * 501);
+    }
+
+    void hugeCircles()
+    {
+        Centred c;
+        c.surface.setFillStyle(SurfaceSettings::SolidStyle);
+        c.surface.setFillColor({0, 180, 0});
+        c.surface.Circle(0, 0, 1e30);  // the surface lies inside it
+        QCOMPARE(countOf(c.surface.image(), Green), 503 * 501);
+
+        // Its edge passes 100 pixels right of the centre, nearly straight.
+        c.surface.Cls();
+        c.surface.Circle(1e8, 0, 1e8 - 1500);
+        QCOMPARE(c.at(351, 250), Black);
+        QCOMPARE(c.at(353, 250), Green);
+        QCOMPARE(c.at(502, 0), Green);
+        QCOMPARE(c.at(349, 250), White);
+        QCOMPARE(c.at(0, 500), White);
+        for (int y = 0; y < 501; ++y)
+            QCOMPARE(c.at(351, y), Black);
+
+        // Degenerate extremes still end and keep the picture sane.
+        c.surface.Cls();
+        c.surface.setDrawStyle(SurfaceSettings::DottedStyle);
+        c.surface.Circle(3.4e38, 0, 3.4e38);
+        c.surface.Circle(-1e30, -1e30, 1.4142e30);
+        c.surface.setDrawWidth(32767);
+        c.surface.Circle(0, 1e9, 1e9);
+        QCOMPARE(c.at(251, 250), Black);  // the widest pen covers the surface
+        c.surface.setDrawWidth(1);
+        c.surface.Circle(0, 0, 50);
+        QCOMPARE(c.at(251, 250), Green);
+    }
+};
+
+QTEST_MAIN(RasterSurfaceTest)
+#include "rastersurface_test.moc"
