@@ -1,0 +1,14 @@
+// A bare Qt window of the program's size, the yardstick of the start-up
+// benchmark: what any Qt Widgets program pays to show one window.
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("bare window"));
+    window.setFixedSize(829, 516);
+    window.show();
+    return app.exec();
+}

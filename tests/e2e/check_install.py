@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""Checks that an installed tree has the program and its desktop files where
+a freedesktop desktop looks for them.
+
+    check_install.py ROOT PREFIX APP_ID [--deb FILE]
+
+ROOT is the directory the files were installed or unpacked into, PREFIX the
+install prefix inside it (/usr for the package). With --deb, the package's
+control data is checked as well.
+"""
+
+import argparse
+import configparser
+import os
+import struct
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+
+EXECUTABLE = "quadratic-graph"
+ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+    return condition
+
+
+def png_info(path):
+    """Width, height and colour type from a PNG's header."""
+    with open(path, "rb") as f:
+        head = f.read(26)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        return None
+    width, height = struct.unpack(">II", head[16:24])
+    return width, height, head[25]
+
+
+def expected_files(prefix, app_id):
+    share = f"{prefix}/share"
+    files = {f"{prefix}/bin/{EXECUTABLE}",
+             f"{share}/applications/{app_id}.desktop",
+             f"{share}/metainfo/{app_id}.metainfo.xml",
+             f"{share}/icons/hicolor/scalable/apps/{app_id}.svg"}
+    for size in ICON_SIZES:
+        files.add(f"{share}/icons/hicolor/{size}x{size}/apps/{app_id}.png")
+    return files
+
+
+def check_tree(root, prefix, app_id):
+    def at(path):
+        return os.path.join(root, path.lstrip("/"))
+
+    installed = set()
+    for dirpath, _, names in os.walk(root):
+        for name in names:
+            installed.add("/" + os.path.relpath(os.path.join(dirpath, name), root))
+    expected = expected_files(prefix, app_id)
+    for path in sorted(expected - installed):
+        failures.append(f"missing: {path}")
+    for path in sorted(installed - expected):
+        failures.append(f"not expected in the install: {path}")
+
+    exe = at(f"{prefix}/bin/{EXECUTABLE}")
+    if os.path.exists(exe):
+        check(os.access(exe, os.X_OK), f"{exe} is not executable")
+        with open(exe, "rb") as f:
+            check(f.read(4) == b"\x7fELF", f"{exe} is not an ELF executable")
+
+    desktop = at(f"{prefix}/share/applications/{app_id}.desktop")
+    if os.path.exists(desktop):
+        entry = configparser.ConfigParser(interpolation=None, strict=False)
+        entry.optionxform = str
+        entry.read(desktop, encoding="utf-8")
+        group = entry["Desktop Entry"] if entry.has_section("Desktop Entry") else {}
+        check(group.get("Exec", "").split()[:1] == [EXECUTABLE],
+              f"Exec does not start {EXECUTABLE}: {group.get('Exec')!r}")
+        check(group.get("Icon") == app_id, f"Icon is not the themed icon {app_id}: {group.get('Icon')!r}")
+        check(group.get("Name[ja]") == "２次関数のグラフ", f"Japanese name: {group.get('Name[ja]')!r}")
+        check(bool(group.get("Name")), "no English name")
+        categories = group.get("Categories", "").split(";")
+        check("Education" in categories and "Math" in categories, f"categories: {categories}")
+
+    for size in ICON_SIZES:
+        png = at(f"{prefix}/share/icons/hicolor/{size}x{size}/apps/{app_id}.png")
+        if os.path.exists(png):
+            info = png_info(png)
+            check(info is not None and info[:2] == (size, size), f"{png}: size {info and info[:2]}, want {size}")
+            check(info is not None and info[2] == 6, f"{png}: no alpha channel")
+
+    svg = at(f"{prefix}/share/icons/hicolor/scalable/apps/{app_id}.svg")
+    if os.path.exists(svg):
+        try:
+            check(ET.parse(svg).getroot().tag == "{http://www.w3.org/2000/svg}svg", f"{svg} is no SVG")
+        except ET.ParseError as e:
+            failures.append(f"{svg}: {e}")
+
+    metainfo = at(f"{prefix}/share/metainfo/{app_id}.metainfo.xml")
+    if os.path.exists(metainfo):
+        component = ET.parse(metainfo).getroot()
+        check(component.findtext("id") == app_id, f"AppStream id: {component.findtext('id')!r}")
+        check(component.findtext("launchable[@type='desktop-id']") == f"{app_id}.desktop",
+              "the AppStream launchable does not name the desktop entry")
+        check(component.findtext("provides/binary") == EXECUTABLE, "the AppStream metadata does not provide the binary")
+        image = component.find("screenshots/screenshot/image")
+        check(image is not None and (image.text or "").startswith("https://"), "no screenshot reference")
+
+
+def check_deb(deb):
+    fields = {}
+    out = subprocess.run(["dpkg-deb", "-f", deb], check=True, capture_output=True, text=True).stdout
+    for line in out.splitlines():
+        if ":" in line and not line.startswith(" "):
+            key, value = line.split(":", 1)
+            fields[key] = value.strip()
+    check(fields.get("Package") == EXECUTABLE, f"package name: {fields.get('Package')!r}")
+    # dpkg-shlibdeps must have found the Qt libraries the program links.
+    depends = fields.get("Depends", "")
+    for lib in ("libqt6widgets6", "libqt6gui6", "libqt6core6"):
+        check(lib in depends, f"Depends lacks {lib}: {depends!r}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("root")
+    parser.add_argument("prefix")
+    parser.add_argument("app_id")
+    parser.add_argument("--deb")
+    args = parser.parse_args()
+    check_tree(args.root, args.prefix, args.app_id)
+    if args.deb:
+        check_deb(args.deb)
+    for f in failures:
+        print("FAIL:", f)
+    if not failures:
+        print("install layout ok")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""End-to-end test of the built program under a private Xvfb server.
+
+    e2e_window.py PROGRAM [--save-screenshot FILE]
+
+Starts the program, waits for its window by its caption, checks the grid,
+the axes and the parabola y = x² on the screen, clicks the upper arrow of the
+first coefficient's spin button with a real pointer event, checks that the
+curve became y = 1.1x², closes the window as a window manager does, and
+checks that the program exited with status 0. With --save-screenshot the
+window as first shown is saved too (the README's picture).
+"""
+
+import argparse
+import math
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xsession import Xvfb  # noqa: E402
+
+CAPTION = "２次関数のグラフ"
+TWIPS_PER_PIXEL = 15
+
+# The drawing area: Graph at (60, 60) twips with a 2-pixel sunken border,
+# 7605 × 7575 twips outside, so 503 × 501 pixels inside.
+AREA_X = 60 // TWIPS_PER_PIXEL + 2
+AREA_Y = 60 // TWIPS_PER_PIXEL + 2
+AREA_W, AREA_H = 503, 501
+# Its logical frame is one twip per unit with the origin at the centre, and
+# a graph unit is 343 twips.
+CENTRE_X, CENTRE_Y = AREA_W / 2, AREA_H / 2
+UNIT = 343 / TWIPS_PER_PIXEL
+
+# Spin1(0): at (1170, 270) in Frame1, which is at (7830, 120); 225 × 345.
+SPIN1_0 = ((7830 + 1170) / TWIPS_PER_PIXEL, (120 + 270) / TWIPS_PER_PIXEL,
+           225 / TWIPS_PER_PIXEL, 345 / TWIPS_PER_PIXEL)
+
+AXIS = (100, 100, 100)
+CURVE = (0, 0, 200)
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message)
+    return condition
+
+
+def bluish(p):
+    """The curve's colour or a smoothed edge of it over white or grey."""
+    r, g, b = p
+    return b >= 150 and b - max(r, g) >= 60
+
+
+def grey_count_column(area, x, rows):
+    return sum(area.pixel(x, y) == AXIS for y in rows)
+
+
+def grey_count_row(area, y, cols):
+    return sum(area.pixel(x, y) == AXIS for x in cols)
+
+
+def check_frame(area, when):
+    """The axes cross at the centre and reach ±10 units; the dotted grid
+    lines stand one unit apart and nothing grey lies between them."""
+    rows, cols = range(AREA_H), range(AREA_W)
+    col_counts = [grey_count_column(area, x, rows) for x in cols]
+    row_counts = [grey_count_row(area, y, cols) for y in rows]
+    axis_x = max(cols, key=lambda x: col_counts[x])
+    axis_y = max(rows, key=lambda y: row_counts[y])
+    check(abs(axis_x + 0.5 - CENTRE_X) <= 1.5, f"{when}: vertical axis at column {axis_x}")
+    check(abs(axis_y + 0.5 - CENTRE_Y) <= 1.5, f"{when}: horizontal axis at row {axis_y}")
+
+    ys = [y for y in rows if area.pixel(axis_x, y) == AXIS]
+    xs = [x for x in cols if area.pixel(x, axis_y) == AXIS]
+    for name, got, centre in (("top", ys[0], CENTRE_Y - 10 * UNIT), ("bottom", ys[-1], CENTRE_Y + 10 * UNIT),
+                              ("left", xs[0], CENTRE_X - 10 * UNIT), ("right", xs[-1], CENTRE_X + 10 * UNIT)):
+        check(abs(got + 0.5 - centre) <= 2, f"{when}: the axes' {name} end at {got}, want {centre:.1f}")
+
+    for k in [k for k in range(-9, 10) if k != 0]:
+        for name, counts, centre in (("column", col_counts, CENTRE_X), ("row", row_counts, CENTRE_Y)):
+            at = centre + k * UNIT
+            line = max(counts[int(at) + d] for d in (-1, 0, 1))
+            between = counts[int(at + 0.5 * UNIT)]
+            check(line >= 80, f"{when}: no grid {name} at {k} units ({line} grey pixels)")
+            check(between < 40, f"{when}: grey between the grid {name}s at {k}.5 units ({between} pixels)")
+
+
+def check_parabola(area, a, when):
+    """Every pixel of the curve's colour lies on y = a·x², and the curve is
+    there at x = -3..3 at the height it must have."""
+    exact = 0
+    stray = []
+    for y in range(AREA_H):
+        for x in range(AREA_W):
+            p = area.pixel(x, y)
+            if not bluish(p):
+                continue
+            exact += p == CURVE
+            gx = (x + 0.5 - CENTRE_X) / UNIT
+            want = CENTRE_Y - a * gx * gx * UNIT
+            slope = 2 * abs(a * gx)
+            if abs(y + 0.5 - want) > 2.5 + 1.5 * slope:
+                stray.append((x, y))
+    check(exact >= 100, f"{when}: only {exact} pixels of the curve colour {CURVE}")
+    check(not stray, f"{when}: {len(stray)} curve pixels off y = {a}x², e.g. {stray[:5]}")
+
+    for gx in range(-3, 4):
+        col = int(CENTRE_X + gx * UNIT)
+        ys = [y for y in range(AREA_H) if bluish(area.pixel(col, y))]
+        if not check(ys, f"{when}: no curve in the column of x = {gx}"):
+            continue
+        want = CENTRE_Y - a * gx * gx * UNIT
+        mean = sum(ys) / len(ys) + 0.5
+        check(abs(mean - want) <= 3, f"{when}: at x = {gx} the curve is at row {mean:.1f}, want {want:.1f}")
+
+
+def wait_for(predicate, timeout, what):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise RuntimeError(f"timed out waiting for {what}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("--save-screenshot")
+    args = parser.parse_args()
+
+    with Xvfb() as x, tempfile.TemporaryFile() as log:
+        proc = subprocess.Popen([args.program], env=x.env(), stdout=log, stderr=subprocess.STDOUT)
+        try:
+            window = x.find_window(CAPTION, alive=proc)
+            wx, wy, ww, wh = x.geometry_of(window)
+            check((ww, wh) == (12435 // TWIPS_PER_PIXEL, 7740 // TWIPS_PER_PIXEL),
+                  f"client area {ww} × {wh}")
+
+            def area():
+                return x.screenshot().crop(wx + AREA_X, wy + AREA_Y, AREA_W, AREA_H)
+
+            def painted():
+                shot = area()
+                column = int(CENTRE_X)
+                return shot if sum(shot.pixel(column + d, y) == AXIS
+                                   for d in (-1, 0, 1) for y in range(AREA_H)) > 300 else None
+
+            before = wait_for(painted, 30, "the first picture")
+            # The border just outside the drawing area is not the plot's white.
+            shot = x.screenshot()
+            check(shot.pixel(wx + AREA_X - 1, wy + AREA_Y + 100) != (255, 255, 255),
+                  "no sunken border left of the drawing area")
+            check_frame(before, "at start")
+            check_parabola(before, 1.0, "at start")
+            if args.save_screenshot:
+                x.save_window(window, args.save_screenshot)
+                print("saved", args.save_screenshot)
+
+            # The upper half of Spin1(0): a press steps a up by the step 0.1.
+            sx, sy, sw, sh = SPIN1_0
+            x.click(wx + int(sx + sw / 2), wy + int(sy + sh / 4))
+            after = wait_for(lambda: (lambda s: s if s.data != before.data else None)(area()),
+                             10, "the picture to change after the click")
+            # Let a repaint that is still under way finish.
+            time.sleep(0.2)
+            after = area()
+            check_frame(after, "after the click")
+            check_parabola(after, 1.1, "after the click")
+
+            x.close_window(window)
+            try:
+                status = proc.wait(timeout=20)
+                check(status == 0, f"exit status {status}")
+            except subprocess.TimeoutExpired:
+                check(False, "the program did not end when its window was closed")
+        except RuntimeError as e:
+            check(False, str(e))
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+                proc.wait()
+            log.seek(0)
+            output = log.read().decode(errors="replace").strip()
+            if output and failures:
+                print("program output:\n" + output)
+
+    print("end-to-end test", "failed" if failures else "passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
