@@ -171,8 +171,11 @@ private slots:
         QCOMPARE(countPixels(surfaceImage(*w), MinimumColor), 0);
         // What the widget shows is the surface's image.
         const QImage shown = w->graph()->grab().toImage();
-        const QPoint p = pixelAt(*w, 1, 1);
-        QCOMPARE(shown.pixelColor(p + QPoint(2, 2)), surfaceImage(*w).pixelColor(p));
+        const int border = qRound(2 * shown.devicePixelRatio());
+        for (double x : {0.0, 1.0, 2.5}) {
+            const QPoint p = pixelAt(*w, x, x * x);
+            QCOMPARE(shown.pixelColor(p + QPoint(border, border)), surfaceImage(*w).pixelColor(p));
+        }
     }
 
     void tabWalksTheFocusOrder()
