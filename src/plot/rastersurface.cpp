@@ -17,8 +17,10 @@ namespace {
 // Circles up to this far across (radius plus pen width, device pixels) are
 // rasterised once and stamped; larger ones go to the painter each time.
 constexpr double StampLimit = 64;
-// How many kinds of stamp are kept; the program uses three or four.
-constexpr std::size_t StampCacheSize = 32;
+// How many stamps are kept. The program draws three or four kinds of
+// circle, each in one stamp inside the image and a few dozen cut by its
+// edges; when full, the cache starts afresh.
+constexpr std::size_t StampCacheSize = 2048;
 // Past this radius a circle is cut to the image by hand before the painter
 // sees it (see paintLargeCircle); the limit grows with the image.
 constexpr double PainterRadiusLimit = 4096;
@@ -201,14 +203,20 @@ void RasterSurface::paintSpan(bool horizontal, double from, double to, double ac
     if (!along || !thick)
         return;
 
-    // The dot pattern is anchored at the first pixel of the unclipped run.
+    // The dot pattern is anchored at the first pixel of the unclipped run,
+    // which may lie any distance off the image: only its place within one
+    // period matters.
     const double start = from <= to ? std::floor(lo - 0.5) + 1 : std::floor(hi - 0.5);
+    const int period = 2 * width;
+    const int phase = static_cast<int>(std::fmod(std::fmod(along->first - start, period) + period, period));
+    const int direction = from <= to ? 1 : -1;
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
     for (int i = along->first; i <= along->last; ++i) {
         if (dotted) {
-            const double dot = std::floor(std::fabs(i - start) / width);
-            if (std::fmod(dot, DotsPerPeriod) != 0)
+            // The pixel's place within the period, counted from the start.
+            const int offset = direction * (phase + (i - along->first));
+            if (((offset % period) + period) % period >= width)
                 continue;
         }
         for (int j = thick->first; j <= thick->last; ++j) {
@@ -333,13 +341,13 @@ void RasterSurface::paintCircle(double cx, double cy, double radius)
 void RasterSurface::paintSmallCircle(int px, int py, double radius)
 {
     const SurfaceSettings& s = settings();
-    // Only a circle wholly inside the image is stamped: the painter cuts
-    // the dots of an outline that crosses the image's edge differently.
-    const int margin = static_cast<int>(std::ceil(radius)) + penWidth(s) + 2;
-    const bool inside = px - margin >= 0 && px + margin < image_.width() && py - margin >= 0 &&
-                        py + margin < image_.height();
-    if (circleMode_ == CircleMode::Stamped && inside && radius + penWidth(s) <= StampLimit) {
-        const Stamp& stamp = stampFor(radius);
+    if (circleMode_ == CircleMode::Stamped && radius + penWidth(s) <= StampLimit) {
+        const int margin = static_cast<int>(std::ceil(radius)) + penWidth(s) + 2;
+        const QRect square(QPoint(-margin, -margin), QPoint(margin, margin));
+        const QRect window = square & QRect(-px, -py, image_.width(), image_.height());
+        if (window.isEmpty())
+            return;  // nothing of it can land on the image
+        const Stamp& stamp = stampFor({circleLook(s), radius, window});
         if (stamp.exact) {
             drawStamp(stamp, px, py);
             return;
@@ -352,41 +360,57 @@ void RasterSurface::paintSmallCircle(int px, int py, double radius)
     changed();
 }
 
-const RasterSurface::Stamp& RasterSurface::stampFor(double radius)
+std::size_t RasterSurface::StampKeyHash::operator()(const StampKey& key) const
 {
-    const SurfaceSettings look = circleLook(settings());
-    for (const auto& stamp : stamps_)
-        if (stamp->radius == radius && stamp->settings == look)
-            return *stamp;
+    const SurfaceSettings& look = key.look;
+    std::size_t hash = std::hash<double>{}(key.radius);
+    for (const int value : {int(look.foreColor.r), int(look.foreColor.g), int(look.foreColor.b),
+                            int(look.drawStyle), int(look.drawWidth), int(look.fillStyle),
+                            int(look.fillColor.r), int(look.fillColor.g), int(look.fillColor.b),
+                            key.window.left(), key.window.top(), key.window.right(),
+                            key.window.bottom()})
+        hash = hash * 1000003u ^ static_cast<std::size_t>(value);
+    return hash;
+}
+
+const RasterSurface::Stamp& RasterSurface::stampFor(const StampKey& key)
+{
+    if (lastFound_ && lastFound_->key == key)
+        return *lastFound_;
+    if (const auto found = stamps_.find(key); found != stamps_.end()) {
+        lastFound_ = found->second.get();
+        return *lastFound_;
+    }
     if (stamps_.size() >= StampCacheSize) {
         stamps_.clear();
         lastStamp_ = {};
     }
 
+    // Drawn on a canvas that ends where the image ends, with the very
+    // painter call the plain path makes.
     auto stamp = std::make_unique<Stamp>();
-    stamp->settings = look;
-    stamp->radius = radius;
-    const int origin = static_cast<int>(std::ceil(radius + look.drawWidth)) + 2;
-    const int side = 2 * origin + 1;
-    QImage canvas(side, side, QImage::Format_ARGB32);
+    stamp->key = key;
+    const QRect& window = key.window;
+    QImage canvas(window.size(), QImage::Format_ARGB32);
     canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
-        paintCircleAt(painter, look, radius, origin, origin);
+        paintCircleAt(painter, key.look, key.radius, -window.left(), -window.top());
     }
-    for (int sy = 0; sy < side; ++sy) {
+    for (int sy = 0; sy < canvas.height(); ++sy) {
         const QRgb* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(sy));
-        for (int sx = 0; sx < side; ++sx) {
+        for (int sx = 0; sx < canvas.width(); ++sx) {
             const int alpha = qAlpha(line[sx]);
             if (alpha == 0)
                 continue;
             if (alpha != 255)
                 stamp->exact = false;
-            stamp->dots.push_back({sx - origin, sy - origin, line[sx] | 0xff000000u});
+            stamp->dots.push_back({sx + window.left(), sy + window.top(), line[sx] | 0xff000000u});
         }
     }
-    stamps_.push_back(std::move(stamp));
-    return *stamps_.back();
+    lastFound_ = stamp.get();
+    stamps_.emplace(key, std::move(stamp));
+    return *lastFound_;
 }
 
 void RasterSurface::drawStamp(const Stamp& stamp, int px, int py)
@@ -395,7 +419,7 @@ void RasterSurface::drawStamp(const Stamp& stamp, int px, int py)
         return;  // the very same pixels are on the image already
     if (stamp.dots.empty())
         return;
-    // The caller has made sure every dot lies on the image.
+    // The stamp's window keeps every dot on the image.
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
     for (const Stamp::Dot& dot : stamp.dots)

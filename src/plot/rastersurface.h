@@ -3,11 +3,13 @@
 #include "plot/surface.h"
 
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 #include <QSize>
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -56,11 +58,23 @@ protected:
     void drawCircle(float x, float y, float r) override;
 
 private:
-    // A small circle rasterised once: the pixels it sets, relative to the
-    // pixel its centre falls in, with the settings that drew it.
-    struct Stamp {
-        SurfaceSettings settings;
+    // What a stamp depends on: the settings that make a circle look the way
+    // it does, its radius, and the part of it that lies on the image (the
+    // painter cuts an outline that crosses the image's edge in its own way),
+    // as a rectangle relative to the pixel its centre falls in.
+    struct StampKey {
+        SurfaceSettings look;
         double radius = 0;
+        QRect window;
+        friend bool operator==(const StampKey&, const StampKey&) = default;
+    };
+    struct StampKeyHash {
+        std::size_t operator()(const StampKey& key) const;
+    };
+    // A small circle rasterised once: the pixels it sets, relative to the
+    // pixel its centre falls in.
+    struct Stamp {
+        StampKey key;
         struct Dot {
             int dx;
             int dy;
@@ -89,7 +103,7 @@ private:
     void paintSmallCircle(int px, int py, double radius);
     void paintLargeCircle(double cx, double cy, double radius);
     void fillImage(QRgb color);
-    const Stamp& stampFor(double radius);
+    const Stamp& stampFor(const StampKey& key);
     void drawStamp(const Stamp& stamp, int px, int py);
     void changed();
 
@@ -100,7 +114,8 @@ private:
     QImage image_;
     qreal devicePixelRatio_;
     CircleMode circleMode_ = CircleMode::Stamped;
-    std::vector<std::unique_ptr<Stamp>> stamps_;
+    std::unordered_map<StampKey, std::unique_ptr<Stamp>, StampKeyHash> stamps_;
+    const Stamp* lastFound_ = nullptr;
     LastStamp lastStamp_;
     std::function<void()> changed_;
     std::function<void()> refresh_;

@@ -141,6 +141,50 @@ private slots:
         QVERIFY2(stamped.image() == plain.image(), qPrintable(differences(stamped.image(), plain.image())));
     }
 
+    // Every way an image edge or corner can cut a small circle, for each pen
+    // the program uses (the dotted one-pixel pen of the kept points is the
+    // one the painter cuts in its own way).
+    void circlesCutByTheEdgeAreThePlainPicture_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<qreal>("ratio");
+        for (qreal ratio : {1.0, 2.0}) {
+            QTest::addRow("dotted, width 1, ratio %g", ratio) << 2 << 1 << ratio;
+            QTest::addRow("solid, width 2, ratio %g", ratio) << 0 << 2 << ratio;
+            QTest::addRow("dotted, width 3, ratio %g", ratio) << 2 << 3 << ratio;
+        }
+    }
+    void circlesCutByTheEdgeAreThePlainPicture()
+    {
+        QFETCH(int, style);
+        QFETCH(int, width);
+        QFETCH(qreal, ratio);
+        const QSize size(40, 30);
+        const double radius = 34.3;
+        const int reach = static_cast<int>(std::ceil(radius / 15 * ratio)) + width + 2;
+        const QRect image(QPoint(0, 0), size * ratio);
+        for (int py = -reach; py < image.height() + reach; ++py) {
+            for (int px = -reach; px < image.width() + reach; ++px) {
+                if (image.contains(QRect(px - reach, py - reach, 2 * reach + 1, 2 * reach + 1)))
+                    continue;  // not cut at all
+                RasterSurface stamped(size, ratio);
+                RasterSurface plain(size, ratio);
+                plain.setCircleMode(Mode::Plain);
+                for (RasterSurface* s : {&stamped, &plain}) {
+                    s->setDrawStyle(static_cast<std::int16_t>(style));
+                    s->setDrawWidth(static_cast<std::int16_t>(width));
+                    s->setFillStyle(SurfaceSettings::SolidStyle);
+                    s->setFillColor({0, 180, 0});
+                    s->Circle((px + 0.5) * 15 / ratio, (py + 0.5) * 15 / ratio, radius);
+                }
+                QVERIFY2(stamped.image() == plain.image(),
+                         qPrintable(QString("centre (%1, %2): ").arg(px).arg(py) +
+                                    differences(stamped.image(), plain.image())));
+            }
+        }
+    }
+
     void circleDrawnAgainCoversWhatWasDrawnOverIt()
     {
         RasterSurface s(QSize(100, 100));

@@ -1,0 +1,63 @@
+// How long the window's reactions take on the raster surface: the heaviest
+// one (a spin press that plots afresh with the band, both markers and both
+// trails full), with stamped circles and with one painter call per circle,
+// and the start-up plot.
+
+#include "rasterform.h"
+
+#include "ui/handlers.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using Mode = RasterSurface::CircleMode;
+
+// Steps c of the general row up and down in turn, so every press plots
+// afresh and the picture stays the same from one pair of presses to the next.
+void heavySpinPress(benchmark::State& state, Mode mode)
+{
+    RasterForm f(static_cast<qreal>(state.range(0)));
+    f.Graph.setCircleMode(mode);
+    f.setUpHeavyPlot();
+    handlers::formLoad(f.form());
+    auto press = handlers::Press::Up;
+    for (auto _ : state) {
+        handlers::spin1Press(f.form(), 2, press);
+        press = press == handlers::Press::Up ? handlers::Press::Down : handlers::Press::Up;
+        benchmark::DoNotOptimize(f.image().constBits());
+    }
+    state.counters["keptPoints"] = f.form().maxMarkCount + f.form().minMarkCount;
+}
+
+void startUpPlot(benchmark::State& state)
+{
+    RasterForm f(static_cast<qreal>(state.range(0)));
+    for (auto _ : state) {
+        handlers::formLoad(f.form());
+        benchmark::DoNotOptimize(f.image().constBits());
+    }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(heavySpinPress, stamped, Mode::Stamped)
+    ->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(heavySpinPress, plain, Mode::Plain)
+    ->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(startUpPlot)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
