@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include <utility>
+
 namespace {
 
 const QString Caption = QStringLiteral("２次関数のグラフ");
@@ -152,7 +154,7 @@ void MainWindow::buildControls()
     label(f, QStringLiteral("Label1"), twips(180, 360, 435, 315), QStringLiteral("y ="), &f1);
     Value[0] = textBox(f, valueName(0), twips(600, 300, 555, 285), startvalues::Value[0]);
     Spin1[0] = spin(f, spin1Name(0), twips(1170, 270, 225, 345), Qt::Vertical, Scheme::Coefficient);
-    QLabel* label2 = label(f, QStringLiteral("Label2"), twips(1440, 360, 555, 255),
+    label(f, QStringLiteral("Label2"), twips(1440, 360, 555, 255),
                            QStringLiteral("x  +"), &f1);
     QLabel* label4 = label(f, QStringLiteral("Label4"), twips(1620, 240, 195, 255),
                            QStringLiteral("2"), &f3);
@@ -169,7 +171,7 @@ void MainWindow::buildControls()
     label(f, label5Name(1), twips(1440, 870, 675, 315), QStringLiteral("( x-"), &f1);
     Value[4] = textBox(f, valueName(4), twips(2040, 810, 555, 285), startvalues::Value[4]);
     Spin1[4] = spin(f, spin1Name(4), twips(2610, 780, 225, 345), Qt::Vertical, Scheme::Coefficient);
-    QLabel* label52 = label(f, label5Name(2), twips(2880, 870, 555, 315), QStringLiteral(")  +"), &f1);
+    label(f, label5Name(2), twips(2880, 870, 555, 315), QStringLiteral(")  +"), &f1);
     QLabel* label6 = label(f, QStringLiteral("Label6"), twips(3000, 750, 195, 255),
                            QStringLiteral("2"), &f3);
     Value[5] = textBox(f, valueName(5), twips(3480, 810, 555, 285), startvalues::Value[5]);
@@ -182,8 +184,6 @@ void MainWindow::buildControls()
     // no background, so raising them keeps both legible.
     label4->raise();
     label6->raise();
-    Q_UNUSED(label2);
-    Q_UNUSED(label52);
 
     valueInitButton = make<QPushButton>(f, QStringLiteral("valueInitButton"),
                                         twips(330, 1350, 915, 285), QStringLiteral("初期化"));

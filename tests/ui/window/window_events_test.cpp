@@ -5,6 +5,7 @@
 
 #include "ui/qt/spinbutton.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -363,6 +364,104 @@ private slots:
         QCOMPARE(slider->value(), 10);
         click(check(*w, arrayName("dispRangeCheck", 0)));
         QCOMPARE(surfaceImage(*w), before);
+    }
+
+    // The whole window works from the keyboard alone: Tab to each control in
+    // turn and operate it with its keys.
+    void keyboardAloneOperatesEveryControl()
+    {
+        auto w = openWindow();
+        const auto focus = [] { return QApplication::focusWidget(); };
+        const auto tabTo = [&](const QString& name) {
+            QTest::keyClick(focus(), Qt::Key_Tab);
+            QCOMPARE(focus()->objectName(), name);
+        };
+        const auto key = [&](Qt::Key k) { QTest::keyClick(focus(), k); };
+        const Form1& s = w->state();
+        QCOMPARE(focus(), w->graph());
+
+        tabTo("ExitButton");
+        tabTo("Value0");
+        typeInto(focus(), "2");
+        key(Qt::Key_Return);
+        QCOMPARE(box(*w, "Value", 3)->text(), QStringLiteral(" 2"));
+        tabTo("Value1");
+        tabTo("Value2");
+        typeInto(focus(), "1");
+        key(Qt::Key_Enter);
+        QCOMPARE(box(*w, "Value", 5)->text(), QStringLiteral(" 1"));
+        QVERIFY(colourNear(*w, 1, 3, CurveColor));
+        tabTo("ClearButton");
+        key(Qt::Key_Space);
+        QVERIFY(!colourNear(*w, 1, 3, CurveColor));
+
+        tabTo("Spin1_0");
+        key(Qt::Key_Up);
+        QCOMPARE(box(*w, "Value", 0)->text(), QStringLiteral(" 2.1"));
+        for (int i = 1; i <= 5; ++i)
+            tabTo(arrayName("Spin1", i));
+        key(Qt::Key_Down);
+        QCOMPARE(box(*w, "Value", 5)->text(), QStringLiteral(" 0.9"));
+        QCOMPARE(s.generalMode, False16);
+        QCOMPARE(s.coefC, 0.9);
+        for (int i = 3; i <= 5; ++i)
+            tabTo(arrayName("Value", i));
+        tabTo("valueInitButton");
+        key(Qt::Key_Space);
+        QCOMPARE(valueTexts(*w), (QStringList{"1", "0", "0", " 1", " 0", " 0"}));
+
+        tabTo("intervalText");
+        tabTo("rangeText0");
+        typeInto(focus(), "-1");
+        key(Qt::Key_Return);
+        tabTo("rangeText1");
+        tabTo("spin2_0");
+        key(Qt::Key_Up);
+        tabTo("spin2_1");
+        key(Qt::Key_Down);
+        QCOMPARE(texts(*w, "rangeText", 2), (QStringList{"-0.8", " 4.8"}));
+        tabTo("intervalText2");
+        tabTo("rangeMoveSpin");
+        key(Qt::Key_Right);
+        QCOMPARE(texts(*w, "rangeText", 2), (QStringList{"-0.6", " 5"}));
+        key(Qt::Key_Left);
+        QCOMPARE(texts(*w, "rangeText", 2), (QStringList{"-0.8", " 4.8"}));
+
+        tabTo("remainOldCheck");
+        key(Qt::Key_Space);
+        QCOMPARE(check(*w, "remainOldCheck")->checkState(), Qt::Checked);
+        key(Qt::Key_Space);
+        QCOMPARE(check(*w, "remainOldCheck")->checkState(), Qt::Unchecked);
+        tabTo("densityBar");
+        key(Qt::Key_Left);
+        QCOMPARE(control<QSlider>(*w, "densityBar")->value(), 4);
+        tabTo("rangeEnableCheck");
+        key(Qt::Key_Space);
+        QVERIFY(colourNear(*w, 1, 1, InsideColor));
+        QVERIFY(colourNear(*w, -1, 1, OutsideColor, 2, 10));
+        tabTo("dispRangeCheck0");
+        key(Qt::Key_Space);
+        QCOMPARE(check(*w, "dispRangeCheck0")->checkState(), Qt::Checked);
+        tabTo("maxMinCheck1");
+        key(Qt::Key_Space);
+        QCOMPARE(s.minMarkCount, std::int16_t(1));
+        QVERIFY(colourNear(*w, 0, 0, MinimumColor, 0, 0));
+        QVERIFY(colourNear(*w, 2.5, -5.5, BandColor, 0, 0));
+        tabTo("maxMinCheck0");
+        key(Qt::Key_Space);
+        QCOMPARE(s.maxMarkCount, std::int16_t(1));
+        QCOMPARE(check(*w, "remainMaxMinCheck0")->checkState(), Qt::Unchecked);
+        tabTo("remainMaxMinCheck0");
+        key(Qt::Key_Space);
+        QCOMPARE(check(*w, "remainMaxMinCheck0")->checkState(), Qt::Checked);
+        tabTo("remainMaxMinCheck1");
+        key(Qt::Key_Space);
+        QCOMPARE(check(*w, "remainMaxMinCheck1")->checkState(), Qt::Checked);
+
+        tabTo("Graph");
+        tabTo("ExitButton");
+        key(Qt::Key_Space);
+        QVERIFY(!w->isVisible());
     }
 
     void endButtonClosesTheWindow()
