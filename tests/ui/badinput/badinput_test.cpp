@@ -1,0 +1,310 @@
+// Bad input through the real window. Every text box gets the texts a user
+// may type or paste; then Enter in it and a press on each arrow of the spin
+// button that reads it. After every step the window still answers (a posted
+// event is delivered), every box holds a defined text and the picture is
+// drawn. The handlers run synchronously inside the key and mouse events, so
+// a step that returns has finished: no waiting on the clock is needed.
+#include "windowtest.h"
+
+#include "model/numbertext.h"
+#include "ui/qt/spinbutton.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+using namespace windowtest;
+using Part = SpinButton::Part;
+
+namespace {
+
+// Delivers a posted event: proof that the event loop still runs.
+bool answers()
+{
+    class Receiver : public QObject {
+    public:
+        bool event(QEvent* e) override
+        {
+            if (e->type() != QEvent::User)
+                return QObject::event(e);
+            ++seen;
+            return true;
+        }
+        int seen = 0;
+    } receiver;
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    return receiver.seen == 1;
+}
+
+// A text formatNumber wrote: short, and written again unchanged.
+bool programText(const QString& text)
+{
+    const std::string utf8 = text.toStdString();
+    return utf8.size() <= 24 && formatNumber(readNumber(utf8)) == utf8;
+}
+
+// A box of the coefficient row the program wrote last, which may also show
+// the texts of a straight line, " 0", "×", "×".
+bool programRowText(const QString& text) { return text == QStringLiteral("×") || programText(text); }
+
+// The boxes the user types into, each with the spin button that reads it.
+struct BoxAndSpin {
+    const char* box;
+    const char* spin;
+};
+constexpr BoxAndSpin Boxes[] = {
+    {"Value0", "Spin1_0"},       {"Value1", "Spin1_1"},    {"Value2", "Spin1_2"},
+    {"Value3", "Spin1_3"},       {"Value4", "Spin1_4"},    {"Value5", "Spin1_5"},
+    {"rangeText0", "spin2_0"},   {"rangeText1", "spin2_1"},
+    {"intervalText", "Spin1_0"}, {"intervalText2", "rangeMoveSpin"},
+};
+
+void click(QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
+}
+
+void press(const MainWindow& w, const char* spin, Part part, int times = 1)
+{
+    auto* s = control<SpinButton>(w, QString::fromLatin1(spin));
+    for (int i = 0; i < times; ++i)
+        QTest::mouseClick(s, Qt::LeftButton, {}, s->partRect(part).center());
+}
+
+// Puts the domain in force and shown and both markers on, so every event
+// runs the band, the domain colouring and the extremum search.
+void everythingOn(const MainWindow& w)
+{
+    for (const char* name : {"rangeEnableCheck", "dispRangeCheck0", "maxMinCheck0", "maxMinCheck1",
+                             "remainMaxMinCheck0", "remainMaxMinCheck1"})
+        click(control<QCheckBox>(w, QString::fromLatin1(name)));
+}
+
+// Replaces the box's text the way a user types it: select all, delete, then
+// one key per character. Characters beyond ASCII arrive as an input method
+// commits them; control characters as keys that carry them as text, the way
+// a keyboard delivers Ctrl+letter.
+void typeText(QLineEdit* edit, const QString& text)
+{
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    for (QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code >= 0x20 && code < 0x7F) {
+            QTest::keyClick(edit, static_cast<char>(code));
+        } else if (code < 0x20 || code == 0x7F) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+            QApplication::sendEvent(edit, &release);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QApplication::sendEvent(edit, &commit);
+        }
+    }
+}
+
+// Replaces the box's text the way a user pastes: select all, then Ctrl+V.
+void pasteInto(QLineEdit* edit, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+QString boxText(const MainWindow& w, const QString& name) { return control<QLineEdit>(w, name)->text(); }
+
+// The window answers, the picture holds the frame, and every box the core
+// reads shows the text the core sees.
+void verifyAlive(const MainWindow& w, const QString& step)
+{
+    QVERIFY2(answers(), qPrintable(step));
+    QVERIFY2(countPixels(surfaceImage(w), AxisColor) > 0, qPrintable(step + ": no frame drawn"));
+    const FormControls& c = w.state().controls;
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(c.Value[i]->Text() == boxText(w, arrayName("Value", i)).toStdString(),
+                 qPrintable(step));
+    for (int i = 0; i < 2; ++i)
+        QVERIFY2(c.rangeText[i]->Text() == boxText(w, arrayName("rangeText", i)).toStdString(),
+                 qPrintable(step));
+}
+
+// The row updateCoefficients wrote holds the program's texts.
+void verifyOtherRow(const MainWindow& w, const QString& step)
+{
+    const int first = w.state().generalMode != 0 ? 3 : 0;
+    for (int i = first; i < first + 3; ++i) {
+        const QString text = boxText(w, arrayName("Value", i));
+        QVERIFY2(programRowText(text), qPrintable(step + ": Value" + QString::number(i) + " \"" +
+                                                  text.left(40) + "\""));
+    }
+}
+
+}  // namespace
+
+class BadInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { pinLocale(); }
+
+    void everyBoxTakesAnyText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("pasted");
+        const auto row = [](const char* name, const QString& text, bool pasted = false) {
+            QTest::newRow(name) << text << pasted;
+        };
+        row("empty", QString());
+        row("blanks", QStringLiteral("   "));
+        row("letters", QStringLiteral("abc"));
+        row("cross", QStringLiteral("×"));
+        row("minus", QStringLiteral("-"));
+        row("point", QStringLiteral("."));
+        row("minus point", QStringLiteral("-."));
+        row("1e999", QStringLiteral("1e999"));
+        row("-1e999", QStringLiteral("-1e999"));
+        row("1e-400", QStringLiteral("1e-400"));
+        row("nan", QStringLiteral("nan"));
+        row("inf", QStringLiteral("inf"));
+        row("500 digits", QString(500, QLatin1Char('9')));
+        row("full-width digits", QStringLiteral("１２３．５"));
+        row("full-width minus", QStringLiteral("－７"));
+        row("pasted line of 10000", QStringLiteral("1234567890").repeated(1000), true);
+        row("control characters typed", QStringLiteral("\x01\x02\x1b\x7f" "5"));
+        row("control characters pasted", QStringLiteral("\x01" "5\t\r\n\x7f" "2"), true);
+    }
+
+    void everyBoxTakesAnyText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, pasted);
+        auto w = openWindow();
+        everythingOn(*w);
+        for (const BoxAndSpin& b : Boxes) {
+            const QString name = QString::fromLatin1(b.box);
+            QLineEdit* edit = control<QLineEdit>(*w, name);
+            QVERIFY(edit);
+            if (pasted)
+                pasteInto(edit, text);
+            else
+                typeText(edit, text);
+            // Printable text arrives whole, however it was entered.
+            const bool printable =
+                std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+            if (printable)
+                QCOMPARE(edit->text(), text);
+
+            QTest::keyClick(edit, Qt::Key_Return);
+            verifyAlive(*w, name + " Enter");
+            if (name.startsWith(QLatin1String("Value")))
+                verifyOtherRow(*w, name + " Enter");
+
+            for (Part part : {Part::Up, Part::Down}) {
+                const QString step = name + (part == Part::Up ? " up" : " down");
+                press(*w, b.spin, part);
+                verifyAlive(*w, step);
+                if (name.startsWith(QLatin1String("Value"))) {
+                    QVERIFY2(programText(edit->text()), qPrintable(step));
+                    verifyOtherRow(*w, step);
+                } else if (name.startsWith(QLatin1String("rangeText"))) {
+                    QVERIFY2(programText(edit->text()), qPrintable(step));
+                } else if (name == QLatin1String("intervalText2")) {
+                    QVERIFY2(programText(boxText(*w, "rangeText0")), qPrintable(step));
+                    QVERIFY2(programText(boxText(*w, "rangeText1")), qPrintable(step));
+                } else {
+                    QVERIFY2(programText(boxText(*w, "Value0")), qPrintable(step));
+                }
+            }
+        }
+    }
+
+    // Coefficients at the ends of the double range: the window keeps
+    // answering, the boxes show what the arithmetic gives (infinities and
+    // NaN included) and what can be drawn is drawn.
+    void extremeCoefficients_data()
+    {
+        QTest::addColumn<QStringList>("general");  // typed into Value0..2, then Enter in Value0
+        QTest::addColumn<QStringList>("vertex");   // what the vertex row then shows
+        QTest::addColumn<bool>("minimumAtOrigin");
+        QTest::newRow("a 1e-300, b 1e300")
+            << QStringList{"1e-300", "1e300", "0"}
+            << QStringList{" 1e-300", "-\u221E", "-\u221E"} << false;
+        QTest::newRow("a 1e300")
+            << QStringList{"1e300", "0", "0"} << QStringList{" 1e+300", " 0", " 0"} << true;
+        QTest::newRow("a -1e300, c 1e-300")
+            << QStringList{"-1e300", "0", "1e-300"}
+            << QStringList{"-1e+300", " 0", " 1e-300"} << false;
+        QTest::newRow("a 1e-320, b 1")
+            << QStringList{"1e-320", "1", "0"}
+            << QStringList{" 9.99988867182683e-321", "-\u221E", "-\u221E"} << false;
+    }
+
+    void extremeCoefficients()
+    {
+        QFETCH(QStringList, general);
+        QFETCH(QStringList, vertex);
+        QFETCH(bool, minimumAtOrigin);
+        auto w = openWindow();
+        click(control<QCheckBox>(*w, "maxMinCheck1"));
+        for (int i = 0; i < 3; ++i)
+            typeText(box(*w, "Value", i), general[i]);
+        QTest::keyClick(box(*w, "Value", 0), Qt::Key_Return);
+        verifyAlive(*w, "Enter");
+        QCOMPARE(QStringList({boxText(*w, "Value3"), boxText(*w, "Value4"), boxText(*w, "Value5")}),
+                 vertex);
+        if (minimumAtOrigin)
+            QVERIFY(colourNear(*w, 0, 0, MinimumColor));
+    }
+
+    // Steps of 1e308 pressed again and again run every coefficient and
+    // both domain ends to the infinities; every press still plots.
+    void hugeStepsPressedRepeatedly()
+    {
+        auto w = openWindow();
+        everythingOn(*w);
+        typeInto(control<QLineEdit>(*w, "intervalText"), "1e308");
+        typeInto(control<QLineEdit>(*w, "intervalText2"), "1e308");
+        for (const BoxAndSpin& b : Boxes) {
+            for (Part part : {Part::Up, Part::Down}) {
+                press(*w, b.spin, part, 6);
+                verifyAlive(*w, QString::fromLatin1(b.spin));
+            }
+        }
+        // Six presses from 1 pass the largest double: a is infinite now.
+        press(*w, "Spin1_0", Part::Up, 6);
+        QCOMPARE(boxText(*w, "Value0"), QStringLiteral(" \u221E"));
+        QCOMPARE(w->state().coefA, std::numeric_limits<double>::infinity());
+        verifyOtherRow(*w, "a infinite");
+        // An infinite end stays infinite: a finite step cannot bring it back.
+        press(*w, "rangeMoveSpin", Part::Down, 6);
+        QCOMPARE(boxText(*w, "rangeText0"), QStringLiteral(" \u221E"));
+        verifyAlive(*w, "domain at infinity");
+
+        // Back to ordinary numbers, the curve is drawn again.
+        QTest::mouseClick(control<QPushButton>(*w, "valueInitButton"), Qt::LeftButton);
+        typeInto(box(*w, "rangeText", 0), "-5");
+        typeInto(box(*w, "rangeText", 1), "5");
+        QTest::keyClick(box(*w, "rangeText", 1), Qt::Key_Return);
+        QVERIFY(colourNear(*w, 2, 4, InsideColor));
+        QVERIFY(colourNear(*w, 0, 0, MinimumColor));
+    }
+};
+
+QTEST_MAIN(BadInputTest)
+#include "badinput_test.moc"
