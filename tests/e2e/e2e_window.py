@@ -168,11 +168,17 @@ def main():
             # The upper half of Spin1(0): a press steps a up by the step 0.1.
             sx, sy, sw, sh = SPIN1_0
             x.click(wx + int(sx + sw / 2), wy + int(sy + sh / 4))
-            after = wait_for(lambda: (lambda s: s if s.data != before.data else None)(area()),
-                             10, "the picture to change after the click")
-            # Let a repaint that is still under way finish.
-            time.sleep(0.2)
-            after = area()
+            # Wait until the picture has changed and two screenshots in a row
+            # agree, so that a repaint still under way is not judged.
+            last = [before]
+
+            def changed_and_settled():
+                shot = area()
+                settled = shot.data != before.data and shot.data == last[0].data
+                last[0] = shot
+                return shot if settled else None
+
+            after = wait_for(changed_and_settled, 10, "the picture to change after the click")
             check_frame(after, "after the click")
             check_parabola(after, 1.1, "after the click")
 
