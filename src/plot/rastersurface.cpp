@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QLineF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
 
@@ -115,14 +114,20 @@ private:
     QPainter painter_;
 };
 
+namespace {
+
+qreal usableRatio(qreal ratio) { return ratio > 0 && std::isfinite(ratio) ? ratio : 1; }
+
+}  // namespace
+
 RasterSurface::RasterSurface(QSize sizeInPixels, qreal devicePixelRatio)
     : Surface(static_cast<float>(sizeInPixels.width()) * TwipsPerPixel,
               static_cast<float>(sizeInPixels.height()) * TwipsPerPixel),
-      image_(QSize(std::max(1, qCeil(sizeInPixels.width() * devicePixelRatio)),
-                   std::max(1, qCeil(sizeInPixels.height() * devicePixelRatio))),
-             QImage::Format_RGB32),
-      devicePixelRatio_(devicePixelRatio)
+      devicePixelRatio_(usableRatio(devicePixelRatio))
 {
+    image_ = QImage(QSize(std::max(1, qCeil(sizeInPixels.width() * devicePixelRatio_)),
+                          std::max(1, qCeil(sizeInPixels.height() * devicePixelRatio_))),
+                    QImage::Format_RGB32);
     image_.setDevicePixelRatio(devicePixelRatio_);
     image_.fill(rgbOf(BackColor));
 }

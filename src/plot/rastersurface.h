@@ -12,8 +12,6 @@
 #include <unordered_map>
 #include <vector>
 
-class QPainter;
-
 // The window's drawing surface: a persistent QImage that everything is drawn
 // into and that the widget repaints from. The logical unit is the twip of a
 // 96-dpi screen (15 per device-independent pixel); the image has one pixel
@@ -22,10 +20,12 @@ class QPainter;
 // are not finite or lie far off the surface are culled before any painter
 // work.
 //
-// Axis-aligned segments and boxes are drawn pixel-exact without smoothing;
-// other segments (the curve) are antialiased. Circles are drawn without
-// smoothing, centred on the device pixel their centre falls in, so that a
-// small circle can be rasterised once and stamped wherever it recurs.
+// Axis-aligned segments and boxes are drawn pixel-exact without smoothing
+// (a one-pixel line at x lights pixel floor(x)); other segments (the curve)
+// are antialiased. Circles are drawn without smoothing about the centre of
+// the device pixel their centre falls in, so that a small circle can be
+// rasterised once and stamped wherever it recurs: the thousands of kept
+// points of a full trail then cost a copy of a few dozen pixels each.
 class RasterSurface : public Surface {
 public:
     static constexpr float TwipsPerPixel = 15;
@@ -36,7 +36,8 @@ public:
     enum class CircleMode { Stamped, Plain };
 
     // sizeInPixels: the drawing area in device-independent pixels;
-    // devicePixelRatio: device pixels per device-independent pixel.
+    // devicePixelRatio: device pixels per device-independent pixel (a ratio
+    // that is not a positive number counts as 1).
     explicit RasterSurface(QSize sizeInPixels, qreal devicePixelRatio = 1);
     ~RasterSurface() override;
 

@@ -72,24 +72,28 @@ private slots:
     {
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<QSize>("imageSize");
-        QTest::newRow("ratio 1") << qreal(1) << QSize(503, 501);
-        QTest::newRow("ratio 2") << qreal(2) << QSize(1006, 1002);
-        QTest::newRow("ratio 1.5 rounds up") << qreal(1.5) << QSize(755, 752);
+        QTest::addColumn<qreal>("imageRatio");
+        QTest::newRow("ratio 1") << qreal(1) << QSize(503, 501) << qreal(1);
+        QTest::newRow("ratio 2") << qreal(2) << QSize(1006, 1002) << qreal(2);
+        QTest::newRow("ratio 1.5 rounds up") << qreal(1.5) << QSize(755, 752) << qreal(1.5);
+        QTest::newRow("ratio 0 counts as 1") << qreal(0) << QSize(503, 501) << qreal(1);
+        QTest::newRow("ratio NaN counts as 1") << qreal(NaN) << QSize(503, 501) << qreal(1);
     }
     void sizeUnitAndRatio()
     {
         QFETCH(qreal, ratio);
         QFETCH(QSize, imageSize);
+        QFETCH(qreal, imageRatio);
         RasterSurface surface(QSize(503, 501), ratio);
         QCOMPARE(surface.ScaleWidth(), 7545.0f);
         QCOMPARE(surface.ScaleHeight(), 7515.0f);
         QCOMPARE(surface.image().size(), imageSize);
-        QCOMPARE(surface.image().devicePixelRatio(), ratio);
+        QCOMPARE(surface.image().devicePixelRatio(), imageRatio);
         QVERIFY(allWhite(surface.image()));
         // Drawing leaves the ratio as it was.
         surface.Line(0, 0, 3000, 2000);
         surface.Circle(1500, 1500, 300);
-        QCOMPARE(surface.image().devicePixelRatio(), ratio);
+        QCOMPARE(surface.image().devicePixelRatio(), imageRatio);
     }
 
     void frameMovesTheMapping()
