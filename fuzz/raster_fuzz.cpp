@@ -19,8 +19,11 @@
 
 namespace {
 
-// Raster plots with full trails are slower than recorded ones.
+// Raster plots with full trails are slower than recorded ones, and far
+// slower with one painter call per circle (the plain mode, which only the
+// benchmarks use): up to 20,000 circles a plot.
 constexpr int EventBudget = 256;
+constexpr int PlainEventBudget = 16;
 
 struct Totals {
     long runs = 0;
@@ -97,10 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t options = in.byte();
     TestForm t;
     // The window's drawing area, 7545 x 7515 twips.
-    const QSize pixels(static_cast<int>(RecordingSurface::WindowWidth / RasterSurface::TwipsPerPixel),
-                       static_cast<int>(RecordingSurface::WindowHeight / RasterSurface::TwipsPerPixel));
+    constexpr float twips = RasterSurface::TwipsPerPixel;
+    const QSize pixels(static_cast<int>(RecordingSurface::WindowWidth / twips),
+                       static_cast<int>(RecordingSurface::WindowHeight / twips));
     CheckedRaster raster(pixels, Ratios[(options >> 1) % Ratios.size()]);
-    if (options & 8)
+    const bool plain = (options & 8) != 0;
+    if (plain)
         raster.setCircleMode(RasterSurface::CircleMode::Plain);
     t.form.controls.Graph = &raster;
     const QSize imageSize = raster.image().size();
@@ -108,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     driver.load();
     fuzzdriver::checkState(t, {});
-    int budget = EventBudget;
+    int budget = plain ? PlainEventBudget : EventBudget;
     while (!in.atEnd() && !driver.ended() && budget > 0) {
         fuzzdriver::Event event = fuzzdriver::decodeEvent(in);
         int times = 1;
