@@ -9,6 +9,10 @@ namespace fonts {
 
 namespace {
 
+const QStringList GothicStandIns{QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")};
+const QStringList PGothicStandIns{QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
+                                  QStringLiteral("IPAPゴシック")};
+
 // Japanese faces installed here, sans-serif ones first: the last resort when
 // neither the requested face nor its IPA stand-in exists.
 QStringList otherJapaneseFaces()
@@ -21,9 +25,25 @@ QStringList otherJapaneseFaces()
     return faces;
 }
 
+// The face to ask for: the requested one when it is installed, else its
+// first installed stand-in. Naming an installed face spares the font
+// matching a failed lookup for every font made, which shows at start-up.
+QString installedFace(const QString& requested)
+{
+    const QStringList installed = QFontDatabase::families();
+    const QStringList candidates = QStringList{requested} + QFont::substitutes(requested);
+    for (const QString& face : candidates)
+        if (installed.contains(face, Qt::CaseInsensitive))
+            return face;
+    return requested;
+}
+
 QFont make(const QString& face, qreal points, int weight)
 {
-    QFont font(face);
+    installSubstitutions();
+    static const QString gothic = installedFace(Gothic);
+    static const QString pGothic = installedFace(PGothic);
+    QFont font(face == Gothic ? gothic : pGothic);
     font.setPointSizeF(points);
     font.setWeight(static_cast<QFont::Weight>(weight));
     return font;
@@ -38,13 +58,8 @@ void installSubstitutions()
         return;
     installed = true;
     const QStringList others = otherJapaneseFaces();
-    QFont::insertSubstitutions(Gothic, QStringList{QStringLiteral("IPAGothic"),
-                                                   QStringLiteral("IPAゴシック")}
-                                           + others);
-    QFont::insertSubstitutions(PGothic, QStringList{QStringLiteral("IPAPGothic"),
-                                                    QStringLiteral("IPA Pゴシック"),
-                                                    QStringLiteral("IPAPゴシック")}
-                                            + others);
+    QFont::insertSubstitutions(Gothic, GothicStandIns + others);
+    QFont::insertSubstitutions(PGothic, PGothicStandIns + others);
 }
 
 QFont windowFont() { return make(PGothic, 9, QFont::Normal); }
