@@ -3,7 +3,7 @@
 // Turns fuzz bytes into a sequence of the window's control events and runs
 // them through the handlers against a Form1 wired to fake controls. Bytes are
 // read from the front, one event after the other, so a seed file can be
-// written by hand (see fuzz/corpus/README.md):
+// written by hand (fuzz/corpus/makeseeds.py writes the seeds):
 //
 //   byte 0         options: bit 0 makes a program write of a check box raise
 //                  its click, as some toolkits do; the other bits are left to
