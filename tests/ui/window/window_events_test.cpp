@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 
 using namespace windowtest;
 using Part = SpinButton::Part;
@@ -464,10 +465,31 @@ private slots:
         QVERIFY(!w->isVisible());
     }
 
-    void endButtonClosesTheWindow()
+    // The end button and the close box both end the event loop at once,
+    // with status 0.
+    void closingEndsTheProgram_data()
     {
+        QTest::addColumn<bool>("endButton");
+        QTest::newRow("end button") << true;
+        QTest::newRow("close box") << false;
+    }
+
+    void closingEndsTheProgram()
+    {
+        QFETCH(bool, endButton);
         auto w = openWindow();
-        click(*w, "ExitButton");
+        QTimer::singleShot(0, w.get(), [&] {
+            if (endButton)
+                click(*w, "ExitButton");
+            else
+                w->close();
+        });
+        // Only a safety net, so that a fault fails the test instead of hanging it.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        watchdog.start(60000);
+        QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(!w->isVisible());
     }
 };
