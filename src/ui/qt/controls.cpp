@@ -22,9 +22,11 @@ void GreyableCheckBox::nextCheckState()
 
 LineEditTextBox::LineEditTextBox(QLineEdit* edit) : edit_(edit), utf8_(edit->text().toStdString())
 {
-    QObject::connect(edit_, &QLineEdit::textChanged,
-                     [this](const QString& text) { utf8_ = text.toStdString(); });
+    tracking_ = QObject::connect(edit_, &QLineEdit::textChanged,
+                                 [this](const QString& text) { utf8_ = text.toStdString(); });
 }
+
+LineEditTextBox::~LineEditTextBox() { QObject::disconnect(tracking_); }
 
 void LineEditTextBox::setText(std::string_view text)
 {

@@ -47,6 +47,10 @@ protected:
 class LineEditTextBox : public TextBox {
 public:
     explicit LineEditTextBox(QLineEdit* edit);
+    ~LineEditTextBox() override;
+    LineEditTextBox(const LineEditTextBox&) = delete;
+    LineEditTextBox& operator=(const LineEditTextBox&) = delete;
+
     std::string_view Text() const override { return utf8_; }
     void setText(std::string_view text) override;
     void Refresh() override;
@@ -54,6 +58,7 @@ public:
 private:
     QLineEdit* edit_;
     std::string utf8_;
+    QMetaObject::Connection tracking_;
 };
 
 // CheckBox over a QCheckBox: 0 unticked, 1 ticked, 2 greyed.

@@ -109,7 +109,12 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), state_(std::make_uniq
     handlers::formLoad(*state_);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The controls go first, while the state record and the adapters their
+    // connections reach still exist.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
