@@ -10,18 +10,36 @@ packages=(
   fonts-ipafont-gothic
 )
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(xvfb x11-utils xdotool imagemagick clang libclang-rt-14-dev
-             desktop-file-utils appstream time)
+  packages+=(xvfb x11-utils xdotool imagemagick python3 time locales clang
+             desktop-file-utils appstream)
 fi
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
 
 as_root=()
 [[ $(id -u) -eq 0 ]] || as_root=(sudo)
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+install() {
+  echo "Installing: $*"
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "$@" </dev/null
+}
+
+updated=0
+if [[ ${#missing[@]} -gt 0 ]]; then
+  "${as_root[@]}" apt-get update -q
+  updated=1
+  install "${missing[@]}"
+fi
+
+# libFuzzer's runtime comes in a package named after clang's major version.
+if [[ "${1:-}" == "--tests" ]]; then
+  major=$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)
+  runtime=libclang-rt-${major}-dev
+  if ! dpkg-query -W -f='${Status}' "$runtime" 2>/dev/null | grep -q 'install ok installed' &&
+     ! compgen -G "/usr/lib/llvm-${major}/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null; then
+    [[ $updated -eq 1 ]] || "${as_root[@]}" apt-get update -q
+    install "$runtime"
+  fi
+fi
