@@ -151,7 +151,9 @@ long readExponent(CodePoints& in)
     }
     if (digitValue(probe.peek()) < 0)
         return 0;
-    constexpr long limit = 100000;  // far beyond any double's exponent
+    // Saturates far beyond any double's exponent and any text's length, so the
+    // digits before and after the point can never outweigh a saturated exponent.
+    constexpr long limit = 1'000'000'000'000'000;
     long exponent = 0;
     for (int d; (d = digitValue(probe.peek())) >= 0; probe.advance())
         exponent = std::min(limit, exponent * 10 + d);

@@ -91,6 +91,9 @@ TEST(ReadNumber, LongTextsAreReadToTheLastDigit)
         {"0." + std::string(9997, '0') + "1", 0},
         {std::string(9999, ' ') + "7", 7},
         {"0." + std::string(400, '0') + "1e405", 1e4},
+        {"0." + std::string(200000, '0') + "1e200005", 1e4},  // zeros beyond any exponent cap
+        {"1e99999999999999999999999", Inf},
+        {"1e-99999999999999999999999", 0},
     };
     for (const LongCase& c : longCases) {
         SCOPED_TRACE("text of " + std::to_string(c.text.size()) + " characters starting \"" +
