@@ -55,9 +55,18 @@ QLabel* label(QWidget* parent, const QString& name, QRect geometry, const QStrin
     return l;
 }
 
-LineEdit* textBox(QWidget* parent, const QString& name, QRect geometry, const char* text)
+// The box is made empty and given its font before its text: a line edit
+// made with a text lays that text out at once in the application's default
+// font, before it takes the font it inherits, which would cost a font of its
+// own and a second layout for nothing.
+LineEdit* textBox(QWidget* parent, const QString& name, QRect geometry, const char* text,
+                  const QFont* font = nullptr)
 {
-    return make<LineEdit>(parent, name, geometry, QString::fromUtf8(text));
+    auto* box = make<LineEdit>(parent, name, geometry);
+    if (font)
+        box->setFont(*font);
+    box->setText(QString::fromUtf8(text));
+    return box;
 }
 
 void setTextBlack(QWidget* widget)
@@ -157,32 +166,30 @@ void MainWindow::buildControls()
     const auto spin1Name = [](int i) { return arrayName(QStringLiteral("Spin1"), i); };
     QWidget* f = Frame1;
     label(f, QStringLiteral("Label1"), twips(180, 360, 435, 315), QStringLiteral("y ="), &f1);
-    Value[0] = textBox(f, valueName(0), twips(600, 300, 555, 285), startvalues::Value[0]);
+    Value[0] = textBox(f, valueName(0), twips(600, 300, 555, 285), startvalues::Value[0], &f2);
     Spin1[0] = spin(f, spin1Name(0), twips(1170, 270, 225, 345), Qt::Vertical, Scheme::Coefficient);
     label(f, QStringLiteral("Label2"), twips(1440, 360, 555, 255),
                            QStringLiteral("x  +"), &f1);
     QLabel* label4 = label(f, QStringLiteral("Label4"), twips(1620, 240, 195, 255),
                            QStringLiteral("2"), &f3);
-    Value[1] = textBox(f, valueName(1), twips(1980, 300, 555, 285), startvalues::Value[1]);
+    Value[1] = textBox(f, valueName(1), twips(1980, 300, 555, 285), startvalues::Value[1], &f2);
     Spin1[1] = spin(f, spin1Name(1), twips(2550, 270, 225, 345), Qt::Vertical, Scheme::Coefficient);
     label(f, QStringLiteral("Label3"), twips(2820, 360, 495, 255), QStringLiteral("x +"), &f1);
-    Value[2] = textBox(f, valueName(2), twips(3300, 300, 555, 285), startvalues::Value[2]);
+    Value[2] = textBox(f, valueName(2), twips(3300, 300, 555, 285), startvalues::Value[2], &f2);
     Spin1[2] = spin(f, spin1Name(2), twips(3870, 270, 225, 345), Qt::Vertical, Scheme::Coefficient);
 
     const auto label5Name = [](int i) { return arrayName(QStringLiteral("Label5"), i); };
     label(f, label5Name(0), twips(180, 870, 435, 315), QStringLiteral("y ="), &f1);
-    Value[3] = textBox(f, valueName(3), twips(600, 810, 555, 285), startvalues::Value[3]);
+    Value[3] = textBox(f, valueName(3), twips(600, 810, 555, 285), startvalues::Value[3], &f2);
     Spin1[3] = spin(f, spin1Name(3), twips(1170, 780, 225, 345), Qt::Vertical, Scheme::Coefficient);
     label(f, label5Name(1), twips(1440, 870, 675, 315), QStringLiteral("( x-"), &f1);
-    Value[4] = textBox(f, valueName(4), twips(2040, 810, 555, 285), startvalues::Value[4]);
+    Value[4] = textBox(f, valueName(4), twips(2040, 810, 555, 285), startvalues::Value[4], &f2);
     Spin1[4] = spin(f, spin1Name(4), twips(2610, 780, 225, 345), Qt::Vertical, Scheme::Coefficient);
     label(f, label5Name(2), twips(2880, 870, 555, 315), QStringLiteral(")  +"), &f1);
     QLabel* label6 = label(f, QStringLiteral("Label6"), twips(3000, 750, 195, 255),
                            QStringLiteral("2"), &f3);
-    Value[5] = textBox(f, valueName(5), twips(3480, 810, 555, 285), startvalues::Value[5]);
+    Value[5] = textBox(f, valueName(5), twips(3480, 810, 555, 285), startvalues::Value[5], &f2);
     Spin1[5] = spin(f, spin1Name(5), twips(4050, 780, 225, 345), Qt::Vertical, Scheme::Coefficient);
-    for (LineEdit* box : Value)
-        box->setFont(f2);
     setTextBlack(Value[0]);
     setTextBlack(Value[5]);
     // The exponents sit in the gaps of the labels they overlap; labels paint
