@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -65,10 +67,32 @@ QImage greyed(const QImage &image)
     return out;
 }
 
+// The sizes a window manager or a theme usually asks for; any other size is
+// rendered on request as well.
+constexpr int kOfferedSides[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The icon at each offered size, rendered on a thread of its own. The
+// window system asks for every offered size as soon as the window is shown;
+// begun when the icon is made, the rendering overlaps the building of the
+// window instead of delaying its first appearance.
+using Prerendered = std::shared_future<std::vector<QImage>>;
+
+Prerendered prerender()
+{
+    return std::async(std::launch::async, [] {
+               std::vector<QImage> images;
+               for (int side : kOfferedSides)
+                   images.push_back(renderAppIcon(side));
+               return images;
+           })
+        .share();
+}
+
 // Renders the icon afresh at whatever size a view or the desktop asks for,
 // so it never has to be scaled from a fixed bitmap.
 class AppIconEngine final : public QIconEngine {
 public:
+    explicit AppIconEngine(Prerendered prerendered) : prerendered_(std::move(prerendered)) {}
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
     {
         const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
@@ -97,14 +121,14 @@ public:
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
-        // The sizes a window manager or a theme usually asks for; any other
-        // size is rendered on request as well.
-        return {QSize(16, 16), QSize(22, 22), QSize(24, 24), QSize(32, 32),
-                QSize(48, 48), QSize(64, 64), QSize(128, 128), QSize(256, 256)};
+        QList<QSize> sizes;
+        for (int side : kOfferedSides)
+            sizes.append(QSize(side, side));
+        return sizes;
     }
 
     QString key() const override { return QStringLiteral("QuadraticGraphIcon"); }
-    QIconEngine *clone() const override { return new AppIconEngine; }
+    QIconEngine *clone() const override { return new AppIconEngine(prerendered_); }
     bool isNull() override { return false; }
 
 private:
@@ -115,12 +139,23 @@ private:
         const auto key = std::make_pair(side, mode == QIcon::Disabled);
         auto it = cache_.find(key);
         if (it == cache_.end()) {
-            const QImage image = renderAppIcon(side);
+            const QImage image = imageOfSide(side);
             it = cache_.emplace(key, QPixmap::fromImage(mode == QIcon::Disabled ? greyed(image) : image)).first;
         }
         return it->second;
     }
 
+    // An offered size comes from the rendering thread, waiting for it if it
+    // is not done yet; any other is rendered here.
+    QImage imageOfSide(int side) const
+    {
+        const auto offered = std::find(std::begin(kOfferedSides), std::end(kOfferedSides), side);
+        if (offered == std::end(kOfferedSides) || !prerendered_.valid())
+            return renderAppIcon(side);
+        return prerendered_.get()[offered - std::begin(kOfferedSides)];
+    }
+
+    Prerendered prerendered_;
     std::map<std::pair<int, bool>, QPixmap> cache_;
 };
 
@@ -165,4 +200,4 @@ QImage renderAppIcon(int size)
     return image;
 }
 
-QIcon appIcon() { return QIcon(new AppIconEngine); }
+QIcon appIcon() { return QIcon(new AppIconEngine(prerender())); }
