@@ -10,6 +10,7 @@
 #include "ui/qt/spinbutton.h"
 #include "ui/startvalues.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -109,7 +110,14 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), state_(std::make_uniq
     setGeometry(client);
     setFixedSize(client.size());
 
+    // While the controls are made the application's font is the window's:
+    // a line edit lays out its (empty) text in the application's font before
+    // it takes the one it inherits, which would load and match a face that
+    // the window never shows. The application's own font is put back after.
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(font());
     buildControls();
+    QApplication::setFont(applicationFont);
     connectAdapters();
     wireEvents();
     setFocusOrder();
