@@ -11,9 +11,11 @@
 #include "ui/startvalues.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -83,6 +85,16 @@ SpinButton* spin(QWidget* parent, const QString& name, QRect geometry, Qt::Orien
     return make<SpinButton>(parent, name, geometry, orientation, scheme);
 }
 
+// The style draws the group boxes' frames from a picture it reads on their
+// first paint; the first image read loads every image format plugin to ask
+// whether it reads that format. Asking once here, on another thread, does
+// that loading while the window is built.
+void loadImagePlugins()
+{
+    QBuffer nothing;
+    QImageReader(&nothing, "png").canRead();
+}
+
 void describe(QWidget* widget, const QString& name, const QString& description)
 {
     widget->setAccessibleName(name);
@@ -97,7 +109,9 @@ QString MainWindow::arrayName(const QString& name, int index)
     return name + (endsInDigit ? QStringLiteral("_") : QString()) + QString::number(index);
 }
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent), state_(std::make_unique<Form1>())
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent), imagePlugins_(std::async(std::launch::async, loadImagePlugins)),
+      state_(std::make_unique<Form1>())
 {
     fonts::installSubstitutions();
     setObjectName(QStringLiteral("Form1"));

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <array>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,10 @@ private:
     void wireEvents();
     void setFocusOrder();
     void describeControls();
+
+    // Loads the image format plugins off the main thread while the window
+    // is built; waited for when the window goes.
+    std::future<void> imagePlugins_;
 
     std::unique_ptr<Form1> state_;
 
