@@ -7,6 +7,8 @@ int main(int argc, char* argv[])
 {
     fonts::startLoading();
     QApplication app(argc, argv);
+    // Lets Wayland desktops match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QG_APP_ID));
     MainWindow window;
     window.show();
     return app.exec();
