@@ -89,19 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     driver.load();
     checkAfter(t, {}, allocations);
-    int budget = EventBudget;
-    while (!in.atEnd() && !driver.ended() && budget > 0) {
-        fuzzdriver::Event event = fuzzdriver::decodeEvent(in);
-        int times = 1;
-        if (event.kind == fuzzdriver::Kind::Repeat) {
-            times = event.value;
-            event = fuzzdriver::decodeEvent(in);
-        }
-        for (int i = 0; i < times && budget > 0 && !driver.ended(); ++i, --budget) {
-            const fuzzdriver::Effects done = driver.apply(event);
-            ++totals.events;
-            checkAfter(t, done, allocations);
-        }
-    }
+    fuzzdriver::runEvents(in, driver, EventBudget, [&](const fuzzdriver::Effects& done) {
+        ++totals.events;
+        checkAfter(t, done, allocations);
+    });
     return 0;
 }

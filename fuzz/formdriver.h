@@ -323,6 +323,23 @@ private:
     TestForm& t_;
 };
 
+// Decodes events until the input, the budget or the program ends, expanding
+// repeats, and calls afterEvent with the effects of each applied event.
+template <typename AfterEvent>
+void runEvents(ByteReader& in, FormDriver& driver, int budget, AfterEvent afterEvent)
+{
+    while (!in.atEnd() && !driver.ended() && budget > 0) {
+        Event event = decodeEvent(in);
+        int times = 1;
+        if (event.kind == Kind::Repeat) {
+            times = event.value;
+            event = decodeEvent(in);
+        }
+        for (int i = 0; i < times && budget > 0 && !driver.ended(); ++i, --budget)
+            afterEvent(driver.apply(event));
+    }
+}
+
 // A text the program wrote: a fixed point of reading and writing, short.
 inline bool writtenByProgram(std::string_view text)
 {

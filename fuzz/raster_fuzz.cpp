@@ -113,20 +113,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     driver.load();
     fuzzdriver::checkState(t, {});
-    int budget = plain ? PlainEventBudget : EventBudget;
-    while (!in.atEnd() && !driver.ended() && budget > 0) {
-        fuzzdriver::Event event = fuzzdriver::decodeEvent(in);
-        int times = 1;
-        if (event.kind == fuzzdriver::Kind::Repeat) {
-            times = event.value;
-            event = fuzzdriver::decodeEvent(in);
-        }
-        for (int i = 0; i < times && budget > 0 && !driver.ended(); ++i, --budget) {
-            const fuzzdriver::Effects done = driver.apply(event);
-            ++totals.events;
-            fuzzdriver::checkState(t, done);
-            FUZZ_CHECK(raster.image().size() == imageSize);
-        }
-    }
+    const int budget = plain ? PlainEventBudget : EventBudget;
+    fuzzdriver::runEvents(in, driver, budget, [&](const fuzzdriver::Effects& done) {
+        ++totals.events;
+        fuzzdriver::checkState(t, done);
+        FUZZ_CHECK(raster.image().size() == imageSize);
+    });
     return 0;
 }
