@@ -10,7 +10,7 @@ packages=(
   fonts-ipafont-gothic
 )
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(xvfb x11-utils xdotool imagemagick python3 time locales clang
+  packages+=(xvfb x11-utils xdotool imagemagick python3 time locales file clang
              desktop-file-utils appstream)
 fi
 
