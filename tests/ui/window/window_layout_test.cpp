@@ -19,6 +19,22 @@
 
 using namespace windowtest;
 
+namespace {
+
+// The text a label, button, check box or frame shows as its caption.
+QString captionOf(QWidget* widget)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    if (auto* frame = qobject_cast<QGroupBox*>(widget))
+        return frame->title();
+    return {};
+}
+
+}  // namespace
+
 class WindowLayoutTest : public QObject {
     Q_OBJECT
 
@@ -97,14 +113,7 @@ private slots:
         auto w = openWindow();
         QWidget* widget = control(*w, name);
         QVERIFY(widget);
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            text = label->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            text = button->text();
-        else if (auto* frame = qobject_cast<QGroupBox*>(widget))
-            text = frame->title();
-        QCOMPARE(text, caption);
+        QCOMPARE(captionOf(widget), caption);
     }
 
     void startTextsAndStates()
@@ -224,13 +233,7 @@ private slots:
     {
         auto w = openWindow();
         for (QWidget* widget : w->findChildren<QWidget*>()) {
-            QString text;
-            if (auto* label = qobject_cast<QLabel*>(widget))
-                text = label->text();
-            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-                text = button->text();
-            else if (auto* frame = qobject_cast<QGroupBox*>(widget))
-                text = frame->title();
+            const QString text = captionOf(widget);
             const QFontMetrics metrics(widget->font());
             for (char32_t c : text.toUcs4())
                 if (c != U' ')
