@@ -7,7 +7,7 @@
 
 #include "formdriver.h"
 #include "fuzzcheck.h"
-#include "plot/background.h"
+#include "surface/frame.h"
 #include "plotwatch.h"
 
 #include <cmath>
@@ -32,7 +32,7 @@ void checkOps(const RecordingSurface& graph, std::int16_t u)
 {
     using Kind = RecordingSurface::Kind;
     const float edge = 10.0f * static_cast<float>(std::abs(u));
-    const float radius = markerRadius(u);
+    const float radius = frame::markerRadius(u);
     for (const RecordingSurface::Op& op : graph.ops) {
         switch (op.kind) {
         case Kind::Line:

@@ -7,7 +7,7 @@
 
 #include "formdriver.h"
 #include "fuzzcheck.h"
-#include "plot/rastersurface.h"
+#include "surface/qt/rastersurface.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,18 +1,17 @@
 #include "markers/extremes.h"
 
+#include "model/domain.h"
 #include "model/form1.h"
-#include "model/numbertext.h"
-#include "plot/background.h"
-#include "plot/quadratic.h"
-#include "plot/surface.h"
+#include "model/quadratic.h"
+#include "surface/colours.h"
+#include "surface/frame.h"
+#include "surface/surface.h"
 
 #include <array>
 #include <functional>
 
 namespace {
 
-constexpr Rgb MaximumColor{230, 0, 0};
-constexpr Rgb MinimumColor{0, 180, 0};
 constexpr double UnsetValue = 10000;  // the y of a candidate before it is computed
 
 // One place where an extreme may lie.
@@ -28,26 +27,12 @@ constexpr int LeftEnd = 0;
 constexpr int RightEnd = 1;
 constexpr int Vertex = 2;
 
-struct Domain {
-    double x0;
-    double x1;
-};
-
-Domain readDomain(const Form1& form)
-{
-    return {readNumber(form.controls.rangeText[0]->Text()),
-            readNumber(form.controls.rangeText[1]->Text())};
-}
-
-bool domainInForce(const Form1& form) { return form.controls.rangeEnableCheck->Value() != 0; }
-
 Candidate computedAt(const Form1& form, double x) { return {x, quadraticAt(form, x), true}; }
 
-Candidates findCandidates(const Form1& form)
+Candidates findCandidates(const Form1& form, const Domain& domain)
 {
     Candidates candidates{};
-    if (domainInForce(form)) {
-        const Domain domain = readDomain(form);
+    if (domain.inForce) {
         candidates[LeftEnd] = computedAt(form, domain.x0);
         candidates[RightEnd] = computedAt(form, domain.x1);
     }
@@ -62,11 +47,11 @@ template <typename Beats>
 double searchDomain(const Form1& form, double yL, double yR, double yv, double xv, bool hasVertex,
                     Beats beats)
 {
-    const Domain domain = readDomain(form);
+    const Domain domain = readDomain(form.controls);
     double result = yL;
     if (beats(yR, result))
         result = yR;
-    if (hasVertex && domain.x0 <= xv && xv <= domain.x1 && beats(yv, result))
+    if (hasVertex && domain.contains(xv) && beats(yv, result))
         result = yv;
     return result;
 }
@@ -83,7 +68,7 @@ double domainExtreme(const Form1& form, const Candidates& c, bool maximum)
 double markMatches(Surface& graph, const Candidates& candidates, double extreme, double markedX,
                    std::int16_t u)
 {
-    const float radius = markerRadius(u);
+    const float radius = frame::markerRadius(u);
     for (const Candidate& candidate : candidates) {
         if (candidate.computed && candidate.y == extreme) {
             graph.Circle(-candidate.x * u, candidate.y * u, radius);
@@ -125,13 +110,13 @@ void markExtremes(Form1& form)
 {
     const FormControls& controls = form.controls;
     Surface& graph = *controls.Graph;
-    const Candidates candidates = findCandidates(form);
-    const bool domain = domainInForce(form);
+    const Domain domain = readDomain(controls);
+    const Candidates candidates = findCandidates(form, domain);
     const double a = form.coefA;
 
     double maxY = UnsetValue;
     double minY = UnsetValue;
-    if (domain) {
+    if (domain.inForce) {
         minY = domainExtreme(form, candidates, false);
         maxY = domainExtreme(form, candidates, true);
     } else if (a < 0) {
@@ -143,15 +128,15 @@ void markExtremes(Form1& form)
     }
 
     double markedX = 0;
-    if (controls.maxMinCheck[0]->Value() != 0 && (domain || !(a > 0))) {
-        setMarkerColor(graph, MaximumColor);
+    if (controls.maxMinCheck[0]->Value() != 0 && (domain.inForce || !(a > 0))) {
+        setMarkerColor(graph, colours::Maximum);
         markedX = markMatches(graph, candidates, maxY, markedX, form.gridUnit);
         record(form.maxMarks, form.maxMarkCount, markedX, maxY);
     }
-    if (!domain && a < 0)
+    if (!domain.inForce && a < 0)
         return;
     if (controls.maxMinCheck[1]->Value() != 0) {
-        setMarkerColor(graph, MinimumColor);
+        setMarkerColor(graph, colours::Minimum);
         markedX = markMatches(graph, candidates, minY, markedX, form.gridUnit);
         record(form.minMarks, form.minMarkCount, markedX, minY);
     }

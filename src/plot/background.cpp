@@ -1,9 +1,10 @@
 #include "plot/background.h"
 
 #include "model/form1.h"
-#include "model/numbertext.h"
-#include "plot/frame.h"
-#include "plot/surface.h"
+#include "model/domain.h"
+#include "surface/colours.h"
+#include "surface/frame.h"
+#include "surface/surface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,7 @@ void centreOrigin(Surface& graph)
     graph.setScaleTop(-graph.ScaleHeight() / 2);
 }
 
+// The two band boxes only ever hold 0 or 1; the test is their bitwise AND.
 bool bandShown(const FormControls& controls)
 {
     return (controls.rangeEnableCheck->Value() & controls.dispRangeCheck->Value()) != 0;
@@ -35,21 +37,21 @@ bool bandShown(const FormControls& controls)
 
 void drawBand(const Form1& form, Surface& graph)
 {
-    const double x0 = readNumber(form.controls.rangeText[0]->Text());
-    const double x1 = readNumber(form.controls.rangeText[1]->Text());
+    const Domain domain = readDomain(form.controls);
     const std::int16_t u = form.gridUnit;
     graph.setDrawStyle(SurfaceSettings::SolidStyle);
-    graph.setForeColor(frame::BandColor);
-    graph.setFillColor(frame::BandColor);
+    graph.setForeColor(colours::Band);
+    graph.setFillColor(colours::Band);
     graph.setFillStyle(SurfaceSettings::SolidStyle);
-    graph.LineBox(-x0 * u, times(frame::GridExtent, u), -x1 * u, times(-frame::GridExtent, u));
+    graph.LineBox(-domain.x0 * u, times(frame::GridExtent, u), -domain.x1 * u,
+                  times(-frame::GridExtent, u));
 }
 
 void drawAxes(Surface& graph, std::int16_t u)
 {
     const std::int16_t edge = times(frame::GridExtent, u);
     graph.setDrawStyle(SurfaceSettings::SolidStyle);
-    graph.setForeColor(frame::AxisColor);
+    graph.setForeColor(colours::Axis);
     graph.Line(0, edge, 0, -edge);
     graph.Line(edge, 0, -edge, 0);
 }
@@ -67,17 +69,12 @@ void drawGrid(Surface& graph, std::int16_t u)
 
 void drawTrail(Surface& graph, const MarkTable& marks, std::int16_t count, std::int16_t u)
 {
-    const float radius = markerRadius(u);
+    const float radius = frame::markerRadius(u);
     for (int i = 1; i <= count; ++i)
         graph.Circle(-marks[i][1] * u, marks[i][2] * u, radius);
 }
 
 }  // namespace
-
-float markerRadius(int gridUnit)
-{
-    return std::fabs(static_cast<float>(gridUnit) / frame::MarkerRadiusDivisor);
-}
 
 void drawBackground(Form1& form)
 {
@@ -85,7 +82,7 @@ void drawBackground(Form1& form)
     Surface& graph = *controls.Graph;
     graph.Cls();
     centreOrigin(graph);
-    graph.setForeColor(frame::AxisColor);
+    graph.setForeColor(colours::Axis);
     form.gridUnit = gridUnitFor(graph.ScaleLeft());
     const std::int16_t u = form.gridUnit;
 

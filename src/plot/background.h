@@ -9,6 +9,3 @@ struct Form1;
 // The kept points take whatever fill the surface holds; nothing is restored
 // and Refresh is not called.
 void drawBackground(Form1& form);
-
-// The radius of a marker for the grid unit u: |u / 10| in single precision.
-float markerRadius(int gridUnit);

@@ -1,12 +1,13 @@
 #include "plot/curve.h"
 
 #include "markers/extremes.h"
+#include "model/domain.h"
 #include "model/form1.h"
-#include "model/numbertext.h"
+#include "model/quadratic.h"
 #include "plot/background.h"
-#include "plot/frame.h"
-#include "plot/quadratic.h"
-#include "plot/surface.h"
+#include "surface/colours.h"
+#include "surface/frame.h"
+#include "surface/surface.h"
 
 #include <algorithm>
 
@@ -17,9 +18,9 @@ constexpr double LastSample = -10;
 constexpr double HalfStep = 0.5;  // the step is -(0.5 / (v * 2)) for density v
 constexpr std::int16_t CurveWidth = 2;
 constexpr std::int16_t WidthAfterPlot = 1;
-constexpr Rgb PlainColor{0, 0, 200};
-constexpr Rgb InsideColor{0, 0, 255};
-constexpr Rgb OutsideColor{180, 180, 200};
+// Positions of the density slider.
+constexpr int DensityMin = 1;
+constexpr int DensityMax = 10;
 
 bool inWindow(double x, double y)
 {
@@ -31,16 +32,15 @@ bool inWindow(double x, double y)
 // negative whatever a slider reports, so the loop always ends.
 double samplingStep(const Slider& densityBar)
 {
-    const int density = std::clamp(densityBar.Value(), frame::DensityMin, frame::DensityMax);
+    const int density = std::clamp(densityBar.Value(), DensityMin, DensityMax);
     const int doubled = density * 2;
     return -(HalfStep / static_cast<double>(doubled));
 }
 
 // The sampling loop: a running sum from 10 while x >= -10, each visible
 // sample joined to the previous one when that one was visible too.
-void drawSamples(const Form1& form, Surface& graph, double x0, double x1)
+void drawSamples(const Form1& form, Surface& graph, const Domain& domain)
 {
-    const bool domainInForce = form.controls.rangeEnableCheck->Value() != 0;
     const double u = form.gridUnit;
     const double step = samplingStep(*form.controls.densityBar);
     bool inside = false;
@@ -49,11 +49,11 @@ void drawSamples(const Form1& form, Surface& graph, double x0, double x1)
     double px = 0;
     double py = 0;
     for (double x = FirstSample; x >= LastSample; x += step) {
-        if (domainInForce) {
-            inside = (x0 <= x) && (x <= x1);
+        if (domain.inForce) {
+            inside = domain.contains(x);
             if (inside != prevInside || x == FirstSample) {
                 prevInside = inside;
-                graph.setForeColor(inside ? InsideColor : OutsideColor);
+                graph.setForeColor(inside ? colours::CurveInside : colours::CurveOutside);
             }
         }
         const double y = quadraticAt(form, x);
@@ -75,15 +75,14 @@ void plotCurve(Form1& form)
 {
     const FormControls& controls = form.controls;
     Surface& graph = *controls.Graph;
-    const double x0 = readNumber(controls.rangeText[0]->Text());
-    const double x1 = readNumber(controls.rangeText[1]->Text());
+    const Domain domain = readDomain(controls);
     if (controls.remainOldCheck->Value() != CheckBox::Checked)
         drawBackground(form);
 
     graph.setDrawStyle(SurfaceSettings::SolidStyle);
-    graph.setForeColor(PlainColor);
+    graph.setForeColor(colours::CurvePlain);
     graph.setDrawWidth(CurveWidth);
-    drawSamples(form, graph, x0, x1);
+    drawSamples(form, graph, domain);
 
     if ((controls.maxMinCheck[0]->Value() | controls.maxMinCheck[1]->Value()) != 0)
         markExtremes(form);

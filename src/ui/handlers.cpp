@@ -1,6 +1,7 @@
 #include "ui/handlers.h"
 
 #include "model/coefficients.h"
+#include "model/domain.h"
 #include "model/form1.h"
 #include "model/numbertext.h"
 #include "plot/background.h"
@@ -23,7 +24,7 @@ void updateAndPlot(Form1& form)
 
 void plotIfDomainInForce(Form1& form)
 {
-    if (form.controls.rangeEnableCheck->Value() != 0)
+    if (readDomain(form.controls).inForce)
         plotCurve(form);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plot/surface.h"
+#include "surface/surface.h"
 
 #include <vector>
 
@@ -29,14 +29,6 @@ public:
 
     std::vector<Op> ops;
 
-    std::vector<Op> of(Kind kind) const
-    {
-        std::vector<Op> found;
-        for (const Op& op : ops)
-            if (op.kind == kind)
-                found.push_back(op);
-        return found;
-    }
     void clear() { ops.clear(); }
 
 protected:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plot/rastersurface.h"
+#include "surface/qt/rastersurface.h"
 
 #include <QFrame>
 

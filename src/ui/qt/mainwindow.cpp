@@ -1,10 +1,10 @@
 #include "ui/qt/mainwindow.h"
 
 #include "model/form1.h"
-#include "plot/frame.h"
+#include "surface/frame.h"
 #include "ui/handlers.h"
 #include "ui/qt/appicon.h"
-#include "ui/qt/controls.h"
+#include "ui/qt/adapters.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/graphwidget.h"
 #include "ui/qt/spinbutton.h"
@@ -274,7 +274,7 @@ void MainWindow::buildControls()
           QStringLiteral("低"));
     densityBar = make<QSlider>(f, QStringLiteral("densityBar"), twips(1560, 660, 1695, 285),
                                Qt::Horizontal);
-    densityBar->setRange(frame::DensityMin, frame::DensityMax);
+    densityBar->setRange(1, 10);
     densityBar->setValue(startvalues::densityBar);
     densityBar->setSingleStep(1);
     densityBar->setPageStep(5);

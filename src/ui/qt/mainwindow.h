@@ -46,9 +46,6 @@ public:
     const Form1& state() const { return *state_; }
     GraphWidget* graph() const { return Graph; }
 
-    // The controls in their keyboard focus order, Graph first.
-    const std::vector<QWidget*>& focusOrder() const { return focusOrder_; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 

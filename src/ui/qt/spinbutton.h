@@ -27,11 +27,9 @@ public:
     SpinButton(Qt::Orientation orientation, Scheme scheme, QWidget* parent = nullptr);
 
     Qt::Orientation orientation() const { return orientation_; }
-    Scheme scheme() const { return scheme_; }
 
     void setAutoRepeatDelay(int ms) { repeatDelay_ = ms; }
     void setAutoRepeatInterval(int ms) { repeatInterval_ = ms; }
-    int autoRepeatDelay() const { return repeatDelay_; }
     int autoRepeatInterval() const { return repeatInterval_; }
 
     // The area of each arrow, in widget coordinates.

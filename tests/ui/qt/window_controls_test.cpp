@@ -2,7 +2,7 @@
 // reads and writes through them and what a user's keys and clicks do.
 #include "windowtest.h"
 
-#include "ui/qt/controls.h"
+#include "ui/qt/adapters.h"
 #include "ui/qt/spinbutton.h"
 
 #include <QApplication>

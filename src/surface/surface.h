@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plot/rgb.h"
+#include "surface/colours.h"
 
 #include <cstdint>
 
@@ -11,7 +11,7 @@ struct SurfaceSettings {
     static constexpr std::int16_t DottedStyle = 2;  // DrawStyle
     static constexpr std::int16_t NoFill = 1;       // FillStyle: outline only
 
-    Rgb foreColor{0, 0, 0};
+    Rgb foreColor = colours::Pen;
     std::int16_t drawStyle = SolidStyle;
     std::int16_t drawWidth = 1;  // pixels
     std::int16_t fillStyle = NoFill;
@@ -36,14 +36,12 @@ struct SurfaceFrame {
 // what is not finite or lies far off the surface.
 class Surface {
 public:
-    static constexpr Rgb BackColor{255, 255, 255};
-
     explicit Surface(float scaleWidth, float scaleHeight);
     virtual ~Surface() = default;
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
-    // Clears the image to BackColor; settings and frame size stay.
+    // Clears the image to colours::Back; settings and frame size stay.
     void Cls();
     // The image reaches the screen at once.
     void Refresh();

@@ -1,4 +1,4 @@
-#include "plot/rastergeometry.h"
+#include "surface/qt/rastergeometry.h"
 
 #include <algorithm>
 #include <array>

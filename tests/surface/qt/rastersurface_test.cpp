@@ -2,7 +2,7 @@
 // clipping, the change and refresh notices, and the culling of coordinates
 // that are not finite or lie far off the surface.
 
-#include "plot/rastersurface.h"
+#include "surface/qt/rastersurface.h"
 
 #include <QTest>
 

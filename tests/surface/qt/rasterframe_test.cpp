@@ -6,7 +6,6 @@
 #include "markers/extremes.h"
 #include "plot/background.h"
 #include "plot/curve.h"
-#include "plot/frame.h"
 #include "ui/handlers.h"
 
 #include <QTest>
@@ -16,8 +15,8 @@
 namespace {
 
 constexpr QRgb White = qRgb(255, 255, 255);
-constexpr QRgb Axis = toQRgb(frame::AxisColor);
-constexpr QRgb Band = toQRgb(frame::BandColor);
+constexpr QRgb Axis = qRgb(100, 100, 100);
+constexpr QRgb Band = qRgb(235, 235, 255);
 constexpr QRgb MaximumRed = qRgb(230, 0, 0);
 constexpr QRgb MinimumGreen = qRgb(0, 180, 0);
 
@@ -88,7 +87,7 @@ private slots:
         // every vertical line (dot or gap alternate), each one pixel wide.
         std::set<int> expectedColumns;
         std::set<int> expectedRows;
-        for (int i = -frame::GridLineLast; i <= frame::GridLineLast; ++i) {
+        for (int i = -9; i <= 9; ++i) {
             expectedColumns.insert(f.pixelOfGraph(i, 0).x());
             expectedRows.insert(f.pixelOfGraph(0, i).y());
         }

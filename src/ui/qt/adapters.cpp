@@ -1,4 +1,4 @@
-#include "ui/qt/controls.h"
+#include "ui/qt/adapters.h"
 
 #include "ui/handlers.h"
 

@@ -1,6 +1,6 @@
-#include "plot/rastersurface.h"
+#include "surface/qt/rastersurface.h"
 
-#include "plot/rastergeometry.h"
+#include "surface/qt/rastergeometry.h"
 
 #include <QColor>
 #include <QLineF>
@@ -129,7 +129,7 @@ RasterSurface::RasterSurface(QSize sizeInPixels, qreal devicePixelRatio)
                           std::max(1, qCeil(sizeInPixels.height() * devicePixelRatio_))),
                     QImage::Format_RGB32);
     image_.setDevicePixelRatio(devicePixelRatio_);
-    image_.fill(rgbOf(BackColor));
+    image_.fill(rgbOf(colours::Back));
 }
 
 RasterSurface::~RasterSurface() = default;
@@ -158,7 +158,7 @@ void RasterSurface::changed()
 
 void RasterSurface::clearImage()
 {
-    image_.fill(rgbOf(BackColor));
+    image_.fill(rgbOf(colours::Back));
     changed();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plot/rastersurface.h"
+#include "surface/qt/rastersurface.h"
 #include "testform.h"
 
 #include <QImage>
@@ -85,4 +85,3 @@ struct RasterForm {
     qreal devicePixelRatio;
 };
 
-constexpr QRgb toQRgb(Rgb c) { return qRgb(c.r, c.g, c.b); }

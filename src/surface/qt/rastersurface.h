@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plot/surface.h"
+#include "surface/surface.h"
 
 #include <QImage>
 #include <QRect>
@@ -49,7 +49,6 @@ public:
     void onRefresh(std::function<void()> callback) { refresh_ = std::move(callback); }
 
     void setCircleMode(CircleMode mode) { circleMode_ = mode; }
-    CircleMode circleMode() const { return circleMode_; }
 
 protected:
     void clearImage() override;

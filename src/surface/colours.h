@@ -1,0 +1,21 @@
+#pragma once
+
+#include "surface/rgb.h"
+
+// Every colour the plot is drawn in.
+namespace colours {
+
+constexpr Rgb Back{255, 255, 255};  // the surface's background
+constexpr Rgb Pen{0, 0, 0};         // the pen before anything sets it
+
+constexpr Rgb Axis{100, 100, 100};  // axes and grid
+constexpr Rgb Band{235, 235, 255};  // the domain band, outline and fill
+
+constexpr Rgb CurvePlain{0, 0, 200};      // the curve while no domain is in force
+constexpr Rgb CurveInside{0, 0, 255};     // inside the domain
+constexpr Rgb CurveOutside{180, 180, 200};  // outside the domain
+
+constexpr Rgb Maximum{230, 0, 0};  // the maximum's marker, outline and fill
+constexpr Rgb Minimum{0, 180, 0};  // the minimum's marker, outline and fill
+
+}  // namespace colours
