@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: time to the first painted window and peak memory of
-# quadratic-graph against a bare Qt window of the same size, side by side,
-# on a private Xvfb server. Installs what is missing, builds both programs,
-# then runs each RUNS times (default 10).
+# quadratic-graph against two Qt windows of the same size, a window with a few
+# Japanese-captioned controls and a bare one, side by side on a private Xvfb
+# server. Installs what is missing, builds the three programs, then runs each
+# RUNS times (default 10).
 #   scripts/bench-startup.sh            # uses ./build
 #   BUILD_DIR=build-x RUNS=20 scripts/bench-startup.sh
 set -euo pipefail
@@ -10,6 +12,7 @@ cd "$(dirname "$0")/.."
 scripts/setup-deps.sh --tests
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -DQG_BUILD_TESTS=ON >/dev/null
-cmake --build "$build" --target quadratic-graph qg-barewindow -j"$(nproc)" >/dev/null
+cmake --build "$build" --target quadratic-graph qg-captionedwindow qg-barewindow -j"$(nproc)" >/dev/null
 PYTHONDONTWRITEBYTECODE=1 exec python3 tests/e2e/bench_startup.py \
-  "$build/src/ui/qt/quadratic-graph" "$build/tests/e2e/qg-barewindow" --runs "${RUNS:-10}"
+  "$build/src/ui/qt/quadratic-graph" "$build/tests/e2e/qg-captionedwindow" \
+  "$build/tests/e2e/qg-barewindow" --runs "${RUNS:-10}"

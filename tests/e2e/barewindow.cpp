@@ -1,5 +1,7 @@
-// A bare Qt window of the program's size, the yardstick of the start-up
-// benchmark: what any Qt Widgets program pays to show one window.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A bare Qt window of the program's size, a yardstick of the start-up
+// benchmark: what any Qt Widgets program pays to show one window that draws
+// no text.
 #include <QApplication>
 #include <QWidget>
 

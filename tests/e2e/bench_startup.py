@@ -1,18 +1,25 @@
 #!/usr/bin/env python3
-"""Start-up benchmark: the program against a bare Qt window of the same size.
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Start-up benchmark: the program against two Qt windows of the same size.
 
-    bench_startup.py PROGRAM BARE_WINDOW [--runs N]
+    bench_startup.py PROGRAM CAPTIONED_WINDOW BARE_WINDOW [--runs N]
+
+The captioned window shows a few standard controls captioned in Japanese in
+the IPA faces, so it pays for the font system as the program does; the bare
+window draws no text at all.
 
 Each run starts one program on a private Xvfb server under /usr/bin/time -v
 and measures
   - the time from the start of the process to the first flush of a painted
     window to the screen, taken from Qt's own paint log (category
-    qt.widgets.painting, stamped with the monotonic clock), so neither
-    program needs a hook of its own;
+    qt.widgets.painting, stamped with the monotonic clock), so no program
+    needs a hook of its own;
   - the peak memory, the maximum resident set size that /usr/bin/time
     reports once the window has been closed.
-The two programs take turns, after one unmeasured warm-up run each. Prints
-the median and the spread of each figure and the ratios of the medians.
+The three programs take turns, after one unmeasured warm-up run each, in an
+order that rotates from round to round. Prints the median and the spread of
+each figure and the ratios of the medians: program / captioned window, with
+the figures it should meet, and program / bare window. It asserts nothing.
 """
 
 import argparse
@@ -27,8 +34,15 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import Xvfb  # noqa: E402
 
-PROGRAM_CAPTION = "２次関数のグラフ"
-BARE_CAPTION = "bare window"
+# The most the program may take, as a multiple of the captioned window.
+PAINT_GOAL = 1.30
+RSS_GOAL = 1.15
+
+
+class Subject:
+    def __init__(self, label, path, caption):
+        self.label, self.path, self.caption = label, path, caption
+        self.ms, self.kib = [], []
 
 
 def one_run(x, program, caption):
@@ -40,22 +54,8 @@ def one_run(x, program, caption):
         start = time.monotonic()
         proc = subprocess.Popen(["/usr/bin/time", "-v", "-o", usage.name, program],
                                 env=env, stdout=subprocess.DEVNULL, stderr=log)
-        painted = None
-        deadline = start + 30
         try:
-            while painted is None:
-                if time.monotonic() > deadline:
-                    raise RuntimeError(f"{program}: no painted window within 30 s")
-                if proc.poll() is not None:
-                    raise RuntimeError(f"{program} ended with status {proc.returncode} before painting")
-                with open(log.name, errors="replace") as f:
-                    for line in f:
-                        m = re.match(r"\s*([0-9.]+) Flushing ", line)
-                        if m:
-                            painted = float(m.group(1))
-                            break
-                if painted is None:
-                    time.sleep(0.002)
+            painted = wait_for_first_flush(proc, program, log.name, start + 30)
             x.close_window(x.find_window(caption, timeout=10))
             status = proc.wait(timeout=20)
             if status != 0:
@@ -69,38 +69,72 @@ def one_run(x, program, caption):
         return (painted - start) * 1000, rss
 
 
+def wait_for_first_flush(proc, program, log_path, deadline):
+    """The monotonic time, in seconds, of the first 'Flushing' in the log."""
+    while True:
+        if time.monotonic() > deadline:
+            raise RuntimeError(f"{program}: no painted window within 30 s")
+        if proc.poll() is not None:
+            raise RuntimeError(f"{program} ended with status {proc.returncode} before painting")
+        with open(log_path, errors="replace") as f:
+            for line in f:
+                m = re.match(r"\s*([0-9.]+) Flushing ", line)
+                if m:
+                    return float(m.group(1))
+        time.sleep(0.002)
+
+
+def measure(subjects, runs):
+    with Xvfb() as x:
+        for s in subjects:
+            one_run(x, s.path, s.caption)
+        for round_ in range(runs):
+            shift = round_ % len(subjects)
+            for s in subjects[shift:] + subjects[:shift]:
+                ms, kib = one_run(x, s.path, s.caption)
+                s.ms.append(ms)
+                s.kib.append(kib)
+
+
 def summary(values):
     return statistics.median(values), min(values), max(values)
+
+
+def ratio_row(label, program, yardstick):
+    t = statistics.median(program.ms) / statistics.median(yardstick.ms)
+    m = statistics.median(program.kib) / statistics.median(yardstick.kib)
+    return t, m, f"{label:32}{t:>12.2f}{'':16}{m:>12.2f}"
+
+
+def report(program, captioned, bare, runs):
+    print(f"Start-up under Xvfb, {runs} runs each (median, min..max)")
+    print(f"{'':32}{'first paint (ms)':>28}{'peak RSS (MiB)':>28}")
+    for s in (bare, captioned, program):
+        t = summary(s.ms)
+        m = summary([v / 1024 for v in s.kib])
+        print(f"{s.label:32}{t[0]:>12.1f} ({t[1]:6.1f}..{t[2]:6.1f})"
+              f"{m[0]:>12.1f} ({m[1]:6.1f}..{m[2]:6.1f})")
+    t, m, row = ratio_row("program / captioned window", program, captioned)
+    print(row)
+    print(ratio_row("program / bare window", program, bare)[2])
+    print(f"goal against the captioned window: first paint at most {PAINT_GOAL:.2f} "
+          f"({'met' if t <= PAINT_GOAL else 'missed'}), "
+          f"peak RSS at most {RSS_GOAL:.2f} ({'met' if m <= RSS_GOAL else 'missed'})")
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
+    parser.add_argument("captioned")
     parser.add_argument("bare")
     parser.add_argument("--runs", type=int, default=10)
     args = parser.parse_args()
 
-    results = {"program": ([], []), "bare": ([], [])}
-    subjects = [("bare", args.bare, BARE_CAPTION), ("program", args.program, PROGRAM_CAPTION)]
-    with Xvfb() as x:
-        for _, path, caption in subjects:
-            one_run(x, path, caption)
-        for _ in range(args.runs):
-            for key, path, caption in subjects:
-                ms, rss = one_run(x, path, caption)
-                results[key][0].append(ms)
-                results[key][1].append(rss)
-
-    print(f"Start-up under Xvfb, {args.runs} runs each (median, min..max)")
-    print(f"{'':28}{'first paint (ms)':>28}{'peak RSS (MiB)':>28}")
-    for key, label in (("bare", "bare Qt window"), ("program", "quadratic-graph")):
-        t = summary(results[key][0])
-        m = summary([v / 1024 for v in results[key][1]])
-        print(f"{label:28}{t[0]:>12.1f} ({t[1]:6.1f}..{t[2]:6.1f}){m[0]:>12.1f} ({m[1]:6.1f}..{m[2]:6.1f})")
-    t_ratio = summary(results["program"][0])[0] / summary(results["bare"][0])[0]
-    m_ratio = summary(results["program"][1])[0] / summary(results["bare"][1])[0]
-    print(f"{'ratio program / bare':28}{t_ratio:>12.2f}{'':16}{m_ratio:>12.2f}")
-    print("goal: both ratios at most 1.50")
+    program = Subject("quadratic-graph", args.program, "２次関数のグラフ")
+    captioned = Subject("captioned Qt window", args.captioned, "captioned window")
+    bare = Subject("bare Qt window", args.bare, "bare window")
+    measure([bare, captioned, program], args.runs)
+    report(program, captioned, bare, args.runs)
     return 0
 
 
