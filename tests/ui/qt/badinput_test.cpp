@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad input through the real window. Every text box gets the texts a user
 // may type or paste; then Enter in it and a press on each arrow of the spin
 // button that reads it. After every step the window still answers (a posted
@@ -16,8 +17,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <limits>
@@ -69,21 +68,6 @@ constexpr BoxAndSpin Boxes[] = {
     {"rangeText0", "spin2_0"},   {"rangeText1", "spin2_1"},
     {"intervalText", "Spin1_0"}, {"intervalText2", "rangeMoveSpin"},
 };
-
-void click(QCheckBox* box)
-{
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
-}
-
-void press(const MainWindow& w, const char* spin, Part part, int times = 1)
-{
-    auto* s = control<SpinButton>(w, QString::fromLatin1(spin));
-    for (int i = 0; i < times; ++i)
-        QTest::mouseClick(s, Qt::LeftButton, {}, s->partRect(part).center());
-}
 
 // Puts the domain in force and shown and both markers on, so every event
 // runs the band, the domain colouring and the extremum search.

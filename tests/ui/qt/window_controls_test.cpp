@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control adapters and the spin button on their own: what the core
 // reads and writes through them and what a user's keys and clicks do.
 #include "windowtest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every handler of the window, driven through the widgets with real key and
 // mouse events; each scenario checks the boxes, the check boxes, the state
 // record and the pixels of the drawing surface.
@@ -10,8 +11,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTimer>
 
 using namespace windowtest;
@@ -30,29 +29,6 @@ QStringList texts(const MainWindow& w, const char* name, int count)
 QStringList valueTexts(const MainWindow& w) { return texts(w, "Value", 6); }
 
 QCheckBox* check(const MainWindow& w, const QString& name) { return control<QCheckBox>(w, name); }
-
-// A user click on the box's indicator.
-void click(QCheckBox* box)
-{
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
-}
-
-void click(const MainWindow& w, const char* button)
-{
-    QTest::mouseClick(control<QPushButton>(w, button), Qt::LeftButton);
-}
-
-void press(const MainWindow& w, const QString& spin, Part part, int times = 1)
-{
-    auto* s = control<SpinButton>(w, spin);
-    for (int i = 0; i < times; ++i)
-        QTest::mouseClick(s, Qt::LeftButton, {}, s->partRect(part).center());
-}
-
-void enter(QWidget* edit) { QTest::keyClick(edit, Qt::Key_Return); }
 
 }  // namespace
 

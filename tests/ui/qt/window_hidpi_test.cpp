@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window at a device pixel ratio of 2 (run with QT_SCALE_FACTOR=2): the
 // layout stays in device-independent pixels, and the plot is drawn at device
 // resolution, so a thin line is one device pixel wide on screen.

@@ -1,9 +1,10 @@
-// The window as it opens: frame, every control's place and size, captions,
-// start texts and states, focus order, fonts and accessible texts.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window as it opens: frame, the layout's places and the rules they
+// keep, captions, start texts and states, focus order, fonts and accessible
+// texts.
 #include "windowtest.h"
 
 #include "ui/qt/spinbutton.h"
-#include "ui/startvalues.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -57,7 +58,10 @@ private slots:
         QCOMPARE(w->size(), QSize(829, 516));
     }
 
-    void everyControlInItsPlace()
+    // A few designed places; every control inside its frame, the frames
+    // stacked in the right-hand column, nothing overlapping but the
+    // exponents, each box followed by its spin button.
+    void layoutKeepsItsPlaces()
     {
         auto w = openWindow();
         verifyLayout(*w);
@@ -119,8 +123,9 @@ private slots:
     void startTextsAndStates()
     {
         auto w = openWindow();
+        const QStringList values{" 1", " 0", " 0", " 1", " 0", " 0"};
         for (int i = 0; i < 6; ++i)
-            QCOMPARE(box(*w, "Value", i)->text(), QString::fromUtf8(startvalues::Value[i]));
+            QCOMPARE(box(*w, "Value", i)->text(), values[i]);
         QCOMPARE(box(*w, "rangeText", 0)->text(), QStringLiteral("-5"));
         QCOMPARE(box(*w, "rangeText", 1)->text(), QStringLiteral(" 5"));
         QCOMPARE(control<QLineEdit>(*w, "intervalText")->text(), QStringLiteral("0.1"));

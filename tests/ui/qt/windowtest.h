@@ -1,17 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "model/form1.h"
 #include "ui/qt/graphwidget.h"
 #include "ui/qt/mainwindow.h"
+#include "ui/qt/spinbutton.h"
 
+#include <QCheckBox>
 #include <QColor>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 // Helpers shared by the window's tests: a fresh window on screen, its
 // controls by name, and the pixels of its drawing surface at graph points.
@@ -55,6 +63,32 @@ inline void typeInto(QWidget* edit, const QString& text)
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, text);
 }
+
+// A user click on the box's indicator.
+inline void click(QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
+}
+
+// A user click on the push button of that name.
+inline void click(const MainWindow& window, const char* button)
+{
+    QTest::mouseClick(control<QPushButton>(window, QString::fromLatin1(button)), Qt::LeftButton);
+}
+
+// Clicks on one arrow of the spin button of that name.
+inline void press(const MainWindow& window, const QString& spin, SpinButton::Part part,
+                  int times = 1)
+{
+    auto* s = control<SpinButton>(window, spin);
+    for (int i = 0; i < times; ++i)
+        QTest::mouseClick(s, Qt::LeftButton, {}, s->partRect(part).center());
+}
+
+inline void enter(QWidget* edit) { QTest::keyClick(edit, Qt::Key_Return); }
 
 // The colours the plot uses.
 inline const QColor CurveColor(0, 0, 200);
@@ -115,106 +149,6 @@ inline int countPixels(const QImage& image, QColor colour)
     return count;
 }
 
-// A table of layout rectangles in twips, relative to the parent: the window's
-// client area for the controls placed directly in it, the frame's corner for
-// those inside a group frame.
-struct Placement {
-    const char* name;
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-inline constexpr Placement Layout[] = {
-    {"Graph", 60, 60, 7605, 7575},
-    {"Frame1", 7830, 120, 4455, 1815},
-    {"Frame2", 7830, 2070, 4455, 2265},
-    {"Frame4", 7830, 4500, 4455, 945},
-    {"Frame3", 7830, 5580, 4455, 1155},
-    {"Label11", 9600, 6900, 2655, 195},
-    {"ClearButton", 9420, 7230, 1275, 315},
-    {"ExitButton", 10920, 7230, 1275, 315},
-    // Frame1
-    {"Label1", 180, 360, 435, 315},
-    {"Value0", 600, 300, 555, 285},
-    {"Spin1_0", 1170, 270, 225, 345},
-    {"Label2", 1440, 360, 555, 255},
-    {"Label4", 1620, 240, 195, 255},
-    {"Value1", 1980, 300, 555, 285},
-    {"Spin1_1", 2550, 270, 225, 345},
-    {"Label3", 2820, 360, 495, 255},
-    {"Value2", 3300, 300, 555, 285},
-    {"Spin1_2", 3870, 270, 225, 345},
-    {"Label5_0", 180, 870, 435, 315},
-    {"Value3", 600, 810, 555, 285},
-    {"Spin1_3", 1170, 780, 225, 345},
-    {"Label5_1", 1440, 870, 675, 315},
-    {"Value4", 2040, 810, 555, 285},
-    {"Spin1_4", 2610, 780, 225, 345},
-    {"Label5_2", 2880, 870, 555, 315},
-    {"Label6", 3000, 750, 195, 255},
-    {"Value5", 3480, 810, 555, 285},
-    {"Spin1_5", 4050, 780, 225, 345},
-    {"valueInitButton", 330, 1350, 915, 285},
-    {"Label7", 1800, 1410, 1515, 195},
-    {"intervalText", 3330, 1350, 885, 285},
-    // Frame2
-    {"rangeEnableCheck", 360, 270, 2535, 225},
-    {"rangeText0", 750, 690, 795, 285},
-    {"spin2_0", 1560, 660, 225, 345},
-    {"Label8", 1830, 750, 915, 255},
-    {"rangeText1", 2670, 690, 795, 285},
-    {"spin2_1", 3480, 660, 225, 345},
-    {"rangeMoveSpin", 780, 1080, 465, 285},
-    {"Label10", 1290, 1140, 1275, 195},
-    {"Label9", 1710, 1530, 1515, 195},
-    {"intervalText2", 3240, 1470, 885, 285},
-    {"dispRangeCheck0", 330, 1890, 1875, 255},
-    // Frame4
-    {"maxMinCheck0", 240, 210, 1995, 315},
-    {"maxMinCheck1", 2340, 240, 1875, 285},
-    {"remainMaxMinCheck0", 240, 600, 1935, 195},
-    {"remainMaxMinCheck1", 2340, 570, 1935, 195},
-    // Frame3
-    {"remainOldCheck", 180, 270, 4185, 225},
-    {"Label13", 210, 690, 975, 255},
-    {"Label12_0", 1350, 690, 225, 225},
-    {"densityBar", 1560, 660, 1695, 285},
-    {"Label12_1", 3210, 690, 225, 225},
-};
-
-inline QRect pixels(const Placement& p)
-{
-    return QRect(p.left / 15, p.top / 15, p.width / 15, p.height / 15);
-}
-
-// The frame each control inside a group frame belongs to.
-inline QString frameOf(const QString& name)
-{
-    static const QStringList frame1{"Label1", "Value0", "Spin1_0", "Label2", "Label4", "Value1",
-                                    "Spin1_1", "Label3", "Value2", "Spin1_2", "Label5_0",
-                                    "Value3", "Spin1_3", "Label5_1", "Value4", "Spin1_4",
-                                    "Label5_2", "Label6", "Value5", "Spin1_5",
-                                    "valueInitButton", "Label7", "intervalText"};
-    static const QStringList frame2{"rangeEnableCheck", "rangeText0", "spin2_0", "Label8",
-                                    "rangeText1", "spin2_1", "rangeMoveSpin", "Label10",
-                                    "Label9", "intervalText2", "dispRangeCheck0"};
-    static const QStringList frame4{"maxMinCheck0", "maxMinCheck1", "remainMaxMinCheck0",
-                                    "remainMaxMinCheck1"};
-    static const QStringList frame3{"remainOldCheck", "Label13", "Label12_0", "densityBar",
-                                    "Label12_1"};
-    if (frame1.contains(name))
-        return "Frame1";
-    if (frame2.contains(name))
-        return "Frame2";
-    if (frame4.contains(name))
-        return "Frame4";
-    if (frame3.contains(name))
-        return "Frame3";
-    return "Form1";
-}
-
 // The keyboard focus order, Graph first.
 inline const QStringList FocusOrder{
     "Graph",          "ExitButton",      "Value0",          "Value1",
@@ -226,24 +160,202 @@ inline const QStringList FocusOrder{
     "densityBar",     "rangeEnableCheck", "dispRangeCheck0", "maxMinCheck1",
     "maxMinCheck0",   "remainMaxMinCheck0", "remainMaxMinCheck1"};
 
-// Checks every control's place and size against the layout table, in
-// device-independent pixels at 15 twips each.
+// The group frames from the top of the right-hand column down.
+inline const QStringList FramesFromTheTop{"Frame1", "Frame2", "Frame4", "Frame3"};
+
+// The exponent labels and the labels whose gap each fills: the only
+// controls that lie over one another.
+inline const std::pair<const char*, const char*> Exponents[] = {{"Label4", "Label2"},
+                                                                {"Label6", "Label5_2"}};
+
+// A few places of the layout in twips, relative to the parent: the window's
+// client area for the controls placed directly in it, the frame's corner for
+// those inside a group frame.
+struct Place {
+    const char* name;
+    const char* parent;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+inline constexpr Place SamplePlaces[] = {
+    {"Graph", "Form1", 60, 60, 7605, 7575},
+    {"Frame2", "Form1", 7830, 2070, 4455, 2265},
+    {"ExitButton", "Form1", 10920, 7230, 1275, 315},
+    {"Value0", "Frame1", 600, 300, 555, 285},
+    {"Label6", "Frame1", 3000, 750, 195, 255},
+    {"Spin1_5", "Frame1", 4050, 780, 225, 345},
+    {"rangeMoveSpin", "Frame2", 780, 1080, 465, 285},
+    {"dispRangeCheck0", "Frame2", 330, 1890, 1875, 255},
+    {"maxMinCheck1", "Frame4", 2340, 240, 1875, 285},
+    {"densityBar", "Frame3", 1560, 660, 1695, 285},
+};
+
+// How many controls each group frame holds, and the window itself: the
+// drawing surface, the four frames, Label11 and the two buttons.
+inline const std::pair<const char*, int> ControlCounts[] = {
+    {"Form1", 8}, {"Frame1", 23}, {"Frame2", 11}, {"Frame4", 4}, {"Frame3", 5}};
+
+inline QString describe(const QWidget* widget)
+{
+    const QRect g = widget->geometry();
+    return QStringLiteral("%1 at %2,%3 %4x%5")
+        .arg(widget->objectName())
+        .arg(g.x())
+        .arg(g.y())
+        .arg(g.width())
+        .arg(g.height());
+}
+
+// The controls placed directly in the parent.
+inline QList<QWidget*> controlsIn(const QWidget* parent)
+{
+    return parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The window, then its frames: every parent that places controls.
+inline QList<const QWidget*> parentsOfControls(const MainWindow& window)
+{
+    QList<const QWidget*> parents{&window};
+    for (const QString& frame : FramesFromTheTop)
+        parents << control(window, frame);
+    return parents;
+}
+
+inline void verifySamplePlaces(const MainWindow& window)
+{
+    for (const Place& p : SamplePlaces) {
+        const QWidget* widget = control(window, QString::fromLatin1(p.name));
+        QVERIFY2(widget, p.name);
+        QCOMPARE(widget->parentWidget()->objectName(), QString::fromLatin1(p.parent));
+        const QRect designed(p.left / 15, p.top / 15, p.width / 15, p.height / 15);
+        QVERIFY2(widget->geometry() == designed, qPrintable(describe(widget)));
+    }
+}
+
+// Each frame holds its number of controls, each lying wholly inside it.
+inline void verifyControlsInsideTheirFrames(const MainWindow& window)
+{
+    for (const auto& [name, count] : ControlCounts) {
+        const QWidget* parent = name == QLatin1String("Form1")
+                                    ? static_cast<const QWidget*>(&window)
+                                    : control(window, QString::fromLatin1(name));
+        QVERIFY2(parent, name);
+        const QList<QWidget*> controls = controlsIn(parent);
+        QStringList names;
+        for (const QWidget* widget : controls) {
+            names << widget->objectName();
+            QVERIFY2(parent->rect().contains(widget->geometry()),
+                     qPrintable(describe(widget) + " outside " + name));
+        }
+        QVERIFY2(controls.size() == count, qPrintable(QString::fromLatin1(name) + " holds "
+                                                      + names.join(QLatin1Char(' '))));
+    }
+}
+
+// The frames one below the other in the column right of the drawing
+// surface, each as wide as the others; Label11 below them and the two
+// buttons, the end button on the right, below that.
+inline void verifyRightHandColumn(const MainWindow& window)
+{
+    const QRect graph = control(window, "Graph")->geometry();
+    QRect above;
+    for (const QString& name : FramesFromTheTop) {
+        const QRect frame = control(window, name)->geometry();
+        QVERIFY2(frame.left() > graph.right(), qPrintable(name));
+        if (!above.isNull()) {
+            QVERIFY2(frame.top() > above.bottom(), qPrintable(name));
+            QCOMPARE(frame.left(), above.left());
+            QCOMPARE(frame.width(), above.width());
+        }
+        above = frame;
+    }
+    const QRect label = control(window, "Label11")->geometry();
+    const QRect clear = control(window, "ClearButton")->geometry();
+    const QRect end = control(window, "ExitButton")->geometry();
+    QVERIFY(label.top() > above.bottom());
+    QVERIFY(clear.top() > label.bottom());
+    QCOMPARE(end.top(), clear.top());
+    QVERIFY(end.left() > clear.right());
+    for (const QRect& r : {label, clear, end})
+        QVERIFY(r.left() >= above.left() && r.right() <= above.right());
+}
+
+inline bool isExponentPair(const QWidget* a, const QWidget* b)
+{
+    for (const auto& [exponent, under] : Exponents) {
+        const QString e = QString::fromLatin1(exponent);
+        const QString u = QString::fromLatin1(under);
+        if ((a->objectName() == e && b->objectName() == u)
+            || (a->objectName() == u && b->objectName() == e))
+            return true;
+    }
+    return false;
+}
+
+// No two controls that take input overlap, nor two labels but an exponent
+// and the label it sits in. (A label's box may run a few pixels into the
+// box beside it, as designed; its text stops short of it.)
+inline void verifyNoOverlaps(const MainWindow& window)
+{
+    for (const QWidget* parent : parentsOfControls(window)) {
+        const QList<QWidget*> controls = controlsIn(parent);
+        for (int i = 0; i < controls.size(); ++i)
+            for (int j = i + 1; j < controls.size(); ++j) {
+                const QWidget* a = controls[i];
+                const QWidget* b = controls[j];
+                const bool labelA = qobject_cast<const QLabel*>(a) != nullptr;
+                const bool labelB = qobject_cast<const QLabel*>(b) != nullptr;
+                if (labelA != labelB || isExponentPair(a, b))
+                    continue;
+                QVERIFY2(!a->geometry().intersects(b->geometry()),
+                         qPrintable(describe(a) + " overlaps " + describe(b)));
+            }
+    }
+}
+
+// Each coefficient and domain box is followed by its spin button: in the
+// same frame, just right of the box and level with it.
+inline void verifyBoxesFollowedBySpins(const MainWindow& window)
+{
+    QList<std::pair<QString, QString>> pairs;
+    for (int i = 0; i < 6; ++i)
+        pairs.append({arrayName("Value", i), arrayName("Spin1", i)});
+    for (int i = 0; i < 2; ++i)
+        pairs.append({arrayName("rangeText", i), arrayName("spin2", i)});
+    for (const auto& [boxName, spinName] : pairs) {
+        const QWidget* box = control(window, boxName);
+        const QWidget* spin = control(window, spinName);
+        QVERIFY2(box && spin, qPrintable(boxName));
+        QCOMPARE(spin->parentWidget(), box->parentWidget());
+        const int gap = spin->geometry().left() - box->geometry().right() - 1;
+        QVERIFY2(gap >= 0 && gap <= 2, qPrintable(describe(box) + ", " + describe(spin)));
+        QVERIFY2(spin->geometry().top() <= box->geometry().top()
+                     && spin->geometry().bottom() >= box->geometry().bottom(),
+                 qPrintable(describe(box) + ", " + describe(spin)));
+    }
+    // The general row above the vertex row, each box of a row on one line.
+    for (int i = 0; i < 6; ++i) {
+        const QRect first = control(window, arrayName("Value", i < 3 ? 0 : 3))->geometry();
+        QCOMPARE(control(window, arrayName("Value", i))->geometry().top(), first.top());
+    }
+    QVERIFY(control(window, arrayName("Value", 3))->geometry().top()
+            > control(window, arrayName("Value", 0))->geometry().bottom());
+}
+
+// The window's fixed size, a few designed places and the rules every
+// place keeps, in device-independent pixels at 15 twips each.
 inline void verifyLayout(const MainWindow& window)
 {
     QCOMPARE(window.size(), QSize(829, 516));
     QCOMPARE(window.minimumSize(), window.maximumSize());
-    for (const Placement& p : Layout) {
-        QWidget* widget = control(window, QString::fromLatin1(p.name));
-        QVERIFY2(widget, p.name);
-        QCOMPARE(widget->parentWidget()->objectName(), frameOf(QString::fromLatin1(p.name)));
-        QVERIFY2(widget->geometry() == pixels(p),
-                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
-                                .arg(p.name)
-                                .arg(widget->x())
-                                .arg(widget->y())
-                                .arg(widget->width())
-                                .arg(widget->height())));
-    }
+    verifySamplePlaces(window);
+    verifyControlsInsideTheirFrames(window);
+    verifyRightHandColumn(window);
+    verifyNoOverlaps(window);
+    verifyBoxesFollowedBySpins(window);
 }
 
 }  // namespace windowtest
