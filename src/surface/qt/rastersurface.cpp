@@ -6,7 +6,6 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
-#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -20,14 +19,15 @@ constexpr double StampLimit = 64;
 // circle, each in one stamp inside the image and a few dozen cut by its
 // edges; when full, the cache starts afresh.
 constexpr std::size_t StampCacheSize = 2048;
-// Past this radius a circle is cut to the image by hand before the painter
-// sees it (see paintLargeCircle); the limit grows with the image.
-constexpr double PainterRadiusLimit = 4096;
-// The widest pen a large circle's outline is drawn with; far wider than the
-// image, so the picture does not change.
-constexpr double LargeCirclePenLimit = 1024;
-// Beyond this many pixels from the image, segments are cut to the image in
-// quadruple precision.
+// Circles of a larger radius (device pixels) are culled. The program's
+// circles have the marker's radius, a few pixels; up to this size the
+// painter draws any circle in about a millisecond, and its cost grows with
+// the radius beyond.
+constexpr double LargestRadius = 1 << 16;
+// Slanted segments with an end beyond this many device pixels from the
+// image's corner are culled. The program's slanted segments (the curve) lie
+// inside the grid; this far out, the cut in doubles still lands within a
+// millionth of a pixel.
 constexpr double FarPixels = 1 << 20;
 // Dotted lines: dots one pen width long, gaps as long.
 constexpr double DotsPerPeriod = 2;
@@ -38,12 +38,6 @@ bool isDotted(const SurfaceSettings& s) { return s.drawStyle == SurfaceSettings:
 // Only style 0 fills; every other fill style draws the outline alone.
 bool isFilled(const SurfaceSettings& s) { return s.fillStyle == SurfaceSettings::SolidStyle; }
 int penWidth(const SurfaceSettings& s) { return std::max<int>(s.drawWidth, 1); }
-
-template <typename... T>
-bool allFinite(T... values)
-{
-    return (std::isfinite(values) && ...);
-}
 
 // The settings that make a circle look the way it does, with those that do
 // not matter (the fill colour of an unfilled circle) set to a fixed value.
@@ -84,8 +78,6 @@ void paintCircleAt(QPainter& painter, const SurfaceSettings& s, double radius, i
     painter.translate(px, py);
     painter.drawEllipse(QPointF(0.5, 0.5), radius, radius);
 }
-
-QPointF toQt(raster::Point p) { return {p.x, p.y}; }
 
 }  // namespace
 
@@ -134,19 +126,21 @@ RasterSurface::RasterSurface(QSize sizeInPixels, qreal devicePixelRatio)
 
 RasterSurface::~RasterSurface() = default;
 
-double RasterSurface::toDeviceX(float x) const
+raster::Point RasterSurface::toDevice(float x, float y) const
 {
-    return (static_cast<double>(x) - frame().left) * devicePixelRatio_ / TwipsPerPixel;
-}
-
-double RasterSurface::toDeviceY(float y) const
-{
-    return (static_cast<double>(y) - frame().top) * devicePixelRatio_ / TwipsPerPixel;
+    const double scale = devicePixelRatio_ / TwipsPerPixel;
+    return {(static_cast<double>(x) - frame().left) * scale,
+            (static_cast<double>(y) - frame().top) * scale};
 }
 
 double RasterSurface::toDeviceLength(float length) const
 {
     return static_cast<double>(length) * devicePixelRatio_ / TwipsPerPixel;
+}
+
+raster::Bounds RasterSurface::imageBounds() const
+{
+    return {0, 0, static_cast<double>(image_.width()), static_cast<double>(image_.height())};
 }
 
 void RasterSurface::changed()
@@ -170,26 +164,24 @@ void RasterSurface::showImage()
 
 void RasterSurface::drawLine(float x1, float y1, float x2, float y2)
 {
-    const double dx1 = toDeviceX(x1);
-    const double dy1 = toDeviceY(y1);
-    const double dx2 = toDeviceX(x2);
-    const double dy2 = toDeviceY(y2);
-    if (!allFinite(dx1, dy1, dx2, dy2))
+    const raster::Point a = toDevice(x1, y1);
+    const raster::Point b = toDevice(x2, y2);
+    if (!raster::isFinite(a) || !raster::isFinite(b))
         return;
-    if (dx1 == dx2 || dy1 == dy2)
-        paintAxisAligned(dx1, dy1, dx2, dy2);
+    if (a.x == b.x || a.y == b.y)
+        paintAxisAligned(a, b);
     else
-        paintSlanted(x1, y1, x2, y2);
+        paintSlanted(a, b);
 }
 
-void RasterSurface::paintAxisAligned(double x1, double y1, double x2, double y2)
+void RasterSurface::paintAxisAligned(raster::Point a, raster::Point b)
 {
     const SurfaceSettings& s = settings();
-    const bool horizontal = y1 == y2;
+    const bool horizontal = a.y == b.y;
     if (horizontal)
-        paintSpan(true, x1, x2, y1, rgbOf(s.foreColor), penWidth(s), isDotted(s));
+        paintSpan(true, a.x, b.x, a.y, rgbOf(s.foreColor), penWidth(s), isDotted(s));
     else
-        paintSpan(false, y1, y2, x1, rgbOf(s.foreColor), penWidth(s), isDotted(s));
+        paintSpan(false, a.y, b.y, a.x, rgbOf(s.foreColor), penWidth(s), isDotted(s));
 }
 
 // A straight run of pixels along one axis, from `from` to `to`, `width`
@@ -233,46 +225,26 @@ void RasterSurface::paintSpan(bool horizontal, double from, double to, double ac
     changed();
 }
 
-void RasterSurface::paintSlanted(float x1, float y1, float x2, float y2)
+void RasterSurface::paintSlanted(raster::Point a, raster::Point b)
 {
+    const raster::Bounds nearImage = raster::Bounds{}.expanded(FarPixels);
+    if (!nearImage.contains(a) || !nearImage.contains(b))
+        return;
     const SurfaceSettings& s = settings();
     const int width = penWidth(s);
-    const raster::Bounds bounds =
-        raster::Bounds{0, 0, static_cast<double>(image_.width()), static_cast<double>(image_.height())}
-            .expanded(width + 2.0);
-    const raster::Point a{toDeviceX(x1), toDeviceY(y1)};
-    const raster::Point b{toDeviceX(x2), toDeviceY(y2)};
-    QPointF from;
-    QPointF to;
-    if (std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)}) <= FarPixels) {
-        const auto part = raster::clipSegment(a, b, bounds);
-        if (!part)
-            return;
-        double t0 = part->t0;
-        if (isDotted(s) && t0 > 0) {
-            // Start a whole number of dot periods before the cut, so the
-            // dots stay where the whole segment puts them.
-            const double length = std::hypot(b.x - a.x, b.y - a.y);
-            const double period = DotsPerPeriod * width;
-            t0 = std::floor(t0 * length / period) * period / length;
-        }
-        from = QPointF(a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0);
-        to = QPointF(a.x + (b.x - a.x) * part->t1, a.y + (b.y - a.y) * part->t1);
-    } else {
-        // Too far out for doubles to place the cut; the dots of such a
-        // segment start wherever it enters.
-        using raster::WideReal;
-        const auto wide = [this](float x, float y) {
-            const WideReal scale = WideReal(devicePixelRatio_) / WideReal(TwipsPerPixel);
-            return raster::WidePoint<WideReal>{(WideReal(x) - WideReal(frame().left)) * scale,
-                                               (WideReal(y) - WideReal(frame().top)) * scale};
-        };
-        const auto cut = raster::cutSegment(wide(x1, y1), wide(x2, y2), bounds);
-        if (!cut)
-            return;
-        from = QPointF(static_cast<double>(cut->first.x), static_cast<double>(cut->first.y));
-        to = QPointF(static_cast<double>(cut->second.x), static_cast<double>(cut->second.y));
+    const auto part = raster::clipSegment(a, b, imageBounds().expanded(width + 2.0));
+    if (!part)
+        return;
+    double t0 = part->t0;
+    if (isDotted(s) && t0 > 0) {
+        // Start a whole number of dot periods before the cut, so the dots
+        // stay where the whole segment puts them.
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        const double period = DotsPerPeriod * width;
+        t0 = std::floor(t0 * length / period) * period / length;
     }
+    const QPointF from(a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0);
+    const QPointF to(a.x + (b.x - a.x) * part->t1, a.y + (b.y - a.y) * part->t1);
     {
         DevicePainter painter(*this);
         painter->setRenderHint(QPainter::Antialiasing, true);
@@ -282,68 +254,69 @@ void RasterSurface::paintSlanted(float x1, float y1, float x2, float y2)
     changed();
 }
 
+// A corner that is not a number gives no box. Corners beyond the image,
+// however far or infinite (the domain band's ends may be anything), are
+// moved to just beyond its edge, out of the pen's reach: the box still
+// covers everything up to the edge, and its outline there stays off the
+// image. A dotted outline then counts its dots from the moved corner.
 void RasterSurface::drawBox(float x1, float y1, float x2, float y2)
 {
-    const double ax = toDeviceX(x1);
-    const double ay = toDeviceY(y1);
-    const double bx = toDeviceX(x2);
-    const double by = toDeviceY(y2);
-    if (!allFinite(ax, ay, bx, by))
+    const raster::Point a = toDevice(x1, y1);
+    const raster::Point b = toDevice(x2, y2);
+    if (std::isnan(a.x) || std::isnan(a.y) || std::isnan(b.x) || std::isnan(b.y))
         return;
-    const double left = std::min(ax, bx);
-    const double right = std::max(ax, bx);
-    const double top = std::min(ay, by);
-    const double bottom = std::max(ay, by);
+    const raster::Bounds beyond = imageBounds().expanded(penWidth(settings()) + 2.0);
+    const raster::Point p = beyond.clamped(a);
+    const raster::Point q = beyond.clamped(b);
+    const raster::Bounds box{std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x),
+                             std::max(p.y, q.y)};
+    if (isFilled(settings()))
+        fillBox(box);
+    outlineBox(box);
+}
 
-    const SurfaceSettings& s = settings();
-    if (isFilled(s)) {
-        const auto columns = raster::pixelSpan(left, right, image_.width());
-        const auto rows = raster::pixelSpan(top, bottom, image_.height());
-        if (columns && rows) {
-            const QRgb color = rgbOf(s.fillColor);
-            for (int y = rows->first; y <= rows->last; ++y) {
-                QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-                std::fill(line + columns->first, line + columns->last + 1, color);
-            }
-            changed();
-        }
+void RasterSurface::fillBox(const raster::Bounds& box)
+{
+    const auto columns = raster::pixelSpan(box.left, box.right, image_.width());
+    const auto rows = raster::pixelSpan(box.top, box.bottom, image_.height());
+    if (!columns || !rows)
+        return;
+    const QRgb color = rgbOf(settings().fillColor);
+    for (int y = rows->first; y <= rows->last; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(line + columns->first, line + columns->last + 1, color);
     }
+    changed();
+}
+
+void RasterSurface::outlineBox(const raster::Bounds& box)
+{
+    const SurfaceSettings& s = settings();
     const QRgb pen = rgbOf(s.foreColor);
     const int width = penWidth(s);
     const bool dotted = isDotted(s);
-    paintSpan(true, left, right, top, pen, width, dotted);
-    paintSpan(false, top, bottom, right, pen, width, dotted);
-    paintSpan(true, right, left, bottom, pen, width, dotted);
-    paintSpan(false, bottom, top, left, pen, width, dotted);
+    paintSpan(true, box.left, box.right, box.top, pen, width, dotted);
+    paintSpan(false, box.top, box.bottom, box.right, pen, width, dotted);
+    paintSpan(true, box.right, box.left, box.bottom, pen, width, dotted);
+    paintSpan(false, box.bottom, box.top, box.left, pen, width, dotted);
 }
 
+// Circles that are not finite, too large or out of reach of the image are
+// culled; what is left lies near the image, so its pixel indices are small.
 void RasterSurface::drawCircle(float x, float y, float r)
 {
-    const double cx = toDeviceX(x);
-    const double cy = toDeviceY(y);
+    const raster::Point centre = toDevice(x, y);
     const double radius = std::fabs(toDeviceLength(r));
-    if (!allFinite(cx, cy, radius))
+    if (!raster::isFinite(centre) || !(radius <= LargestRadius))
         return;
-    paintCircle(cx, cy, radius);
-}
-
-void RasterSurface::paintCircle(double cx, double cy, double radius)
-{
     const double reach = radius + penWidth(settings()) / 2.0 + 2;
-    if (cx + reach < 0 || cx - reach > image_.width() || cy + reach < 0 ||
-        cy - reach > image_.height())
+    if (!imageBounds().expanded(reach).contains(centre))
         return;
-    const double painterLimit =
-        std::max(PainterRadiusLimit, 4.0 * (image_.width() + image_.height()));
-    if (radius > painterLimit) {
-        paintLargeCircle(cx, cy, radius);
-        return;
-    }
-    // Within reach of the image, so the pixel indices are small.
-    paintSmallCircle(static_cast<int>(std::floor(cx)), static_cast<int>(std::floor(cy)), radius);
+    paintCircle(static_cast<int>(std::floor(centre.x)), static_cast<int>(std::floor(centre.y)),
+                radius);
 }
 
-void RasterSurface::paintSmallCircle(int px, int py, double radius)
+void RasterSurface::paintCircle(int px, int py, double radius)
 {
     const SurfaceSettings& s = settings();
     if (circleMode_ == CircleMode::Stamped && radius + penWidth(s) <= StampLimit) {
@@ -431,63 +404,4 @@ void RasterSurface::drawStamp(const Stamp& stamp, int px, int py)
         reinterpret_cast<QRgb*>(bits + (py + dot.dy) * stride)[px + dot.dx] = dot.color;
     changed();
     lastStamp_ = {&stamp, px, py};
-}
-
-// A circle far larger than the image: only a short, nearly straight arc can
-// cross it, so the arc near the image is cut out as a polygon and handed to
-// the painter instead of the whole circle with its far-off coordinates.
-void RasterSurface::paintLargeCircle(double cx, double cy, double radius)
-{
-    const SurfaceSettings& s = settings();
-    const double width = std::min<double>(penWidth(s), LargeCirclePenLimit);
-    const double w = image_.width();
-    const double h = image_.height();
-    // Distances from the centre to the nearest and the farthest image point.
-    const double nearX = std::clamp(cx, 0.0, w) - cx;
-    const double nearY = std::clamp(cy, 0.0, h) - cy;
-    const double farX = std::max(std::fabs(cx), std::fabs(cx - w));
-    const double farY = std::max(std::fabs(cy), std::fabs(cy - h));
-    const double nearest = std::hypot(nearX, nearY);
-    const double farthest = std::hypot(farX, farY);
-    const double halfPen = width / 2 + 1;
-    if (nearest > radius + halfPen)
-        return;  // the image lies wholly outside the circle and its outline
-    if (farthest < radius - halfPen) {
-        // The image lies wholly inside the circle.
-        if (isFilled(s))
-            fillImage(rgbOf(s.fillColor));
-        return;
-    }
-
-    const raster::Bounds bounds = raster::Bounds{0, 0, w, h}.expanded(halfPen + 1);
-    if (cx >= bounds.left && cx <= bounds.right && cy >= bounds.top && cy <= bounds.bottom)
-        return;  // cannot happen at this size; the cut needs the centre outside
-    const raster::CircleCut cut = raster::cutLargeCircle({cx, cy}, radius, bounds);
-    {
-        DevicePainter painter(*this);
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        if (isFilled(s) && cut.disc.size() >= 3) {
-            QPolygonF disc;
-            for (const raster::Point& p : cut.disc)
-                disc << toQt(p);
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(brushFor(s));
-            painter->drawPolygon(disc);
-        }
-        painter->setPen(penFor(s, width, Qt::FlatCap));
-        painter->setBrush(Qt::NoBrush);
-        for (const auto& piece : cut.outline) {
-            QPolygonF line;
-            for (const raster::Point& p : piece)
-                line << toQt(p);
-            painter->drawPolyline(line);
-        }
-    }
-    changed();
-}
-
-void RasterSurface::fillImage(QRgb color)
-{
-    image_.fill(color);
-    changed();
 }

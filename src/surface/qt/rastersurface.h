@@ -1,5 +1,6 @@
 #pragma once
 
+#include "surface/qt/rastergeometry.h"
 #include "surface/surface.h"
 
 #include <QImage>
@@ -16,9 +17,15 @@
 // into and that the widget repaints from. The logical unit is the twip of a
 // 96-dpi screen (15 per device-independent pixel); the image has one pixel
 // per device pixel, so a high-DPI screen gets the finer pixels. Pen widths are
-// device pixels. Drawing outside the image is clipped, and coordinates that
-// are not finite or lie far off the surface are culled before any painter
-// work.
+// device pixels.
+//
+// It holds what the program draws, whatever coordinates reach it: drawing
+// outside the image is clipped; segments and circles that are not finite,
+// miss the image or lie far off it (slanted segments with an end a million
+// pixels out, circles far larger than the image) are culled before any
+// painter work; a box's corners beyond the image, however far or
+// infinite, are clamped to just beyond its edge, and a corner that is not a
+// number gives no box.
 //
 // Axis-aligned segments and boxes are drawn pixel-exact without smoothing
 // (a one-pixel line at x lights pixel floor(x)); other segments (the curve)
@@ -91,18 +98,17 @@ private:
         int y = 0;
     };
 
-    double toDeviceX(float x) const;
-    double toDeviceY(float y) const;
+    raster::Point toDevice(float x, float y) const;
     double toDeviceLength(float length) const;
+    raster::Bounds imageBounds() const;
 
-    void paintAxisAligned(double x1, double y1, double x2, double y2);
+    void paintAxisAligned(raster::Point a, raster::Point b);
     void paintSpan(bool horizontal, double from, double to, double across, QRgb color, int width,
                    bool dotted);
-    void paintSlanted(float x1, float y1, float x2, float y2);
-    void paintCircle(double cx, double cy, double radius);
-    void paintSmallCircle(int px, int py, double radius);
-    void paintLargeCircle(double cx, double cy, double radius);
-    void fillImage(QRgb color);
+    void paintSlanted(raster::Point a, raster::Point b);
+    void fillBox(const raster::Bounds& box);
+    void outlineBox(const raster::Bounds& box);
+    void paintCircle(int px, int py, double radius);
     const Stamp& stampFor(const StampKey& key);
     void drawStamp(const Stamp& stamp, int px, int py);
     void changed();

@@ -252,21 +252,31 @@ private slots:
     }
 
     // Coordinates that cannot show are dropped without touching the image;
-    // values beyond the float range arrive as infinities.
+    // values beyond the float range arrive as infinities. A segment with an
+    // end that is not finite is dropped, a box only when a corner is not a
+    // number (an infinite one reaches the edge, see below).
     void culledDrawingLeavesTheImage_data()
     {
         QTest::addColumn<QString>("op");
         QTest::addColumn<QList<double>>("args");
-        const QList<QList<double>> bad{
-            {NaN, 0, 100, 100}, {0, NaN, 100, 100},    {0, 0, NaN, 100},
-            {0, 0, 100, NaN},   {Inf, 0, 100, 100},    {0, -Inf, 100, 100},
-            {1e300, 0, 0, 0},   {-Inf, 0, Inf, 0},     {1e30, 1e30, 2e30, 2e30},
-            {-1e30, 1e30, 1e30, 1e30},  // a segment far below the surface
+        const QList<QList<double>> notANumber{
+            {NaN, 0, 100, 100}, {0, NaN, 100, 100}, {0, 0, NaN, 100},
+            {0, 0, 100, NaN},   {NaN, -Inf, Inf, Inf},
         };
-        for (const QString& op : {QStringLiteral("line"), QStringLiteral("box")})
-            for (const QList<double>& args : bad)
-                QTest::addRow("%s %g %g %g %g", qPrintable(op), args[0], args[1], args[2], args[3])
-                    << op << args;
+        const QList<QList<double>> farOff{
+            {1e30, 1e30, 2e30, 2e30},
+            {-1e30, 1e30, 1e30, 1e30},  // far below the surface
+            {-Inf, Inf, Inf, Inf},      // infinitely far below it
+        };
+        const QList<QList<double>> infinite{
+            {Inf, 0, 100, 100}, {0, -Inf, 100, 100}, {1e300, 0, 0, 0}, {-Inf, 0, Inf, 0}};
+        // Slanted segments across the surface with ends far out.
+        const QList<QList<double>> farEnds{{-1e30, -1e30, 1e30, 1e30},
+                                           {-3.4e38, 3.4e38, 3.4e38, -3.4e38}};
+        for (const QList<double>& args : notANumber + farOff + infinite + farEnds)
+            QTest::addRow("line %g %g %g %g", args[0], args[1], args[2], args[3]) << "line" << args;
+        for (const QList<double>& args : notANumber + farOff)
+            QTest::addRow("box %g %g %g %g", args[0], args[1], args[2], args[3]) << "box" << args;
         const QList<QList<double>> badCircles{{NaN, 0, 50}, {0, NaN, 50}, {0, 0, NaN},
                                               {0, 0, Inf}, {Inf, 0, 50}, {1e30, 0, 50},
                                               {0, -1e30, 1e29}, {8000, 0, 200}};
@@ -289,8 +299,8 @@ private slots:
         QVERIFY(allWhite(c.surface.image()));
     }
 
-    // Far-reaching shapes draw exactly their visible part.
-    void farReachingShapesDrawTheirVisiblePart()
+    // Segments from far beyond the image draw exactly their visible part.
+    void farReachingSegmentsDrawTheirVisiblePart()
     {
         Centred c;
         c.surface.Line(-1e30, 0, 1e30, 0);
@@ -300,67 +310,93 @@ private slots:
         QCOMPARE(inkedRows(c.surface.image(), 251).size(), 501);
         QCOMPARE(countOf(c.surface.image(), Black), 503 + 501 - 1);
 
-        // The diagonals through the centre, one solid and one dotted.
+        // The diagonals through the centre, one solid and one dotted, with
+        // ends more than 600,000 pixels out.
         c.surface.Cls();
-        // Device y = x - 1; doubles alone would misplace it by 1e12 pixels.
-        c.surface.Line(-1e30, -1e30, 1e30, 1e30);
+        c.surface.Line(-1e7, -1e7, 1e7, 1e7);  // device y = x - 1
         for (int row : {0, 99, 250, 399, 500}) {
             const QList<int> dark = darkColumns(c.surface.image(), row);
             QVERIFY2(!dark.isEmpty() && dark.front() >= row && dark.back() <= row + 2,
                      qPrintable(QString("row %1").arg(row)));
         }
         c.surface.setDrawStyle(SurfaceSettings::DottedStyle);
-        c.surface.Line(-1e30, 1e30, 1e30, -1e30);  // device y = 502 - x
+        c.surface.Line(-1e7, 1e7, 1e7, -1e7);  // device y = 502 - x
         int dark = 0;
         for (int x = 350; x < 450; ++x)
             dark += qGray(c.at(x, 501 - x)) < 128;
-        // At the float range's end even that precision gives out: whatever
-        // shows, the call ends.
-        c.surface.Line(-3.4e38, 3.4e38, 3.4e38, -3.4e38);
         QVERIFY2(dark > 20 && dark < 80, qPrintable(QString::number(dark)));
+    }
 
-        c.surface.Cls();
+    // A box whose corners lie beyond the surface, however far or infinite,
+    // covers everything up to its edge, with its outline there off the image.
+    void farReachingBoxesReachTheEdge_data()
+    {
+        QTest::addColumn<double>("far");
+        QTest::newRow("far") << 1e30;
+        QTest::newRow("beyond the float range") << 1e300;
+        QTest::newRow("infinite") << Inf;
+    }
+    void farReachingBoxesReachTheEdge()
+    {
+        QFETCH(double, far);
+        Centred c;
         c.surface.setFillStyle(SurfaceSettings::SolidStyle);
         c.surface.setFillColor({0, 180, 0});
-        c.surface.LineBox(-1e30, 0, 1e30, 1e30);  // the lower half, outline off the surface
+        c.surface.LineBox(-far, 0, far, far);  // the lower half, from row 250 down
         QCOMPARE(c.at(0, 251), Green);
         QCOMPARE(c.at(502, 500), Green);
         QCOMPARE(c.at(100, 250), Black);
         QCOMPARE(c.at(100, 249), White);
-        c.surface.LineBox(1e30, -1e30, -1e30, 1e30);
+        QCOMPARE(countOf(c.surface.image(), Green), 503 * 250);
+        QCOMPARE(countOf(c.surface.image(), Black), 503);
+        c.surface.LineBox(far, -far, -far, far);
+        QCOMPARE(countOf(c.surface.image(), Green), 503 * 501);
+
+        // Thick dotted pens too keep the outline beyond the edge.
+        c.surface.Cls();
+        c.surface.setDrawWidth(40);
+        c.surface.setDrawStyle(SurfaceSettings::DottedStyle);
+        c.surface.LineBox(-far, -far, far, far);
         QCOMPARE(countOf(c.surface.image(), Green), 503 * 501);
     }
 
-    void hugeCircles()
+    // Circles the painter can draw at a bounded cost, up to well beyond the
+    // image's size, are drawn; those far larger than the image are culled.
+    void largeCirclesAreDrawnAndHugeOnesCulled()
     {
         Centred c;
         c.surface.setFillStyle(SurfaceSettings::SolidStyle);
         c.surface.setFillColor({0, 180, 0});
-        c.surface.Circle(0, 0, 1e30);  // the surface lies inside it
+        c.surface.Circle(0, 0, 9000);  // 600 pixels: the surface lies inside it
         QCOMPARE(countOf(c.surface.image(), Green), 503 * 501);
 
-        // Its edge passes 100 pixels right of the centre, nearly straight.
+        // 900 pixels, its edge 100 pixels right of the centre.
         c.surface.Cls();
-        c.surface.Circle(1e8, 0, 1e8 - 1500);
+        c.surface.Circle(15000, 0, 13500);
+        QCOMPARE(c.at(349, 250), White);
         QCOMPARE(c.at(351, 250), Black);
         QCOMPARE(c.at(353, 250), Green);
-        QCOMPARE(c.at(502, 0), Green);
-        QCOMPARE(c.at(349, 250), White);
-        QCOMPARE(c.at(0, 500), White);
-        for (int y = 0; y < 501; ++y)
-            QCOMPARE(c.at(351, y), Black);
+        QCOMPARE(c.at(502, 250), Green);
+        QCOMPARE(c.at(0, 0), White);
 
-        // Degenerate extremes still end and keep the picture sane.
+        // The widest dotted pen on a small circle covers the surface.
         c.surface.Cls();
         c.surface.setDrawStyle(SurfaceSettings::DottedStyle);
-        c.surface.Circle(3.4e38, 0, 3.4e38);
-        c.surface.Circle(-1e30, -1e30, 1.4142e30);
         c.surface.setDrawWidth(32767);
-        c.surface.Circle(0, 1e9, 1e9);
-        QCOMPARE(c.at(251, 250), Black);  // the widest pen covers the surface
-        c.surface.setDrawWidth(1);
         c.surface.Circle(0, 0, 50);
-        QCOMPARE(c.at(251, 250), Green);
+        QCOMPARE(countOf(c.surface.image(), Black), 503 * 501);
+
+        // A radius of 6.7 million pixels and more: culled, whatever lies
+        // inside or across it.
+        c.surface.Cls();
+        c.surface.setDrawWidth(1);
+        for (const QList<double>& circle : QList<QList<double>>{{0, 0, 1e8},
+                                                              {0, 0, 1e30},
+                                                              {1e8, 0, 1e8 - 1500},
+                                                              {3.4e38, 0, 3.4e38},
+                                                              {-1e30, -1e30, 1.4142e30}})
+            c.surface.Circle(circle[0], circle[1], circle[2]);
+        QVERIFY(allWhite(c.surface.image()));
     }
 };
 
