@@ -106,15 +106,25 @@ private slots:
             QVERIFY((f.pixel({gridColumn, y}) == Axis) != (f.pixel({gridColumn, y + 1}) == Axis));
     }
 
+    // The band between the domain ends, 20 units high, under the axes and
+    // the dotted grid; ends beyond the grid, however far or infinite, take
+    // it up to the surface's edge on their side.
     void bandCoversTheDomainUnderTheGrid_data()
     {
         QTest::addColumn<QString>("x0");
         QTest::addColumn<QString>("x1");
-        QTest::addColumn<double>("inX");   // graph x inside the band
+        QTest::addColumn<double>("inX");   // graph x inside the band, between grid lines
         QTest::addColumn<double>("outX");  // graph x outside it, or NaN when none
-        QTest::newRow("start domain") << "-5" << " 5" << 2.5 << 7.5;
-        QTest::newRow("reversed domain") << " 5" << "-5" << -2.5 << -7.5;
-        QTest::newRow("beyond the grid reaches the edges") << "-15" << " 15" << -10.8 << qQNaN();
+        QTest::addColumn<bool>("toLeftEdge");
+        QTest::addColumn<bool>("toRightEdge");
+        QTest::newRow("start domain") << "-5" << " 5" << 2.5 << 7.5 << false << false;
+        QTest::newRow("reversed domain") << " 5" << "-5" << -2.5 << -7.5 << false << false;
+        QTest::newRow("beyond the grid") << "-15" << " 15" << -7.5 << qQNaN() << true << true;
+        QTest::newRow("-1e40 to infinity") << "-1e40" << "1e400" << 7.5 << qQNaN() << true << true;
+        QTest::newRow("5 to infinity") << " 5" << "1e400" << 7.5 << 2.5 << false << true;
+        QTest::newRow("-infinity to -5") << "-1e400" << "-5" << -7.5 << -2.5 << true << false;
+        QTest::newRow("reversed, 1e35 to -1e300") << "1e35" << "-1e300" << -7.5 << qQNaN() << true
+                                                   << true;
     }
     void bandCoversTheDomainUnderTheGrid()
     {
@@ -122,6 +132,8 @@ private slots:
         QFETCH(QString, x1);
         QFETCH(double, inX);
         QFETCH(double, outX);
+        QFETCH(bool, toLeftEdge);
+        QFETCH(bool, toRightEdge);
         RasterForm f;
         f.test.rangeEnableCheck.value = CheckBox::Checked;
         f.test.dispRangeCheck.value = CheckBox::Checked;
@@ -132,11 +144,19 @@ private slots:
         QCOMPARE(f.pixel(f.pixelOfGraph(inX, 2.5)), Band);
         QCOMPARE(f.pixel(f.pixelOfGraph(inX, -9.5)), Band);
         QCOMPARE(f.pixel(f.pixelOfGraph(inX, 10.5)), White);  // the band is 20 units high
-        QCOMPARE(f.pixel(f.pixelOfGraph(0, 0)), Axis);        // axes and grid on top
         if (!std::isnan(outX))
             QCOMPARE(f.pixel(f.pixelOfGraph(outX, 2.5)), White);
-        else
-            QCOMPARE(f.pixel({0, f.pixelOfGraph(0, 2.5).y()}), Band);
+        const int row = f.pixelOfGraph(0, 2.5).y();
+        QCOMPARE(f.pixel({0, row}), toLeftEdge ? Band : White);
+        QCOMPARE(f.pixel({f.image().width() - 1, row}), toRightEdge ? Band : White);
+
+        // Axes and grid on top: the solid horizontal axis, and a dot of the
+        // vertical grid line beside inX in one of two neighbouring rows.
+        if (std::fabs(inX) < 10) {
+            QCOMPARE(f.pixel(f.pixelOfGraph(inX, 0)), Axis);
+            const QPoint gridLine = f.pixelOfGraph(std::trunc(inX), 2.5);
+            QVERIFY(f.pixel(gridLine) == Axis || f.pixel(gridLine + QPoint(0, 1)) == Axis);
+        }
     }
 
     void noBandUnlessBothBoxesAreTicked()
