@@ -1,8 +1,9 @@
 // The same event sequences as the events target, drawn on the window's real
 // raster surface, so its culling and clipping meet every coordinate the core
 // can produce: not finite, far off, huge radii, pixel ratios above 1. After
-// each event the state checks of the events target hold, and an operation
-// with a coordinate that is not finite, or a circle that cannot reach the
+// each event the state checks of the events target hold, and a segment with
+// a coordinate that is not finite, a box with a corner that is not a number
+// (an infinite one reaches the edge), or a circle that cannot reach the
 // image, leaves every pixel as it was.
 
 #include "formdriver.h"
@@ -20,8 +21,8 @@
 namespace {
 
 // Raster plots with full trails are slower than recorded ones, and far
-// slower with one painter call per circle (the plain mode, which only the
-// benchmarks use): up to 20,000 circles a plot.
+// slower with one painter call per circle (the plain mode, which the tests
+// and benchmarks compare with the stamps): up to 20,000 circles a plot.
 constexpr int EventBudget = 256;
 constexpr int PlainEventBudget = 16;
 
@@ -51,7 +52,7 @@ protected:
     }
     void drawBox(float x1, float y1, float x2, float y2) override
     {
-        if (allFinite(x1, y1, x2, y2))
+        if (!std::isnan(x1) && !std::isnan(y1) && !std::isnan(x2) && !std::isnan(y2))
             return RasterSurface::drawBox(x1, y1, x2, y2);
         untouchedBy([&] { RasterSurface::drawBox(x1, y1, x2, y2); });
     }
