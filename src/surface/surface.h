@@ -32,8 +32,11 @@ struct SurfaceFrame {
 // The persistent drawing surface the plot is drawn on. Callers pass graph
 // products in double precision; the surface takes them in single precision,
 // as every coordinate of the frame is. A value beyond the range of a float
-// becomes an infinity (never undefined behaviour), and implementations cull
-// what is not finite or lies far off the surface.
+// becomes an infinity (never undefined behaviour). Implementations cull
+// what is not finite or lies far off the surface, except that a box whose
+// corners lie beyond the surface, however far or infinite, still covers it
+// up to the edge (the domain band); a corner that is not a number gives no
+// box.
 class Surface {
 public:
     explicit Surface(float scaleWidth, float scaleHeight);
