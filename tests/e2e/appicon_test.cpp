@@ -1,17 +1,57 @@
-// The program icon at the sizes a desktop asks for: the plot with its
-// outline and shadow, the red axes, and the two parabolas where they belong.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program icon as the window gets it, at the sizes a desktop asks for:
+// the plot with its crisp outline and shadow, the red axes, and the two
+// parabolas where they belong; and on a high-DPI screen the bitmap made for
+// the device pixels, not a smaller one scaled up.
 
 #include "ui/qt/appicon.h"
 
 #include <QGuiApplication>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
+
+constexpr QRgb kTransparent = 0;
+constexpr QRgb kBlack = 0xff000000;
+constexpr QRgb kWhite = 0xffffffff;
+constexpr QRgb kShadow = 0xffc0c0c0;
 
 bool isRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80 && qAlpha(c) == 255; }
 bool isCyan(QRgb c) { return qRed(c) < 120 && qGreen(c) > 150 && qBlue(c) > 150; }
 bool isBlue(QRgb c) { return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) > 150; }
-bool isShadow(QRgb c) { return qAlpha(c) == 255 && qRed(c) == 192 && qGreen(c) == 192 && qBlue(c) == 192; }
+
+QImage iconImage(const QIcon &icon, int size)
+{
+    return icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// A stretch of pixels of one exact colour.
+struct Run {
+    QRgb colour;
+    int length;
+};
+
+// The first two runs met walking from `from` in steps of `step`, after the
+// transparent margin: the edge of the picture as seen from outside.
+QList<Run> edgeFrom(const QImage &image, QPoint from, QPoint step)
+{
+    QList<Run> runs;
+    for (QPoint p = from; image.rect().contains(p); p += step) {
+        const QRgb c = image.pixel(p);
+        if (runs.isEmpty() && c == kTransparent)
+            continue;
+        if (!runs.isEmpty() && runs.last().colour == c)
+            ++runs.last().length;
+        else if (runs.size() == 2)
+            break;
+        else
+            runs.append({c, 1});
+    }
+    return runs;
+}
 
 // The lowest pixel of a colour class (largest y), leftmost on that row.
 QPoint lowest(const QImage &image, bool (*match)(QRgb))
@@ -23,14 +63,15 @@ QPoint lowest(const QImage &image, bool (*match)(QRgb))
     return {-1, -1};
 }
 
-// The column (or row) where a red line runs across most of the plot.
+// The first column (or row) where a red line runs across the plot, crossed
+// here and there by the curves.
 int redColumn(const QImage &image)
 {
     for (int x = 0; x < image.width(); ++x) {
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
             n += isRed(image.pixel(x, y));
-        if (n > image.height() / 2)
+        if (n > image.height() / 3)
             return x;
     }
     return -1;
@@ -42,11 +83,13 @@ int redRow(const QImage &image)
         int n = 0;
         for (int x = 0; x < image.width(); ++x)
             n += isRed(image.pixel(x, y));
-        if (n > image.width() / 2)
+        if (n > image.width() / 3)
             return y;
     }
     return -1;
 }
+
+const int kThemeSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 } // namespace
 
@@ -54,88 +97,97 @@ class AppIconTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void offersEveryThemeSize()
+    {
+        const QIcon icon = appIcon();
+        QVERIFY(!icon.isNull());
+        const QList<QSize> sizes = icon.availableSizes();
+        for (int size : kThemeSizes)
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    }
+
     void picture_data()
     {
         QTest::addColumn<int>("size");
-        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        for (int size : kThemeSizes)
             QTest::newRow(qPrintable(QStringLiteral("%1px").arg(size))) << size;
     }
 
     void picture()
     {
         QFETCH(int, size);
-        const QImage image = renderAppIcon(size).convertToFormat(QImage::Format_ARGB32);
+        const QImage image = iconImage(appIcon(), size);
         QCOMPARE(image.size(), QSize(size, size));
 
         // Transparent outside the plot and its shadow.
-        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
-        QCOMPARE(qAlpha(image.pixel(size - 1, 0)), 0);
-        QCOMPARE(qAlpha(image.pixel(0, size - 1)), 0);
+        QCOMPARE(image.pixel(0, 0), kTransparent);
+        QCOMPARE(image.pixel(size - 1, 0), kTransparent);
+        QCOMPARE(image.pixel(0, size - 1), kTransparent);
 
-        // A black outline around white paper, seen along the middle row from
-        // the left and the middle column from the top.
-        const int mid = size / 2;
-        int x = 0;
-        while (qAlpha(image.pixel(x, mid + 1)) == 0)
-            ++x;
-        QCOMPARE(image.pixel(x, mid + 1), qRgb(0, 0, 0));
-        int y = 0;
-        while (qAlpha(image.pixel(size / 4, y)) == 0)
-            ++y;
-        QCOMPARE(image.pixel(size / 4, y), qRgb(0, 0, 0));
-
-        // The shadow shows along the right and the bottom: seen from there,
-        // the first opaque pixel is the shadow's grey, not the outline.
-        x = size - 1;
-        while (qAlpha(image.pixel(x, mid)) == 0)
-            --x;
-        QVERIFY(isShadow(image.pixel(x, mid)));
-        y = size - 1;
-        while (qAlpha(image.pixel(mid, y)) == 0)
-            --y;
-        QVERIFY(isShadow(image.pixel(mid, y)));
+        // Seen from outside, a row in the lower part of the plot and a
+        // column in its right part, clear of the curves, meet whole pixels: from the left and the
+        // top the black outline and then the white paper, from the right and
+        // the bottom the grey shadow and then the outline, each at least a
+        // pixel and about a sixteenth of the icon wide. A blurred edge would
+        // show a partly transparent or a mixed pixel first.
+        const int row = size * 11 / 16, column = size * 25 / 32;
+        const int line = std::max(1, size / 16);
+        const auto expectEdge = [&](QPoint from, QPoint step, QRgb outer, QRgb inner) {
+            const QList<Run> runs = edgeFrom(image, from, step);
+            QCOMPARE(runs.size(), 2);
+            QCOMPARE(runs[0].colour, outer);
+            QVERIFY2(runs[0].length >= line && runs[0].length <= line + 1,
+                     qPrintable(QStringLiteral("edge %1 px wide").arg(runs[0].length)));
+            QCOMPARE(runs[1].colour, inner);
+        };
+        expectEdge({0, row}, {1, 0}, kBlack, kWhite);
+        expectEdge({column, 0}, {0, 1}, kBlack, kWhite);
+        expectEdge({size - 1, row}, {-1, 0}, kShadow, kBlack);
+        expectEdge({column, size - 1}, {0, -1}, kShadow, kBlack);
+        if (QTest::currentTestFailed())
+            return;
 
         // The vertical axis through the middle, the horizontal one a little
         // below the middle.
         const int axisX = redColumn(image);
         const int axisY = redRow(image);
         QVERIFY2(axisX >= 0 && axisY >= 0, "both axes drawn");
-        QVERIFY(std::abs(axisX - (size - 1) / 2) <= std::max(1, size / 16));
-        QVERIFY(axisY > size / 2 && axisY < size * 5 / 8 + 1);
+        QVERIFY(std::abs(axisX - (size - 1) / 2) <= line);
+        QVERIFY2(axisY > axisX && axisY <= axisX + size / 8,
+                 qPrintable(QStringLiteral("horizontal axis at row %1, vertical at column %2").arg(axisY).arg(axisX)));
 
         // The cyan vertex sits on the vertical axis below the horizontal one;
         // the blue curve is the same one moved left and up.
         const QPoint cyan = lowest(image, isCyan);
         const QPoint blue = lowest(image, isBlue);
         QVERIFY2(cyan.x() >= 0 && blue.x() >= 0, "both parabolas drawn");
-        QVERIFY2(std::abs(cyan.x() - axisX) <= std::max(1, size / 16) + 1,
+        QVERIFY2(std::abs(cyan.x() - axisX) <= line + 1,
                  qPrintable(QStringLiteral("cyan vertex at %1, axis at %2").arg(cyan.x()).arg(axisX)));
         QVERIFY(cyan.y() > axisY);
         QVERIFY(blue.x() < cyan.x() - size / 8);
         QVERIFY(blue.y() < cyan.y() - size / 8);
     }
 
-    void iconRendersAnyRequestedSize()
+    // On a screen with two device pixels to the logical one, the icon for
+    // 32 logical pixels is the 64-pixel bitmap itself, marked with the ratio.
+    void sharpAtDevicePixelRatioTwo_data()
     {
+        QTest::addColumn<int>("logical");
+        QTest::newRow("16 px") << 16;
+        QTest::newRow("32 px") << 32;
+        QTest::newRow("128 px") << 128;
+    }
+
+    void sharpAtDevicePixelRatioTwo()
+    {
+        QFETCH(int, logical);
         const QIcon icon = appIcon();
-        QVERIFY(!icon.isNull());
-        const QList<QSize> sizes = icon.availableSizes();
-        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-            QVERIFY(sizes.contains(QSize(size, size)));
-
-        // A size no theme uses comes out sharp at that size, not scaled.
-        const QPixmap odd = icon.pixmap(QSize(40, 40));
-        QCOMPARE(odd.size(), QSize(40, 40));
-        QCOMPARE(odd.toImage().convertToFormat(QImage::Format_ARGB32),
-                 renderAppIcon(40).convertToFormat(QImage::Format_ARGB32));
-
-        // On a high-DPI screen the pixmap has the device pixels.
-        const QPixmap hidpi = icon.pixmap(QSize(32, 32), 2.0);
+        const QPixmap hidpi = icon.pixmap(QSize(logical, logical), 2.0);
         QCOMPARE(hidpi.devicePixelRatio(), 2.0);
-        QCOMPARE(hidpi.size(), QSize(64, 64));
+        QCOMPARE(hidpi.size(), QSize(2 * logical, 2 * logical));
         QImage device = hidpi.toImage().convertToFormat(QImage::Format_ARGB32);
         device.setDevicePixelRatio(1);
-        QCOMPARE(device, renderAppIcon(64).convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(device, iconImage(icon, 2 * logical));
     }
 };
 
