@@ -261,7 +261,8 @@ private slots:
         QTest::addColumn<QList<double>>("args");
         const QList<QList<double>> notANumber{
             {NaN, 0, 100, 100}, {0, NaN, 100, 100}, {0, 0, NaN, 100},
-            {0, 0, 100, NaN},   {NaN, -Inf, Inf, Inf},
+            {0, 0, 100, NaN},
+            {NaN, -3430, Inf, 3430},  // a band with one end not a number, the other infinite
         };
         const QList<QList<double>> farOff{
             {1e30, 1e30, 2e30, 2e30},
