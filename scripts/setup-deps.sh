@@ -1,45 +1,94 @@
 #!/usr/bin/env bash
-# Installs, from the distribution's packages, whatever of the build and test
-# tools is missing. Through sudo when not root; does nothing when all is there.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs, from the distribution's packages, whatever of the build tools
+# (and with --tests, of the test tools) is missing; through sudo when not
+# root. Prints one line per stage; apt's own output goes to a log that is
+# shown only when a stage fails.
+#   scripts/setup-deps.sh            # what building and running need
+#   scripts/setup-deps.sh --tests    # and what the tests, benchmarks and fuzzers need
 set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
+  librsvg2-bin
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
 )
+with_tests=0
 if [[ "${1:-}" == "--tests" ]]; then
+  with_tests=1
   packages+=(xvfb x11-utils xdotool imagemagick python3 time locales file clang
              desktop-file-utils appstream)
 fi
 
+say() { echo "setup-deps: $*"; }
+
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  installed "$p" || missing+=("$p")
 done
 
-as_root=()
-[[ $(id -u) -eq 0 ]] || as_root=(sudo)
-install() {
-  echo "Installing: $*"
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "$@" </dev/null
+if [[ $(id -u) -eq 0 ]]; then
+  as_root=(env)
+elif command -v sudo >/dev/null; then
+  # sudo drops the caller's environment; env hands the setting to apt.
+  as_root=(sudo env)
+else
+  as_root=()
+fi
+
+log=$(mktemp -t qg-setup-deps.XXXXXX.log)
+trap 'rm -f "$log"' EXIT
+
+# Runs apt-get with the given arguments, its output into the log; on failure
+# shows the log and stops.
+run_apt_get() {
+  if [[ ${#as_root[@]} -eq 0 ]]; then
+    say "not root and no sudo: install these packages as root: ${missing[*]}" >&2
+    exit 1
+  fi
+  if ! "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get "$@" </dev/null >>"$log" 2>&1; then
+    say "apt-get $1 failed; its log:" >&2
+    cat "$log" >&2
+    exit 1
+  fi
 }
 
 updated=0
-if [[ ${#missing[@]} -gt 0 ]]; then
-  "${as_root[@]}" apt-get update -q
+update_once() {
+  [[ $updated -eq 1 ]] && return
+  say "updating the package lists"
+  run_apt_get update -q
   updated=1
+}
+
+install() {
+  update_once
+  say "installing $*"
+  run_apt_get install -y -q --no-install-recommends "$@"
+}
+
+if [[ ${#missing[@]} -eq 0 ]]; then
+  say "all ${#packages[@]} packages are installed"
+else
   install "${missing[@]}"
 fi
 
-# libFuzzer's runtime comes in a package named after clang's major version.
-if [[ "${1:-}" == "--tests" ]]; then
+# libFuzzer's runtime comes in a package named after clang's major version
+# (clang 14 on Debian 12, 19 on Debian 13), unless clang ships it itself.
+if [[ $with_tests -eq 1 ]]; then
   major=$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)
   runtime=libclang-rt-${major}-dev
-  if ! dpkg-query -W -f='${Status}' "$runtime" 2>/dev/null | grep -q 'install ok installed' &&
+  if ! installed "$runtime" &&
      ! compgen -G "/usr/lib/llvm-${major}/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null; then
-    [[ $updated -eq 1 ]] || "${as_root[@]}" apt-get update -q
+    missing=("$runtime")
     install "$runtime"
+  else
+    say "libFuzzer's runtime for clang ${major} is installed"
   fi
 fi
