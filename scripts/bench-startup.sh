@@ -11,7 +11,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh --tests
 build=${BUILD_DIR:-build}
-cmake -S . -B "$build" -DQG_BUILD_TESTS=ON >/dev/null
+# The options of the test command's main build, so that the two share it.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQG_BUILD_TESTS=ON -DQG_BUILD_BENCHMARKS=ON \
+  -DQG_SANITIZE=OFF -DQG_FUZZ=OFF >/dev/null
 cmake --build "$build" --target quadratic-graph qg-captionedwindow qg-barewindow -j"$(nproc)" >/dev/null
 PYTHONDONTWRITEBYTECODE=1 exec python3 tests/e2e/bench_startup.py \
   "$build/src/ui/qt/quadratic-graph" "$build/tests/e2e/qg-captionedwindow" \
