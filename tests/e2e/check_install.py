@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that an installed tree has the program and its desktop files where
 a freedesktop desktop looks for them.
 
@@ -105,6 +106,8 @@ def check_tree(root, prefix, app_id):
         check(component.findtext("launchable[@type='desktop-id']") == f"{app_id}.desktop",
               "the AppStream launchable does not name the desktop entry")
         check(component.findtext("provides/binary") == EXECUTABLE, "the AppStream metadata does not provide the binary")
+        check(component.findtext("project_license") == "GPL-3.0-or-later",
+              f"AppStream project_license: {component.findtext('project_license')!r}")
         image = component.find("screenshots/screenshot/image")
         check(image is not None and (image.text or "").startswith("https://"), "no screenshot reference")
 
