@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build directory (or the
 # `package` target) turns the install rules into a .deb for /usr.
 set(CPACK_GENERATOR DEB)

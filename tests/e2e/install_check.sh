@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built project into a temporary root and checks the layout.
 #   install_check.sh cmake BUILD_DIR APP_ID   -- cmake --install with DESTDIR
 #   install_check.sh deb   BUILD_DIR APP_ID   -- cpack's .deb, unpacked with dpkg-deb -x
