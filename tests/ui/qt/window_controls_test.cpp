@@ -7,6 +7,8 @@
 #include "ui/qt/spinbutton.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QLineEdit>
 #include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QSlider>
@@ -14,8 +16,78 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 using namespace windowtest;
 using Part = SpinButton::Part;
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The way the arrow painted in one half of a spin button points, read from
+// its pixels: the rows (columns, for a horizontal arrow) of the ink colour
+// away from the half's edges narrow towards the arrow's point.
+enum class Points { Up, Down, Left, Right, Nowhere };
+
+Points arrowIn(const QImage& image, const QRect& half, Qt::Orientation orientation, QColor ink)
+{
+    const QRect inside = half.adjusted(3, 3, -3, -3);
+    const bool vertical = orientation == Qt::Vertical;
+    std::vector<int> widths;
+    for (int line = vertical ? inside.top() : inside.left();
+         line <= (vertical ? inside.bottom() : inside.right()); ++line) {
+        int width = 0;
+        for (int across = vertical ? inside.left() : inside.top();
+             across <= (vertical ? inside.right() : inside.bottom()); ++across)
+            width += image.pixelColor(vertical ? QPoint(across, line) : QPoint(line, across)) == ink;
+        if (width > 0)
+            widths.push_back(width);
+    }
+    if (widths.size() < 2 || widths.front() == widths.back())
+        return Points::Nowhere;
+    if (vertical)
+        return widths.front() < widths.back() ? Points::Up : Points::Down;
+    return widths.front() < widths.back() ? Points::Left : Points::Right;
+}
+
+// A check box's state as the program counts it: 0 unticked, 1 ticked, 2 greyed.
+std::int16_t valueOf(const QCheckBox* box)
+{
+    switch (box->checkState()) {
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    case Qt::Unchecked:
+        break;
+    }
+    return 0;
+}
+
+// The control's look, as the screen shows it. Where nothing is painted the
+// grab is transparent, with colour values of no meaning, so the pixels are
+// compared unpremultiplied.
+QImage look(QWidget* widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace
 
 class WindowControlsTest : public QObject {
     Q_OBJECT
@@ -24,11 +96,13 @@ private slots:
     void initTestCase() { pinLocale(); }
 
     // The UTF-8 copy follows every change, typed or written, and a program
-    // write reads back at once.
+    // write reads back at once; Refresh paints the box before it returns.
     void textBoxKeepsItsUtf8Text()
     {
         QWidget parent;
         auto* edit = new LineEdit(QStringLiteral("0.1"), &parent);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
         LineEditTextBox box(edit);
         QCOMPARE(box.Text(), std::string_view("0.1"));
         box.setText("×");
@@ -43,7 +117,10 @@ private slots:
         box.setText("-5");
         box.setText("-5");
         QCOMPARE(box.Text(), std::string_view("-5"));
+        QCoreApplication::processEvents();
+        PaintCounter paints(edit);
         box.Refresh();
+        QCOMPARE(paints.count, 1);
     }
 
     // Enter from either key and with any modifier is key code 13; no other
@@ -231,6 +308,198 @@ private slots:
         QTRY_VERIFY(w->state().coefA >= 1.35);
         QTest::mouseRelease(spin, Qt::LeftButton, {}, spin->partRect(Part::Up).center());
         QCOMPARE(box(*w, "Value", 3)->text(), box(*w, "Value", 0)->text());
+    }
+
+    // The first repeat comes after the first delay and the later ones at the
+    // interval: with one of the two far beyond the test's time, a held arrow
+    // gives the press and then exactly the repeats the other one allows.
+    void spinRepeatDelayThenInterval_data()
+    {
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("presses");
+        QTest::newRow("short delay, long interval") << 1 << 600000 << 2;
+        QTest::newRow("long delay, short interval") << 600000 << 1 << 1;
+    }
+
+    void spinRepeatDelayThenInterval()
+    {
+        QFETCH(int, delay);
+        QFETCH(int, interval);
+        QFETCH(int, presses);
+        QWidget parent;
+        auto* spin = new SpinButton(Qt::Vertical, SpinButton::Scheme::Standard, &parent);
+        spin->resize(15, 23);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QCOMPARE(spin->autoRepeatInterval(), 50);
+        spin->setAutoRepeatDelay(delay);
+        spin->setAutoRepeatInterval(interval);
+        QSignalSpy ups(spin, &SpinButton::upPressed);
+        const QPoint up = spin->partRect(Part::Up).center();
+        QTest::mousePress(spin, Qt::LeftButton, {}, up);
+        QTRY_COMPARE(ups.count(), presses);
+        // Time for dozens of presses at the short one; none may come.
+        QTest::qWait(40);
+        QCOMPARE(ups.count(), presses);
+        QTest::mouseRelease(spin, Qt::LeftButton, {}, up);
+    }
+
+    // Each arrow, as painted, points the way its half steps: the half whose
+    // arrow points up (right, when horizontal) gives the up press.
+    void arrowsPointTheWayTheirHalfSteps_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("coefficient") << QStringLiteral("Spin1_0");
+        QTest::newRow("domain end") << QStringLiteral("spin2_1");
+        QTest::newRow("domain shift") << QStringLiteral("rangeMoveSpin");
+    }
+
+    void arrowsPointTheWayTheirHalfSteps()
+    {
+        QFETCH(QString, name);
+        auto w = openWindow();
+        auto* spin = control<SpinButton>(*w, name);
+        const QImage image = look(spin);
+        const QColor ink = spin->palette().color(QPalette::ButtonText);
+        const Qt::Orientation orientation = spin->orientation();
+        const QRect all = spin->rect();
+        // The two halves across the arrows' direction: top and bottom, or
+        // left and right.
+        const bool vertical = orientation == Qt::Vertical;
+        const QRect first = vertical ? QRect(0, 0, all.width(), all.height() / 2)
+                                     : QRect(0, 0, all.width() / 2, all.height());
+        const QRect second = vertical ? all.adjusted(0, first.height(), 0, 0)
+                                      : all.adjusted(first.width(), 0, 0, 0);
+        const Points upWay = vertical ? Points::Up : Points::Right;
+        const Points downWay = vertical ? Points::Down : Points::Left;
+        QSignalSpy ups(spin, &SpinButton::upPressed);
+        QSignalSpy downs(spin, &SpinButton::downPressed);
+        for (const QRect& half : {first, second}) {
+            const Points way = arrowIn(image, half, orientation, ink);
+            QVERIFY2(way == upWay || way == downWay, qPrintable(name + " has no arrow there"));
+            const int upsBefore = ups.count();
+            const int downsBefore = downs.count();
+            QTest::mouseClick(spin, Qt::LeftButton, {}, half.center());
+            QCOMPARE(ups.count() - upsBefore, way == upWay ? 1 : 0);
+            QCOMPARE(downs.count() - downsBefore, way == downWay ? 1 : 0);
+        }
+        QCOMPARE(ups.count(), 1);
+        QCOMPARE(downs.count(), 1);
+    }
+
+    // Each of the core's views of a control reads and writes its own widget:
+    // every text box (Refresh paints it, and only it, at once), every check
+    // box in all three states, the slider, and the surface of Graph.
+    void eachAdapterReadsAndWritesItsOwnWidget()
+    {
+        auto w = openWindow();
+        const FormControls& c = w->state().controls;
+        QList<std::pair<QLineEdit*, TextBox*>> texts;
+        for (int i = 0; i < 6; ++i)
+            texts.append({box(*w, "Value", i), c.Value[i]});
+        for (int i = 0; i < 2; ++i)
+            texts.append({box(*w, "rangeText", i), c.rangeText[i]});
+        texts.append({control<QLineEdit>(*w, "intervalText"), c.intervalText});
+        texts.append({control<QLineEdit>(*w, "intervalText2"), c.intervalText2});
+        for (int k = 0; k < texts.size(); ++k)
+            typeInto(texts[k].first, QString::number(k + 10));
+        for (int k = 0; k < texts.size(); ++k) {
+            QVERIFY2(texts[k].second->Text() == std::to_string(k + 10),
+                     qPrintable(texts[k].first->objectName()));
+            texts[k].second->setText(std::to_string(k + 20));
+        }
+        for (int k = 0; k < texts.size(); ++k)
+            QCOMPARE(texts[k].first->text(), QString::number(k + 20));
+        QCoreApplication::processEvents();
+        for (int k = 0; k < texts.size(); ++k) {
+            std::vector<std::unique_ptr<PaintCounter>> paints;
+            for (const auto& text : texts)
+                paints.push_back(std::make_unique<PaintCounter>(text.first));
+            texts[k].second->Refresh();
+            for (int j = 0; j < texts.size(); ++j)
+                QVERIFY2(paints[j]->count == (j == k ? 1 : 0),
+                         qPrintable(texts[k].first->objectName() + " painted "
+                                    + texts[j].first->objectName()));
+        }
+
+        QList<std::pair<QCheckBox*, CheckBox*>> checks{
+            {control<QCheckBox>(*w, "rangeEnableCheck"), c.rangeEnableCheck},
+            {control<QCheckBox>(*w, "dispRangeCheck0"), c.dispRangeCheck},
+            {control<QCheckBox>(*w, "remainOldCheck"), c.remainOldCheck}};
+        for (int i = 0; i < 2; ++i) {
+            checks.append({control<QCheckBox>(*w, arrayName("maxMinCheck", i)), c.maxMinCheck[i]});
+            checks.append({control<QCheckBox>(*w, arrayName("remainMaxMinCheck", i)),
+                           c.remainMaxMinCheck[i]});
+        }
+        const auto verifyAllAgree = [&](const QString& step) {
+            for (const auto& [widget, port] : checks)
+                QVERIFY2(port->Value() == valueOf(widget),
+                         qPrintable(step + ": " + widget->objectName()));
+        };
+        for (const auto& [widget, port] : checks) {
+            for (Qt::CheckState state : {Qt::Checked, Qt::PartiallyChecked, Qt::Unchecked}) {
+                widget->setCheckState(state);
+                verifyAllAgree(widget->objectName() + " set");
+            }
+            for (std::int16_t v : {CheckBox::Grayed, CheckBox::Checked, CheckBox::Unchecked}) {
+                port->setValue(v);
+                QCOMPARE(valueOf(widget), v);
+                verifyAllAgree(widget->objectName() + " written");
+            }
+        }
+
+        auto* slider = control<QSlider>(*w, "densityBar");
+        for (int position : {1, 8, 10}) {
+            slider->setValue(position);
+            QCOMPARE(c.densityBar->Value(), position);
+        }
+        QCOMPARE(c.Graph, static_cast<Surface*>(&w->graph()->surface()));
+    }
+
+    // Only the control with the keyboard focus shows it. Before the keyboard
+    // first moves the focus no control but Graph draws a focus frame (the
+    // style draws them only after the keyboard has moved the focus), so
+    // that look is each control's look without the focus; Tab then visits
+    // every control, which alone changes its look, and Graph's border takes
+    // the highlight colour only while it has the focus.
+    void onlyTheFocusedControlShowsFocus()
+    {
+        auto w = openWindow();
+        QList<QWidget*> controls;
+        for (const QString& name : FocusOrder)
+            controls << control(*w, name);
+        QWidget* graph = w->graph();
+        QCOMPARE(QApplication::focusWidget(), graph);
+        const QColor highlight = graph->palette().color(QPalette::Highlight);
+        const auto graphHighlighted = [&] {
+            return look(graph).pixelColor(0, graph->height() / 2) == highlight;
+        };
+        QVERIFY(graphHighlighted());
+
+        QHash<QWidget*, QImage> unfocused;
+        for (QWidget* widget : controls)
+            if (widget != graph)
+                unfocused[widget] = look(widget);
+        for (int step = 1; step <= controls.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            // Painted whole, as the screen shows it: the style draws a
+            // slider's tick marks in the focus colour when it first draws
+            // the slider in a new state, and correctly from then on.
+            w->repaint();
+            QWidget* focused = controls[step % controls.size()];
+            QCOMPARE(QApplication::focusWidget(), focused);
+            if (step == 1)
+                unfocused[graph] = look(graph);
+            QCOMPARE(graphHighlighted(), focused == graph);
+            for (QWidget* widget : controls) {
+                const bool same = look(widget) == unfocused[widget];
+                QVERIFY2(same != (widget == focused),
+                         qPrintable(widget->objectName()
+                                    + (same ? " shows no focus" : " shows focus") + " while "
+                                    + focused->objectName() + " has it"));
+            }
+        }
     }
 
     // The density slider stops at 1 and 10 and steps by 1 with the arrows,
