@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include <algorithm>
+
 using namespace windowtest;
 
 namespace {
@@ -33,6 +35,57 @@ QString captionOf(QWidget* widget)
         return frame->title();
     return {};
 }
+
+bool contains(const QImage& image, QColor colour, int tolerance = 0)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (close(image.pixelColor(x, y), colour, tolerance))
+                return true;
+    return false;
+}
+
+bool containsAny(const QImage& image, bool (*matches)(QColor))
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (matches(image.pixelColor(x, y)))
+                return true;
+    return false;
+}
+
+// The text colour of the palette below, smoothed at the glyphs' edges.
+bool reddish(QColor c) { return c.red() - std::max(c.green(), c.blue()) > 80; }
+bool blackish(QColor c) { return std::max({c.red(), c.green(), c.blue()}) < 90; }
+
+// A palette in which every colour role a control here uses has a colour of
+// its own, unlike the standard one, where text, button text and the
+// window-frame colour are all black.
+QPalette otherPalette()
+{
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Text, QColor(200, 0, 0));
+    palette.setColor(QPalette::Base, QColor(255, 255, 255));
+    palette.setColor(QPalette::Window, QColor(210, 230, 210));
+    palette.setColor(QPalette::Button, QColor(200, 200, 240));
+    palette.setColor(QPalette::ButtonText, QColor(0, 0, 160));
+    palette.setColor(QPalette::Light, QColor(250, 250, 200));
+    palette.setColor(QPalette::Dark, QColor(0, 120, 0));
+    palette.setColor(QPalette::Shadow, QColor(120, 0, 120));
+    return palette;
+}
+
+// Sets the application's palette for the life of the guard.
+class PaletteGuard {
+public:
+    explicit PaletteGuard(const QPalette& palette) { QApplication::setPalette(palette); }
+    ~PaletteGuard() { QApplication::setPalette(saved_); }
+    PaletteGuard(const PaletteGuard&) = delete;
+    PaletteGuard& operator=(const PaletteGuard&) = delete;
+
+private:
+    QPalette saved_ = QApplication::palette();
+};
 
 }  // namespace
 
@@ -58,7 +111,7 @@ private slots:
         QCOMPARE(w->size(), QSize(829, 516));
     }
 
-    // A few designed places; every control inside its frame, the frames
+    // A few places of the layout; every control inside its frame, the frames
     // stacked in the right-hand column, nothing overlapping but the
     // exponents, each box followed by its spin button.
     void layoutKeepsItsPlaces()
@@ -171,6 +224,44 @@ private slots:
         QCOMPARE(s.maxMarkCount, std::int16_t(0));
         QCOMPARE(s.minMarkCount, std::int16_t(0));
         QVERIFY(s.gridUnit < 0);
+    }
+
+    // The colours the layout sets hold whatever the user's palette: black
+    // text in Value(0) and Value(5) (the other boxes take the palette's),
+    // the coefficient spin buttons' dark grey outline against the domain
+    // ones' window-frame colour and button shadow, and the white plot.
+    void layoutColoursHoldUnderAnotherPalette()
+    {
+        const QPalette palette = otherPalette();
+        const PaletteGuard guard(palette);
+        auto w = openWindow();
+        for (int i = 0; i < 6; ++i) {
+            const QImage text = box(*w, "Value", i)->grab().toImage();
+            const bool black = i == 0 || i == 5;
+            QVERIFY2(containsAny(text, reddish) != black, qPrintable(arrayName("Value", i)));
+            if (black)
+                QVERIFY2(containsAny(text, blackish), qPrintable(arrayName("Value", i)));
+        }
+
+        const QColor darkGrey(64, 64, 64);
+        const QColor frameColour = palette.color(QPalette::Shadow);
+        const QColor buttonShadow = palette.color(QPalette::Dark);
+        for (const char* name : {"Spin1_0", "Spin1_5", "spin2_0", "rangeMoveSpin"}) {
+            const QImage look = control(*w, name)->grab().toImage();
+            const bool coefficient = QByteArray(name).startsWith("Spin1");
+            QCOMPARE(look.pixelColor(0, 0), coefficient ? darkGrey : frameColour);
+            QVERIFY2(contains(look, darkGrey) == coefficient, name);
+            QVERIFY2(contains(look, frameColour) != coefficient, name);
+            QVERIFY2(contains(look, buttonShadow) != coefficient, name);
+            for (QPalette::ColorRole role : {QPalette::Button, QPalette::Light, QPalette::ButtonText})
+                QVERIFY2(contains(look, palette.color(role)), name);
+        }
+
+        const QImage shown = w->graph()->grab().toImage();
+        const QPoint border(2, 2);
+        QCOMPARE(shown.pixelColor(pixelAt(*w, 0.5, 9.5) + border), White);
+        QCOMPARE(shown.pixelColor(pixelAt(*w, -7.5, -3.5) + border), White);
+        QVERIFY(close(shown.pixelColor(pixelAt(*w, 2, 4) + border), CurveColor, 40));
     }
 
     void startPictureIsTheParabolaOnTheGrid()

@@ -230,8 +230,8 @@ inline void verifySamplePlaces(const MainWindow& window)
         const QWidget* widget = control(window, QString::fromLatin1(p.name));
         QVERIFY2(widget, p.name);
         QCOMPARE(widget->parentWidget()->objectName(), QString::fromLatin1(p.parent));
-        const QRect designed(p.left / 15, p.top / 15, p.width / 15, p.height / 15);
-        QVERIFY2(widget->geometry() == designed, qPrintable(describe(widget)));
+        const QRect laidOut(p.left / 15, p.top / 15, p.width / 15, p.height / 15);
+        QVERIFY2(widget->geometry() == laidOut, qPrintable(describe(widget)));
     }
 }
 
@@ -297,7 +297,7 @@ inline bool isExponentPair(const QWidget* a, const QWidget* b)
 
 // No two controls that take input overlap, nor two labels but an exponent
 // and the label it sits in. (A label's box may run a few pixels into the
-// box beside it, as designed; its text stops short of it.)
+// control beside it, as laid out.)
 inline void verifyNoOverlaps(const MainWindow& window)
 {
     for (const QWidget* parent : parentsOfControls(window)) {
@@ -345,7 +345,7 @@ inline void verifyBoxesFollowedBySpins(const MainWindow& window)
             > control(window, arrayName("Value", 0))->geometry().bottom());
 }
 
-// The window's fixed size, a few designed places and the rules every
+// The window's fixed size, a few places of the layout and the rules every
 // place keeps, in device-independent pixels at 15 twips each.
 inline void verifyLayout(const MainWindow& window)
 {
