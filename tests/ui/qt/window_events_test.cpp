@@ -178,6 +178,8 @@ private slots:
         QCOMPARE(check(*w, "rangeEnableCheck")->checkState(), Qt::Checked);
         QVERIFY(colourNear(*w, 1, 1, InsideColor));
         QVERIFY(!colourNear(*w, 1, 1, CurveColor, 2, 0));
+        // The band waits for its own box, which is still unticked.
+        QVERIFY(colourNear(*w, 2.5, -5.5, White, 0, 0));
 
         typeInto(box(*w, "rangeText", 0), "0");
         enter(box(*w, "rangeText", 0));
