@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/spinbutton.h"
 
 #include <QAccessible>
@@ -52,14 +53,33 @@ void installAccessibleFactory()
 
 }  // namespace
 
-SpinButton::SpinButton(Qt::Orientation orientation, Scheme scheme, QWidget* parent)
-    : QWidget(parent), orientation_(orientation), scheme_(scheme)
+SpinButton::SpinButton(QWidget* parent) : QWidget(parent)
 {
     installAccessibleFactory();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     repeatTimer_.setSingleShot(false);
     connect(&repeatTimer_, &QTimer::timeout, this, &SpinButton::repeat);
+}
+
+SpinButton::SpinButton(Qt::Orientation orientation, Scheme scheme, QWidget* parent)
+    : SpinButton(parent)
+{
+    orientation_ = orientation;
+    scheme_ = scheme;
+}
+
+void SpinButton::setOrientation(Qt::Orientation orientation)
+{
+    orientation_ = orientation;
+    updateGeometry();
+    update();
+}
+
+void SpinButton::setScheme(Scheme scheme)
+{
+    scheme_ = scheme;
+    update();
 }
 
 QSize SpinButton::sizeHint() const

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QTimer>
@@ -15,18 +16,28 @@
 // window-frame colour (QPalette::Shadow) for the outline and the button
 // shadow (QPalette::Dark) for the shadow; Coefficient takes dark grey
 // (64, 64, 64) for the outline and the button-text colour for the shadow.
+//
+// Orientation and scheme are properties, so a form sets them; a spin button
+// made without them is vertical in the standard colours.
 class SpinButton : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(Qt::Orientation orientation READ orientation WRITE setOrientation)
+    Q_PROPERTY(Scheme scheme READ scheme WRITE setScheme)
 public:
     enum class Scheme { Standard, Coefficient };
+    Q_ENUM(Scheme)
     enum class Part { None, Up, Down };
 
     static constexpr int DefaultRepeatDelay = 300;
     static constexpr int DefaultRepeatInterval = 50;
 
+    explicit SpinButton(QWidget* parent = nullptr);
     SpinButton(Qt::Orientation orientation, Scheme scheme, QWidget* parent = nullptr);
 
     Qt::Orientation orientation() const { return orientation_; }
+    void setOrientation(Qt::Orientation orientation);
+    Scheme scheme() const { return scheme_; }
+    void setScheme(Scheme scheme);
 
     void setAutoRepeatDelay(int ms) { repeatDelay_ = ms; }
     void setAutoRepeatInterval(int ms) { repeatInterval_ = ms; }
@@ -60,8 +71,8 @@ private:
     void repeat();
     void paintPart(QPainter& painter, Part part) const;
 
-    Qt::Orientation orientation_;
-    Scheme scheme_;
+    Qt::Orientation orientation_ = Qt::Vertical;
+    Scheme scheme_ = Scheme::Standard;
     Part held_ = Part::None;   // the arrow the pointer holds down
     bool heldInside_ = false;  // the pointer is still on it
     int repeatDelay_ = DefaultRepeatDelay;
