@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "model/ports.h"
@@ -32,9 +33,11 @@ protected:
 // A check box whose greyed state only the program sets: a user click on a
 // greyed box ticks it, a click on a ticked box unticks it, a click on an
 // unticked box ticks it; no click ever greys a box. `clicked` is emitted
-// after the box has taken its new state.
+// after the box has taken its new state. The state is a property, so a form
+// can grey a box from the start.
 class GreyableCheckBox : public QCheckBox {
     Q_OBJECT
+    Q_PROPERTY(Qt::CheckState checkState READ checkState WRITE setCheckState)
 public:
     using QCheckBox::QCheckBox;
 
