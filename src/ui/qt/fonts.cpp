@@ -1,29 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/fonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
-#include <thread>
 
 namespace fonts {
 
 namespace {
-
-// The thread of startLoading; joined by the first font made, or at exit.
-std::jthread& loader()
-{
-    static std::jthread thread;
-    return thread;
-}
-
-void waitForLoading()
-{
-    if (loader().joinable())
-        loader().join();
-}
 
 const QStringList GothicStandIns{QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")};
 const QStringList PGothicStandIns{QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
@@ -67,24 +52,12 @@ QFont make(const QString& face, qreal points, int weight)
 
 }  // namespace
 
-void startLoading()
-{
-    static bool started = false;
-    if (started)
-        return;
-    started = true;
-    // FcInit parses the configuration files and maps the font caches. Qt's
-    // font database calls it again on first use and then finds it done.
-    loader() = std::jthread([] { FcInit(); });
-}
-
 void installSubstitutions()
 {
     static bool installed = false;
     if (installed)
         return;
     installed = true;
-    waitForLoading();
     const QStringList others = otherJapaneseFaces();
     QFont::insertSubstitutions(Gothic, GothicStandIns + others);
     QFont::insertSubstitutions(PGothic, PGothicStandIns + others);

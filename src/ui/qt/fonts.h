@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QFont>
@@ -9,13 +10,6 @@ namespace fonts {
 
 inline const QString Gothic = QStringLiteral("ＭＳ ゴシック");
 inline const QString PGothic = QStringLiteral("ＭＳ Ｐゴシック");
-
-// Starts reading the system's font configuration and font lists on a
-// thread of its own, so that this work overlaps the rest of the program's
-// start-up instead of delaying the first window; the first font asked for
-// waits until it is done. Call before the application object is made; it
-// does nothing when called again.
-void startLoading();
 
 // Registers the stand-ins for the two faces. Call before the first widget
 // that uses them is created; calling it again does nothing.

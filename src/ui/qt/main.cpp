@@ -1,11 +1,10 @@
-#include "ui/qt/fonts.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/mainwindow.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    fonts::startLoading();
     QApplication app(argc, argv);
     // Lets Wayland desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QG_APP_ID));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/mainwindow.h"
 
 #include "model/form1.h"
@@ -10,12 +11,9 @@
 #include "ui/qt/spinbutton.h"
 #include "ui/startvalues.h"
 
-#include <QApplication>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -85,16 +83,6 @@ SpinButton* spin(QWidget* parent, const QString& name, QRect geometry, Qt::Orien
     return make<SpinButton>(parent, name, geometry, orientation, scheme);
 }
 
-// The style draws the group boxes' frames from a picture it reads on their
-// first paint; the first image read loads every image format plugin to ask
-// whether it reads that format. Asking once here, on another thread, does
-// that loading while the window is built.
-void loadImagePlugins()
-{
-    QBuffer nothing;
-    QImageReader(&nothing, "png").canRead();
-}
-
 void describe(QWidget* widget, const QString& name, const QString& description)
 {
     widget->setAccessibleName(name);
@@ -110,8 +98,7 @@ QString MainWindow::arrayName(const QString& name, int index)
 }
 
 MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent), imagePlugins_(std::async(std::launch::async, loadImagePlugins)),
-      state_(std::make_unique<Form1>())
+    : QWidget(parent), state_(std::make_unique<Form1>())
 {
     fonts::installSubstitutions();
     setObjectName(QStringLiteral("Form1"));
@@ -124,14 +111,7 @@ MainWindow::MainWindow(QWidget* parent)
     setGeometry(client);
     setFixedSize(client.size());
 
-    // While the controls are made the application's font is the window's:
-    // a line edit lays out its (empty) text in the application's font before
-    // it takes the one it inherits, which would load and match a face that
-    // the window never shows. The application's own font is put back after.
-    const QFont applicationFont = QApplication::font();
-    QApplication::setFont(font());
     buildControls();
-    QApplication::setFont(applicationFont);
     connectAdapters();
     wireEvents();
     setFocusOrder();

@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QWidget>
 
 #include <array>
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -55,10 +55,6 @@ private:
     void wireEvents();
     void setFocusOrder();
     void describeControls();
-
-    // Loads the image format plugins off the main thread while the window
-    // is built; waited for when the window goes.
-    std::future<void> imagePlugins_;
 
     std::unique_ptr<Form1> state_;
 
