@@ -169,7 +169,8 @@ private slots:
     }
 
     // On a screen with two device pixels to the logical one, the icon for
-    // 32 logical pixels is the 64-pixel bitmap itself, marked with the ratio.
+    // 32 logical pixels is the 64-pixel bitmap itself, marked with the ratio,
+    // under Qt 6.4 and 6.8 alike.
     void sharpAtDevicePixelRatioTwo_data()
     {
         QTest::addColumn<int>("logical");
@@ -187,7 +188,10 @@ private slots:
         QCOMPARE(hidpi.size(), QSize(2 * logical, 2 * logical));
         QImage device = hidpi.toImage().convertToFormat(QImage::Format_ARGB32);
         device.setDevicePixelRatio(1);
-        QCOMPARE(device, iconImage(icon, 2 * logical));
+        // Compared with a fresh icon: Qt 6.8 keeps what it handed out for
+        // the ratio and answers a later plain request of the device size
+        // with a smaller pixmap.
+        QCOMPARE(device, iconImage(appIcon(), 2 * logical));
     }
 };
 
