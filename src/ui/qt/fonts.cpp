@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/fonts.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -10,9 +12,13 @@ namespace fonts {
 
 namespace {
 
+const QString Gothic = QStringLiteral("ＭＳ ゴシック");
+const QString PGothic = QStringLiteral("ＭＳ Ｐゴシック");
 const QStringList GothicStandIns{QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")};
 const QStringList PGothicStandIns{QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
                                   QStringLiteral("IPAPゴシック")};
+
+constexpr const char* PointSizeProperty = "pointSizeF";
 
 // Japanese faces installed here, sans-serif ones first: the last resort when
 // neither the requested face nor its IPA stand-in exists.
@@ -26,28 +32,16 @@ QStringList otherJapaneseFaces()
     return faces;
 }
 
-// The face to ask for: the requested one when it is installed, else its
-// first installed stand-in. Naming an installed face spares the font
-// matching a failed lookup for every font made, which shows at start-up.
-QString installedFace(const QString& requested)
+// Only the names installed here: each absent name would cost a failed font
+// match for every font that falls back through it.
+QStringList installedOf(const QStringList& faces)
 {
     const QStringList installed = QFontDatabase::families();
-    const QStringList candidates = QStringList{requested} + QFont::substitutes(requested);
-    for (const QString& face : candidates)
+    QStringList present;
+    for (const QString& face : faces)
         if (installed.contains(face, Qt::CaseInsensitive))
-            return face;
-    return requested;
-}
-
-QFont make(const QString& face, qreal points, int weight)
-{
-    installSubstitutions();
-    static const QString gothic = installedFace(Gothic);
-    static const QString pGothic = installedFace(PGothic);
-    QFont font(face == Gothic ? gothic : pGothic);
-    font.setPointSizeF(points);
-    font.setWeight(static_cast<QFont::Weight>(weight));
-    return font;
+            present << face;
+    return present;
 }
 
 }  // namespace
@@ -59,13 +53,20 @@ void installSubstitutions()
         return;
     installed = true;
     const QStringList others = otherJapaneseFaces();
-    QFont::insertSubstitutions(Gothic, GothicStandIns + others);
-    QFont::insertSubstitutions(PGothic, PGothicStandIns + others);
+    QFont::insertSubstitutions(Gothic, installedOf(GothicStandIns) + others);
+    QFont::insertSubstitutions(PGothic, installedOf(PGothicStandIns) + others);
 }
 
-QFont windowFont() { return make(PGothic, 9, QFont::Normal); }
-QFont f1() { return make(Gothic, 9.75, QFont::Bold); }
-QFont f2() { return make(PGothic, 9.75, QFont::Normal); }
-QFont f3() { return make(Gothic, 9, QFont::Bold); }
+void applyPointSizes(QWidget& form)
+{
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+        const QVariant points = control->property(PointSizeProperty);
+        if (!points.isValid())
+            continue;
+        QFont font = control->font();
+        font.setPointSizeF(points.toReal());
+        control->setFont(font);
+    }
+}
 
 }  // namespace fonts

@@ -1,21 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/graphwidget.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
-GraphWidget::GraphWidget(QSize innerSize, QWidget* parent) : QFrame(parent)
+GraphWidget::GraphWidget(QWidget* parent) : QFrame(parent)
 {
-    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    setLineWidth(BorderWidth);
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    surface_ = std::make_unique<RasterSurface>(innerSize, devicePixelRatioF());
-    surface_->onChanged([this] { update(contentsRect()); });
-    surface_->onRefresh([this] { repaint(contentsRect()); });
 }
 
 GraphWidget::~GraphWidget() = default;
+
+RasterSurface& GraphWidget::surface()
+{
+    if (!surface_) {
+        surface_ = std::make_unique<RasterSurface>(contentsRect().size(), devicePixelRatioF());
+        surface_->onChanged([this] { update(contentsRect()); });
+        surface_->onRefresh([this] { repaint(contentsRect()); });
+    }
+    return *surface_;
+}
+
+const RasterSurface& GraphWidget::surface() const
+{
+    // Making the surface on first use changes no state anyone has seen.
+    return const_cast<GraphWidget*>(this)->surface();
+}
 
 void GraphWidget::paintEvent(QPaintEvent* event)
 {
@@ -29,7 +41,7 @@ void GraphWidget::paintEvent(QPaintEvent* event)
             painter.drawRect(rect().adjusted(0, 0, -1, -1));
         }
     }
-    painter.drawImage(contentsRect().topLeft(), surface_->image());
+    painter.drawImage(contentsRect().topLeft(), surface().image());
 }
 
 void GraphWidget::focusInEvent(QFocusEvent* event)

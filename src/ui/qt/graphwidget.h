@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "surface/qt/rastersurface.h"
@@ -6,22 +7,23 @@
 
 #include <memory>
 
-// The drawing surface Graph: a sunken frame 2 pixels wide around the
-// persistent image of a RasterSurface. The image has one pixel per device
-// pixel of the screen the window opens on, so a high-DPI screen gets the finer
-// pixels. Changes to the image are repainted at the next paint; Refresh
+// The drawing surface Graph: the persistent image of a RasterSurface inside
+// the widget's frame (the form gives it its sunken border). The image fills
+// the drawing area, the frame's contents rectangle, with one pixel per device
+// pixel of the screen the window opens on, so a high-DPI screen gets the
+// finer pixels. Changes to the image are repainted at the next paint; Refresh
 // repaints at once.
 class GraphWidget : public QFrame {
     Q_OBJECT
 public:
-    static constexpr int BorderWidth = 2;
-
-    // innerSize: the drawing area in device-independent pixels.
-    GraphWidget(QSize innerSize, QWidget* parent);
+    explicit GraphWidget(QWidget* parent = nullptr);
     ~GraphWidget() override;
 
-    RasterSurface& surface() { return *surface_; }
-    const RasterSurface& surface() const { return *surface_; }
+    // The surface is made at the drawing area's size when it is first asked
+    // for, after the widget has its place and frame; the layout never
+    // changes that size afterwards.
+    RasterSurface& surface();
+    const RasterSurface& surface() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
