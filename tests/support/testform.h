@@ -3,7 +3,7 @@
 #include "fakecontrols.h"
 #include "model/form1.h"
 #include "recordingsurface.h"
-#include "ui/startvalues.h"
+#include "startvalues.h"
 
 #include <memory>
 
