@@ -52,6 +52,7 @@ MainWindow::MainWindow(QWidget* parent)
     connectDomain();
     connectExtremes();
     connectGeneralSettings();
+    // The focus starts on the plot, the first of the tab stops.
     ui_->Graph->setFocus();
 
     handlers::formLoad(*state_);
