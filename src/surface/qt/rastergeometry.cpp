@@ -6,6 +6,13 @@
 
 namespace raster {
 
+namespace {
+
+// A pen this wide covers any image the surface can hold many times over.
+constexpr double WidestPen = 1 << 24;
+
+}  // namespace
+
 bool isFinite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 bool Bounds::contains(Point p) const
@@ -52,6 +59,14 @@ std::optional<PixelSpan> pixelSpan(double lo, double hi, int count)
     if (!(first <= last))
         return std::nullopt;
     return PixelSpan{static_cast<int>(first), static_cast<int>(last)};
+}
+
+int devicePenWidth(int width, double ratio)
+{
+    const double scaled = std::floor(std::max(width, 1) * ratio + 0.5);
+    if (!(scaled >= 1))
+        return 1;  // a ratio near 0, or not a number
+    return static_cast<int>(std::min(scaled, WidestPen));
 }
 
 }  // namespace raster

@@ -49,4 +49,15 @@ struct PixelSpan {
 };
 std::optional<PixelSpan> pixelSpan(double lo, double hi, int count);
 
+// The width in device pixels of a pen `width` device-independent pixels
+// wide, at `ratio` device pixels per device-independent pixel: width * ratio
+// rounded to the nearest whole pixel, halves up, and at least one pixel.
+// Whole pixels keep axis-aligned lines crisp, and at whole ratios the
+// widths are exact (at 2 a 1-pixel line is 2 and the curve 4); at 1.5 the
+// curve is 3 and a thin line 2, the nearest crisp width to 1.5 that keeps a
+// line as bold as the text beside it. A width below 1 counts as 1. The
+// result is capped far beyond any image, so that sums and periods of it
+// stay within an int.
+int devicePenWidth(int width, double ratio);
+
 }  // namespace raster

@@ -37,7 +37,11 @@ QRgb rgbOf(Rgb c) { return qRgb(c.r, c.g, c.b); }
 bool isDotted(const SurfaceSettings& s) { return s.drawStyle == SurfaceSettings::DottedStyle; }
 // Only style 0 fills; every other fill style draws the outline alone.
 bool isFilled(const SurfaceSettings& s) { return s.fillStyle == SurfaceSettings::SolidStyle; }
-int penWidth(const SurfaceSettings& s) { return std::max<int>(s.drawWidth, 1); }
+// The pen width in device-independent pixels; below 1 it counts as 1.
+std::int16_t logicalPenWidth(const SurfaceSettings& s)
+{
+    return std::max<std::int16_t>(s.drawWidth, 1);
+}
 
 // The settings that make a circle look the way it does, with those that do
 // not matter (the fill colour of an unfilled circle) set to a fixed value.
@@ -46,7 +50,7 @@ SurfaceSettings circleLook(const SurfaceSettings& s)
     SurfaceSettings look;
     look.foreColor = s.foreColor;
     look.drawStyle = isDotted(s) ? SurfaceSettings::DottedStyle : SurfaceSettings::SolidStyle;
-    look.drawWidth = static_cast<std::int16_t>(penWidth(s));
+    look.drawWidth = logicalPenWidth(s);
     look.fillStyle = isFilled(s) ? SurfaceSettings::SolidStyle : SurfaceSettings::NoFill;
     look.fillColor = isFilled(s) ? s.fillColor : Rgb{};
     return look;
@@ -69,11 +73,13 @@ QBrush brushFor(const SurfaceSettings& s)
 
 // The one painter call that draws a circle, shared by the plain path and
 // the stamp, so both give the same pixels: the painter is moved to the
-// centre pixel and the circle drawn about that pixel's centre.
-void paintCircleAt(QPainter& painter, const SurfaceSettings& s, double radius, int px, int py)
+// centre pixel and the circle drawn about that pixel's centre, with a pen
+// `width` device pixels wide.
+void paintCircleAt(QPainter& painter, const SurfaceSettings& s, int width, double radius, int px,
+                   int py)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(penFor(s, penWidth(s), Qt::FlatCap));
+    painter.setPen(penFor(s, width, Qt::FlatCap));
     painter.setBrush(brushFor(s));
     painter.translate(px, py);
     painter.drawEllipse(QPointF(0.5, 0.5), radius, radius);
@@ -138,6 +144,11 @@ double RasterSurface::toDeviceLength(float length) const
     return static_cast<double>(length) * devicePixelRatio_ / TwipsPerPixel;
 }
 
+int RasterSurface::penWidth() const
+{
+    return raster::devicePenWidth(settings().drawWidth, devicePixelRatio_);
+}
+
 raster::Bounds RasterSurface::imageBounds() const
 {
     return {0, 0, static_cast<double>(image_.width()), static_cast<double>(image_.height())};
@@ -179,9 +190,9 @@ void RasterSurface::paintAxisAligned(raster::Point a, raster::Point b)
     const SurfaceSettings& s = settings();
     const bool horizontal = a.y == b.y;
     if (horizontal)
-        paintSpan(true, a.x, b.x, a.y, rgbOf(s.foreColor), penWidth(s), isDotted(s));
+        paintSpan(true, a.x, b.x, a.y, rgbOf(s.foreColor), penWidth(), isDotted(s));
     else
-        paintSpan(false, a.y, b.y, a.x, rgbOf(s.foreColor), penWidth(s), isDotted(s));
+        paintSpan(false, a.y, b.y, a.x, rgbOf(s.foreColor), penWidth(), isDotted(s));
 }
 
 // A straight run of pixels along one axis, from `from` to `to`, `width`
@@ -231,7 +242,7 @@ void RasterSurface::paintSlanted(raster::Point a, raster::Point b)
     if (!nearImage.contains(a) || !nearImage.contains(b))
         return;
     const SurfaceSettings& s = settings();
-    const int width = penWidth(s);
+    const int width = penWidth();
     const auto part = raster::clipSegment(a, b, imageBounds().expanded(width + 2.0));
     if (!part)
         return;
@@ -265,7 +276,7 @@ void RasterSurface::drawBox(float x1, float y1, float x2, float y2)
     const raster::Point b = toDevice(x2, y2);
     if (std::isnan(a.x) || std::isnan(a.y) || std::isnan(b.x) || std::isnan(b.y))
         return;
-    const raster::Bounds beyond = imageBounds().expanded(penWidth(settings()) + 2.0);
+    const raster::Bounds beyond = imageBounds().expanded(penWidth() + 2.0);
     const raster::Point p = beyond.clamped(a);
     const raster::Point q = beyond.clamped(b);
     const raster::Bounds box{std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x),
@@ -293,7 +304,7 @@ void RasterSurface::outlineBox(const raster::Bounds& box)
 {
     const SurfaceSettings& s = settings();
     const QRgb pen = rgbOf(s.foreColor);
-    const int width = penWidth(s);
+    const int width = penWidth();
     const bool dotted = isDotted(s);
     paintSpan(true, box.left, box.right, box.top, pen, width, dotted);
     paintSpan(false, box.top, box.bottom, box.right, pen, width, dotted);
@@ -309,7 +320,7 @@ void RasterSurface::drawCircle(float x, float y, float r)
     const double radius = std::fabs(toDeviceLength(r));
     if (!raster::isFinite(centre) || !(radius <= LargestRadius))
         return;
-    const double reach = radius + penWidth(settings()) / 2.0 + 2;
+    const double reach = radius + penWidth() / 2.0 + 2;
     if (!imageBounds().expanded(reach).contains(centre))
         return;
     paintCircle(static_cast<int>(std::floor(centre.x)), static_cast<int>(std::floor(centre.y)),
@@ -319,8 +330,9 @@ void RasterSurface::drawCircle(float x, float y, float r)
 void RasterSurface::paintCircle(int px, int py, double radius)
 {
     const SurfaceSettings& s = settings();
-    if (circleMode_ == CircleMode::Stamped && radius + penWidth(s) <= StampLimit) {
-        const int margin = static_cast<int>(std::ceil(radius)) + penWidth(s) + 2;
+    const int width = penWidth();
+    if (circleMode_ == CircleMode::Stamped && radius + width <= StampLimit) {
+        const int margin = static_cast<int>(std::ceil(radius)) + width + 2;
         const QRect square(QPoint(-margin, -margin), QPoint(margin, margin));
         const QRect window = square & QRect(-px, -py, image_.width(), image_.height());
         if (window.isEmpty())
@@ -333,7 +345,7 @@ void RasterSurface::paintCircle(int px, int py, double radius)
     }
     {
         DevicePainter painter(*this);
-        paintCircleAt(*painter, s, radius, px, py);
+        paintCircleAt(*painter, s, width, radius, px, py);
     }
     changed();
 }
@@ -373,7 +385,8 @@ const RasterSurface::Stamp& RasterSurface::stampFor(const StampKey& key)
     canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
-        paintCircleAt(painter, key.look, key.radius, -window.left(), -window.top());
+        const int width = raster::devicePenWidth(key.look.drawWidth, devicePixelRatio_);
+        paintCircleAt(painter, key.look, width, key.radius, -window.left(), -window.top());
     }
     for (int sy = 0; sy < canvas.height(); ++sy) {
         const QRgb* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(sy));

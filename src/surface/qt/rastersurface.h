@@ -16,8 +16,14 @@
 // The window's drawing surface: a persistent QImage that everything is drawn
 // into and that the widget repaints from. The logical unit is the twip of a
 // 96-dpi screen (15 per device-independent pixel); the image has one pixel
-// per device pixel, so a high-DPI screen gets the finer pixels. Pen widths are
-// device pixels.
+// per device pixel, so a high-DPI screen gets the finer pixels. At a device
+// pixel ratio r the picture is the one of ratio 1 at r times the
+// resolution: pen widths are device-independent pixels, drawn
+// raster::devicePenWidth device pixels wide (w * r rounded to whole pixels,
+// halves up: at 2 the curve is 4 pixels and a thin line 2, at 1.5 they are 3
+// and 2), and everything that follows the pen follows with it: the dots and
+// gaps of dotted lines, as long as the pen is wide, and the outlines of
+// circles and boxes. Circles keep their logical radius.
 //
 // It holds what the program draws, whatever coordinates reach it: drawing
 // outside the image is clipped; segments and circles that are not finite,
@@ -100,6 +106,8 @@ private:
 
     raster::Point toDevice(float x, float y) const;
     double toDeviceLength(float length) const;
+    // The pen's width in device pixels at this surface's ratio.
+    int penWidth() const;
     raster::Bounds imageBounds() const;
 
     void paintAxisAligned(raster::Point a, raster::Point b);

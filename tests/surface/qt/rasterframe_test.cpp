@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -43,6 +44,64 @@ std::set<int> unite(std::set<int> a, const std::set<int>& b)
 {
     a.insert(b.begin(), b.end());
     return a;
+}
+
+// The pixels first, first + 1, ... first + count - 1.
+std::set<int> runFrom(int first, int count)
+{
+    std::set<int> run;
+    for (int i = first; i < first + count; ++i)
+        run.insert(i);
+    return run;
+}
+
+// The members of `found` within a few pixels of `centre`.
+std::set<int> near(const std::set<int>& found, int centre)
+{
+    return {found.lower_bound(centre - 6), found.upper_bound(centre + 6)};
+}
+
+// The columns near `line` that hold axis colour in any row from `from` to
+// `to` (a vertical line), or the rows near it in any of those columns.
+std::set<int> inkedAcross(const QImage& image, int from, int to, int line, bool vertical)
+{
+    std::set<int> found;
+    for (int i = from; i <= to; ++i)
+        found = unite(found, near(vertical ? columnsOf(image, i, Axis) : rowsOf(image, i, Axis), line));
+    return found;
+}
+
+// The lengths of the runs of axis colour and of the gaps between them down
+// a column (or along a row) from `from` to `to`, less the first and the
+// last run, which the range may cut.
+std::vector<int> runsAlong(const QImage& image, int line, int from, int to, bool vertical)
+{
+    std::vector<int> runs;
+    bool inked = false;
+    for (int i = from; i <= to; ++i) {
+        const bool here = image.pixel(vertical ? line : i, vertical ? i : line) == Axis;
+        if (runs.empty() || here != inked)
+            runs.push_back(0);
+        inked = here;
+        ++runs.back();
+    }
+    if (runs.size() < 2)
+        return {};
+    return {runs.begin() + 1, runs.end() - 1};
+}
+
+// How much of the curve's blue an image holds: each bluish pixel counts by
+// how far its red falls short of white's, a fully covered one as 1.
+double curveInk(const QImage& image)
+{
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qBlue(c) > qRed(c) + 20)
+                ink += (255 - qRed(c)) / 255.0;
+        }
+    return ink;
 }
 
 bool isBluish(QRgb c) { return qBlue(c) >= 150 && qRed(c) <= 100 && qGreen(c) <= 100; }
@@ -221,39 +280,80 @@ private slots:
         QCOMPARE(f.pixel(f.pixelOfGraph(2.5, 10.5) + QPoint(0, -4)), White);
     }
 
-    void thinLinesAreOneDevicePixelAtRatioTwo()
+    // At a device pixel ratio r the plot is the ratio-1 picture at r times
+    // the resolution: the curve (pen width 2) and the axes and grid lines
+    // (width 1) are r times as wide, rounded to whole pixels, and the grid's
+    // dots and gaps as long as its lines are wide. The grid stays where it
+    // is in device-independent pixels.
+    void linesScaleWithTheRatio_data()
     {
-        RasterForm f(2);
-        QCOMPARE(f.image().size(), QSize(1006, 1002));
-        QCOMPARE(f.image().devicePixelRatio(), 2.0);
-        drawBackground(f.form());
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("curve");  // device pixels
+        QTest::addColumn<int>("thin");   // an axis, a grid line, a dot, a gap
+        QTest::newRow("ratio 1") << qreal(1) << 2 << 1;
+        QTest::newRow("ratio 1.5") << qreal(1.5) << 3 << 2;
+        QTest::newRow("ratio 2") << qreal(2) << 4 << 2;
+    }
+    void linesScaleWithTheRatio()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(int, curve);
+        QFETCH(int, thin);
+        RasterForm f(ratio);
+        f.test.setCoefficients(0, 0, 3.5);  // a horizontal curve: its rows are exact
+        plotCurve(f.form());
         QCOMPARE(f.form().gridUnit, std::int16_t{-343});
-        const int row = f.pixelOfGraph(0, 3.5).y();
-        const std::set<int> axis = columnsOf(f.image(), row, Axis);
-        const int axisColumn = f.pixelAt(0, 0).x();
-        QVERIFY(axis.count(axisColumn));
-        QVERIFY(!axis.count(axisColumn - 1) && !axis.count(axisColumn + 1));
-        const std::set<int> grid = unite(axis, columnsOf(f.image(), row + 1, Axis));
-        QCOMPARE(grid.size(), 19u);
-        for (int column : grid)
-            QVERIFY(!grid.count(column + 1));
+
+        const std::set<int> curveRows =
+            rowsOf(f.image(), f.pixelOfGraph(2.5, 0).x(), qRgb(0, 0, 200));
+        QCOMPARE(curveRows, runFrom(*curveRows.begin(), curve));
+        QVERIFY(curveRows.count(f.pixelOfGraph(2.5, 3.5).y()));
+
+        // Inside one grid cell, 6 to 7 up and right: the solid vertical axis
+        // and the dotted lines at x = 4 and y = -4 crossing it.
+        const int top = f.pixelOfGraph(0, 6.9).y();
+        const int bottom = f.pixelOfGraph(0, 6.1).y();
+        const int left = f.pixelOfGraph(6.1, 0).x();
+        const int right = f.pixelOfGraph(6.9, 0).x();
+        const int axis = f.pixelAt(0, 0).x();
+        for (int y = top; y <= bottom; ++y)
+            QCOMPARE(near(columnsOf(f.image(), y, Axis), axis), runFrom(axis - thin / 2, thin));
+
+        const int gridColumn = f.pixelOfGraph(4, 0).x();
+        const std::set<int> gridColumns = inkedAcross(f.image(), top, bottom, gridColumn, true);
+        QCOMPARE(gridColumns, runFrom(*gridColumns.begin(), thin));
+        const int gridRow = f.pixelOfGraph(0, -4).y();
+        const std::set<int> gridRows = inkedAcross(f.image(), left, right, gridRow, false);
+        QCOMPARE(gridRows, runFrom(*gridRows.begin(), thin));
+
+        // Dots and gaps alternate, each `thin` pixels long, down and across.
+        for (const std::vector<int>& runs :
+             {runsAlong(f.image(), *gridColumns.begin(), top, bottom, true),
+              runsAlong(f.image(), *gridRows.begin(), left, right, false)}) {
+            QVERIFY2(runs.size() >= 6, qPrintable(QString::number(runs.size())));
+            for (int length : runs)
+                QCOMPARE(length, thin);
+        }
     }
 
-    void curveIsTwoDevicePixelsWide_data()
+    // The start-up parabola, slanted and smoothed: at ratio r its ink, in
+    // device pixels, is r * r times that at ratio 1 (its width and its length
+    // both grow by r).
+    void slantedCurveScalesWithTheRatio_data()
     {
-        QTest::addColumn<double>("ratio");
-        QTest::newRow("ratio 1") << 1.0;
-        QTest::newRow("ratio 2") << 2.0;
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("ratio 1.5") << qreal(1.5);
+        QTest::newRow("ratio 2") << qreal(2);
     }
-    void curveIsTwoDevicePixelsWide()
+    void slantedCurveScalesWithTheRatio()
     {
-        // y = 3.5 is a horizontal line: its rows are exact.
-        QFETCH(double, ratio);
-        RasterForm f(ratio);
-        f.test.setCoefficients(0, 0, 3.5);
-        plotCurve(f.form());
-        const int column = f.pixelOfGraph(2.5, 0).x();
-        QCOMPARE(rowsOf(f.image(), column, qRgb(0, 0, 200)).size(), 2u);
+        QFETCH(qreal, ratio);
+        RasterForm plain;
+        RasterForm fine(ratio);
+        handlers::formLoad(plain.form());
+        handlers::formLoad(fine.form());
+        const double share = curveInk(fine.image()) / (ratio * ratio * curveInk(plain.image()));
+        QVERIFY2(share > 0.95 && share < 1.05, qPrintable(QString::number(share)));
     }
 };
 

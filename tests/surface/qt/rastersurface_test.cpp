@@ -62,6 +62,21 @@ QList<int> darkColumns(const QImage& image, int row)
     return columns;
 }
 
+// The rows of a column that hold the colour, as the lengths of their runs
+// of neighbouring rows, top first.
+QList<int> runsDown(const QImage& image, int column, QRgb color)
+{
+    QList<int> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        if (image.pixel(column, y) != color)
+            continue;
+        if (y == 0 || image.pixel(column, y - 1) != color)
+            runs << 0;
+        ++runs.back();
+    }
+    return runs;
+}
+
 }  // namespace
 
 class RasterSurfaceTest : public QObject {
@@ -134,6 +149,67 @@ private slots:
         const int solid = c.surface.image().width() * c.surface.image().height() -
                           countOf(c.surface.image(), White);
         QVERIFY2(inked < solid * 3 / 4, qPrintable(QString("%1 of %2").arg(inked).arg(solid)));
+    }
+
+    // Pens are as wide in device-independent pixels at any ratio: a
+    // segment, the outline of a box and the outline of a circle are width *
+    // ratio device pixels wide, rounded to whole pixels, halves up, at least
+    // one. A circle keeps its radius in device-independent pixels.
+    void penWidthsScaleWithTheRatio_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("ratio 1, width 1") << qreal(1) << 1 << 1;
+        QTest::newRow("ratio 1, width 2") << qreal(1) << 2 << 2;
+        QTest::newRow("ratio 1, width 0 counts as 1") << qreal(1) << 0 << 1;
+        QTest::newRow("ratio 1.25, width 1") << qreal(1.25) << 1 << 1;
+        QTest::newRow("ratio 1.25, width 2: 2.5 up") << qreal(1.25) << 2 << 3;
+        QTest::newRow("ratio 1.5, width 1: 1.5 up") << qreal(1.5) << 1 << 2;
+        QTest::newRow("ratio 1.5, width 2") << qreal(1.5) << 2 << 3;
+        QTest::newRow("ratio 1.5, width 3: 4.5 up") << qreal(1.5) << 3 << 5;
+        QTest::newRow("ratio 2, width 1") << qreal(2) << 1 << 2;
+        QTest::newRow("ratio 2, width 2") << qreal(2) << 2 << 4;
+        QTest::newRow("ratio 2, width -3 counts as 1") << qreal(2) << -3 << 2;
+        QTest::newRow("ratio 3, width 2") << qreal(3) << 2 << 6;
+    }
+    void penWidthsScaleWithTheRatio()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(int, width);
+        QFETCH(int, pixels);
+        RasterSurface s(QSize(200, 160), ratio);
+        s.setScaleLeft(-1500);
+        s.setScaleTop(-1200);
+        s.setForeColor({230, 0, 0});
+        s.setFillStyle(SurfaceSettings::SolidStyle);
+        s.setFillColor({0, 180, 0});
+        s.setDrawWidth(static_cast<std::int16_t>(width));
+        s.Line(-1500, -900, 1500, -900);    // 60 px above the centre
+        s.LineBox(-1200, 600, 1200, 1050);  // 40 to 70 px below it
+        s.Circle(0, 0, 300);                // 20 px about it
+        const QImage& image = s.image();
+
+        // Down a column left of the circle: the segment, the box's top and
+        // its bottom.
+        QCOMPARE(runsDown(image, qRound(60 * ratio), Red), (QList<int>{pixels, pixels, pixels}));
+
+        // Right from the circle's centre pixel: fill, outline, nothing.
+        const int centre = static_cast<int>(100 * ratio);
+        const int row = static_cast<int>(80 * ratio);
+        int x = centre;
+        while (image.pixel(x, row) == Green)
+            ++x;
+        const int outline = x;
+        while (image.pixel(x, row) == Red)
+            ++x;
+        QCOMPARE(x - outline, pixels);
+        QCOMPARE(image.pixel(x, row), White);
+        // The outline's middle lies on the radius, 20 px out, to within the
+        // pixel the centre is snapped to.
+        const double middle = (outline + x) / 2.0;
+        QVERIFY2(std::fabs(middle - (centre + 0.5 + 20 * ratio)) <= 1,
+                 qPrintable(QString("outline %1 to %2").arg(outline).arg(x)));
     }
 
     void settingsOutlastCls()
