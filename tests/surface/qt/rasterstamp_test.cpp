@@ -125,7 +125,7 @@ private slots:
     {
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<unsigned>("seed");
-        for (qreal ratio : {1.0, 1.25, 2.0})
+        for (qreal ratio : {1.0, 1.25, 1.5, 2.0})
             for (unsigned seed : {1u, 2u, 3u})
                 QTest::addRow("ratio %g, seed %u", ratio, seed) << ratio << seed;
     }
@@ -149,7 +149,7 @@ private slots:
         QTest::addColumn<int>("style");
         QTest::addColumn<int>("width");
         QTest::addColumn<qreal>("ratio");
-        for (qreal ratio : {1.0, 2.0}) {
+        for (qreal ratio : {1.0, 1.5, 2.0}) {
             QTest::addRow("dotted, width 1, ratio %g", ratio) << 2 << 1 << ratio;
             QTest::addRow("solid, width 2, ratio %g", ratio) << 0 << 2 << ratio;
             QTest::addRow("dotted, width 3, ratio %g", ratio) << 2 << 3 << ratio;
@@ -162,7 +162,8 @@ private slots:
         QFETCH(qreal, ratio);
         const QSize size(40, 30);
         const double radius = 34.3;
-        const int reach = static_cast<int>(std::ceil(radius / 15 * ratio)) + width + 2;
+        // The pen is width * ratio device pixels wide, rounded.
+        const int reach = static_cast<int>(std::ceil(radius / 15 * ratio + width * ratio)) + 2;
         const QRect image(QPoint(0, 0), size * ratio);
         for (int py = -reach; py < image.height() + reach; ++py) {
             for (int px = -reach; px < image.width() + reach; ++px) {
