@@ -1,7 +1,8 @@
 // How long the window's reactions take on the raster surface: the heaviest
 // one (a spin press that plots afresh with the band, both markers and both
 // trails full), with stamped circles and with one painter call per circle,
-// and the start-up plot.
+// and the start-up plot, each at device pixel ratios 1, 1.5 and 2 (the
+// argument is the ratio in hundredths).
 
 #include "rasterform.h"
 
@@ -13,13 +14,15 @@
 
 namespace {
 
+qreal ratioOf(const benchmark::State& state) { return static_cast<qreal>(state.range(0)) / 100; }
+
 using Mode = RasterSurface::CircleMode;
 
 // Steps c of the general row up and down in turn, so every press plots
 // afresh and the picture stays the same from one pair of presses to the next.
 void heavySpinPress(benchmark::State& state, Mode mode)
 {
-    RasterForm f(static_cast<qreal>(state.range(0)));
+    RasterForm f(ratioOf(state));
     f.Graph.setCircleMode(mode);
     f.setUpHeavyPlot();
     handlers::formLoad(f.form());
@@ -34,7 +37,7 @@ void heavySpinPress(benchmark::State& state, Mode mode)
 
 void startUpPlot(benchmark::State& state)
 {
-    RasterForm f(static_cast<qreal>(state.range(0)));
+    RasterForm f(ratioOf(state));
     for (auto _ : state) {
         handlers::formLoad(f.form());
         benchmark::DoNotOptimize(f.image().constBits());
@@ -43,11 +46,19 @@ void startUpPlot(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK_CAPTURE(heavySpinPress, stamped, Mode::Stamped)
-    ->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(heavySpinPress, plain, Mode::Plain)
-    ->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(startUpPlot)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+namespace {
+
+void atEachRatio(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("ratioPercent")->Arg(100)->Arg(150)->Arg(200);
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(heavySpinPress, stamped, Mode::Stamped)->Apply(atEachRatio);
+BENCHMARK_CAPTURE(heavySpinPress, plain, Mode::Plain)->Apply(atEachRatio);
+BENCHMARK(startUpPlot)->Apply(atEachRatio);
 
 int main(int argc, char** argv)
 {
