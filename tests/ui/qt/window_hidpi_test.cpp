@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window at a device pixel ratio of 2 (run with QT_SCALE_FACTOR=2): the
 // layout stays in device-independent pixels, and the plot is drawn at device
-// resolution, so a thin line is one device pixel wide on screen.
+// resolution with its pens in device-independent pixels.
 #include "windowtest.h"
 
 #include <QScreen>
 #include <QSet>
+
+#include <algorithm>
 
 using namespace windowtest;
 
@@ -58,14 +60,17 @@ private slots:
     }
 
     // The y axis (solid) and the grid line at x = 2 (dotted) are each one
-    // device pixel wide, in the image and in what the widget shows.
-    void thinLinesAreOneDevicePixelWide()
+    // device-independent pixel wide, as at ratio 1: two whole neighbouring
+    // device columns, in the image and in what the widget shows.
+    void thinLinesKeepTheirWidth()
     {
         auto w = openWindow();
         const QImage& image = surfaceImage(*w);
         for (double x : {0.0, 2.0}) {
             const QSet<int> columns = inkedColumns(image, *w, x, -5.9, -5.1);
-            QCOMPARE(columns.size(), 1);
+            QCOMPARE(columns.size(), 2);
+            const int left = *std::min_element(columns.begin(), columns.end());
+            QVERIFY(columns.contains(left + 1));
         }
         QVERIFY(colourNear(*w, 0, -5.5, AxisColor, 0, 0));
 
