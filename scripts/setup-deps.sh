@@ -46,13 +46,13 @@ log=$(mktemp -t qg-setup-deps.XXXXXX.log)
 trap 'rm -f "$log"' EXIT
 
 # Runs apt-get with the given arguments, its output into the log; on failure
-# shows the log and stops.
+# shows the log of this stage and stops.
 run_apt_get() {
   if [[ ${#as_root[@]} -eq 0 ]]; then
     say "not root and no sudo: install these packages as root: ${missing[*]}" >&2
     exit 1
   fi
-  if ! "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get "$@" </dev/null >>"$log" 2>&1; then
+  if ! "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get "$@" </dev/null >"$log" 2>&1; then
     say "apt-get $1 failed; its log:" >&2
     cat "$log" >&2
     exit 1
