@@ -1,8 +1,9 @@
 // The same event sequences as the events target, drawn on the window's real
 // raster surface, so its culling and clipping meet every coordinate the core
-// can produce: not finite, far off, huge radii, pixel ratios above 1. After
-// each event the state checks of the events target hold, and a segment with
-// a coordinate that is not finite, a box with a corner that is not a number
+// can produce: not finite, far off, huge radii, at pixel ratios 1, 1.25, 1.5
+// and 2, so with pens scaled by whole and fractional ratios. After each
+// event the state checks of the events target hold, and a segment with a
+// coordinate that is not finite, a box with a corner that is not a number
 // (an infinite one reaches the edge), or a circle that cannot reach the
 // image, leaves every pixel as it was.
 
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QSize>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -79,7 +81,8 @@ private:
         const double scale = ratio_ / TwipsPerPixel;
         const double cx = (static_cast<double>(x) - frame().left) * scale;
         const double cy = (static_cast<double>(y) - frame().top) * scale;
-        const double reach = std::fabs(r) * scale + settings().drawWidth + 8;
+        const double pen = std::max<double>(settings().drawWidth, 1) * ratio_;
+        const double reach = std::fabs(r) * scale + pen + 8;
         const double w = image().width();
         const double h = image().height();
         const double dx = std::max({0.0, -cx, cx - w});
@@ -90,7 +93,7 @@ private:
     qreal ratio_;
 };
 
-constexpr std::array<qreal, 4> Ratios{1, 1.25, 2, 1};
+constexpr std::array<qreal, 4> Ratios{1, 1.25, 2, 1.5};
 
 }  // namespace
 
