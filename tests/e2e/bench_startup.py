@@ -19,7 +19,9 @@ and measures
 The three programs take turns, after one unmeasured warm-up run each, in an
 order that rotates from round to round. Prints the median and the spread of
 each figure and the ratios of the medians: program / captioned window, with
-the figures it should meet, and program / bare window. It asserts nothing.
+the figures it should meet, and program / bare window; beside the time
+ratios, the quartiles of the ratios taken round by round show how far the
+machine's load moved them. It asserts nothing.
 """
 
 import argparse
@@ -100,10 +102,20 @@ def summary(values):
     return statistics.median(values), min(values), max(values)
 
 
+def spread(program, yardstick):
+    """The quartiles of the ratios of the two programs' times, round by
+    round: runs next to each other in time share the machine's load."""
+    ratios = [p / y for p, y in zip(program, yardstick)]
+    if len(ratios) < 2:
+        return f"{'':16}"
+    q1, _, q3 = statistics.quantiles(ratios, n=4)
+    return f" ({q1:6.2f}..{q3:6.2f})"
+
+
 def ratio_row(label, program, yardstick):
     t = statistics.median(program.ms) / statistics.median(yardstick.ms)
     m = statistics.median(program.kib) / statistics.median(yardstick.kib)
-    return t, m, f"{label:32}{t:>12.2f}{'':16}{m:>12.2f}"
+    return t, m, f"{label:32}{t:>12.2f}{spread(program.ms, yardstick.ms)}{m:>12.2f}"
 
 
 def report(program, captioned, bare, runs):
@@ -114,6 +126,7 @@ def report(program, captioned, bare, runs):
         m = summary([v / 1024 for v in s.kib])
         print(f"{s.label:32}{t[0]:>12.1f} ({t[1]:6.1f}..{t[2]:6.1f})"
               f"{m[0]:>12.1f} ({m[1]:6.1f}..{m[2]:6.1f})")
+    print("ratios of the medians (first paint: quartiles of the ratios within a round)")
     t, m, row = ratio_row("program / captioned window", program, captioned)
     print(row)
     print(ratio_row("program / bare window", program, bare)[2])
