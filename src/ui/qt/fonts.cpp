@@ -32,8 +32,7 @@ QStringList otherJapaneseFaces()
     return faces;
 }
 
-// Only the names installed here: each absent name would cost a failed font
-// match for every font that falls back through it.
+// The faces of the list that are installed here, in its order.
 QStringList installedOf(const QStringList& faces)
 {
     const QStringList installed = QFontDatabase::families();
@@ -42,6 +41,39 @@ QStringList installedOf(const QStringList& faces)
         if (installed.contains(face, Qt::CaseInsensitive))
             present << face;
     return present;
+}
+
+// The face to ask for: the requested one when it is installed, else its
+// first installed substitute, else the requested one all the same.
+QString installedFace(const QString& requested)
+{
+    const QStringList present = installedOf(QStringList{requested} + QFont::substitutes(requested));
+    return present.isEmpty() ? requested : present.first();
+}
+
+QString faceToAskFor(const QString& face)
+{
+    static const QString gothic = installedFace(Gothic);
+    static const QString pGothic = installedFace(PGothic);
+    if (face == Gothic)
+        return gothic;
+    if (face == PGothic)
+        return pGothic;
+    return face;
+}
+
+void finishFont(QWidget& control)
+{
+    if (!control.testAttribute(Qt::WA_SetFont))
+        return;
+    QFont font = control.font();
+    const QString face = font.families().value(0);
+    if (const QString asked = faceToAskFor(face); asked != face)
+        font.setFamilies({asked});
+    if (const QVariant points = control.property(PointSizeProperty); points.isValid())
+        font.setPointSizeF(points.toReal());
+    if (font != control.font())
+        control.setFont(font);
 }
 
 }  // namespace
@@ -57,16 +89,11 @@ void installSubstitutions()
     QFont::insertSubstitutions(PGothic, installedOf(PGothicStandIns) + others);
 }
 
-void applyPointSizes(QWidget& form)
+void finishFormFonts(QWidget& form)
 {
-    for (QWidget* control : form.findChildren<QWidget*>()) {
-        const QVariant points = control->property(PointSizeProperty);
-        if (!points.isValid())
-            continue;
-        QFont font = control->font();
-        font.setPointSizeF(points.toReal());
-        control->setFont(font);
-    }
+    finishFont(form);
+    for (QWidget* control : form.findChildren<QWidget*>())
+        finishFont(*control);
 }
 
 }  // namespace fonts

@@ -13,10 +13,14 @@ namespace fonts {
 // first widget that uses them is created; calling it again does nothing.
 void installSubstitutions();
 
-// A form's font holds whole points only. A control whose size has a
-// fraction (the formula labels and the coefficient boxes: 9.75 pt) carries
-// it in the dynamic property "pointSizeF"; this gives every such control
-// under form its font at that size.
-void applyPointSizes(QWidget& form);
+// Finishes the fonts a form has set, on form and every control under it
+// with a font of its own:
+// - each asks for the face that stands in for the one it names, when that
+//   one is not installed: a face that is not installed costs a failed match
+//   and a query for fallbacks for every font made from it;
+// - a control whose size has a fraction, which a form's font cannot hold
+//   (the formula labels and the coefficient boxes: 9.75 pt), carries it in
+//   the dynamic property "pointSizeF" and takes it here.
+void finishFormFonts(QWidget& form);
 
 }  // namespace fonts

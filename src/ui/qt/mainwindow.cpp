@@ -45,7 +45,7 @@ MainWindow::MainWindow(QWidget* parent)
 {
     fonts::installSubstitutions();
     ui_->setupUi(this);
-    fonts::applyPointSizes(*this);
+    fonts::finishFormFonts(*this);
     setWindowIcon(appIcon());
 
     connectCoefficients();
