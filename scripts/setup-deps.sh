@@ -10,7 +10,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
   librsvg2-bin
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
@@ -19,7 +19,7 @@ with_tests=0
 if [[ "${1:-}" == "--tests" ]]; then
   with_tests=1
   packages+=(xvfb x11-utils xdotool imagemagick python3 time locales file clang
-             desktop-file-utils appstream)
+             desktop-file-utils appstream lintian weston)
 fi
 
 say() { echo "setup-deps: $*"; }
