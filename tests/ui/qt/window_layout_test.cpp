@@ -246,9 +246,14 @@ private slots:
         const QColor darkGrey(64, 64, 64);
         const QColor frameColour = palette.color(QPalette::Shadow);
         const QColor buttonShadow = palette.color(QPalette::Dark);
-        for (const char* name : {"Spin1_0", "Spin1_5", "spin2_0", "rangeMoveSpin"}) {
-            const QImage look = control(*w, name)->grab().toImage();
-            const bool coefficient = QByteArray(name).startsWith("Spin1");
+        QStringList spins{"spin2_0", "spin2_1", "rangeMoveSpin"};
+        for (int i = 0; i < 6; ++i)
+            spins << arrayName("Spin1", i);
+        for (const QString& spin : spins) {
+            const QImage look = control(*w, spin)->grab().toImage();
+            const bool coefficient = spin.startsWith(QLatin1String("Spin1"));
+            const QByteArray nameBytes = spin.toLatin1();
+            const char* name = nameBytes.constData();
             QCOMPARE(look.pixelColor(0, 0), coefficient ? darkGrey : frameColour);
             QVERIFY2(contains(look, darkGrey) == coefficient, name);
             QVERIFY2(contains(look, frameColour) != coefficient, name);
