@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program icon as the window gets it, at the sizes a desktop asks for:
-// the plot with its crisp outline and shadow, the red axes, and the two
-// parabolas where they belong; and on a high-DPI screen the bitmap made for
-// the device pixels, not a smaller one scaled up.
+// The program's icon at every size of the icon theme, as the build renders
+// it: the plot with its crisp outline and shadow, the red axes, and the two
+// parabolas where they belong. The window's icon holds the same bitmaps up
+// to 64 px, and on a high-DPI screen gives the bitmap made for the device
+// pixels, not a smaller one scaled up.
 
 #include "ui/qt/appicon.h"
 
@@ -90,6 +91,14 @@ int redRow(const QImage &image)
 }
 
 const int kThemeSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+const int kWindowSizes[] = {16, 22, 24, 32, 48, 64};
+
+// The theme's bitmap of one size, as the build rendered it.
+QImage themeImage(int size)
+{
+    return QImage(QStringLiteral(QG_ICON_DIR "/%1.png").arg(size))
+        .convertToFormat(QImage::Format_ARGB32);
+}
 
 } // namespace
 
@@ -97,13 +106,21 @@ class AppIconTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void offersEveryThemeSize()
+    // The window's icon holds the theme's bitmaps up to 64 px, each for its
+    // own size.
+    void windowIconHoldsTheSmallThemeBitmaps()
     {
         const QIcon icon = appIcon();
         QVERIFY(!icon.isNull());
-        const QList<QSize> sizes = icon.availableSizes();
-        for (int size : kThemeSizes)
-            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        QList<QSize> expected;
+        for (int size : kWindowSizes)
+            expected.append(QSize(size, size));
+        QList<QSize> sizes = icon.availableSizes();
+        std::sort(sizes.begin(), sizes.end(),
+                  [](QSize a, QSize b) { return a.width() < b.width(); });
+        QCOMPARE(sizes, expected);
+        for (int size : kWindowSizes)
+            QVERIFY2(iconImage(icon, size) == themeImage(size), qPrintable(QString::number(size)));
     }
 
     void picture_data()
@@ -116,7 +133,7 @@ private slots:
     void picture()
     {
         QFETCH(int, size);
-        const QImage image = iconImage(appIcon(), size);
+        const QImage image = themeImage(size);
         QCOMPARE(image.size(), QSize(size, size));
 
         // Transparent outside the plot and its shadow.
@@ -175,8 +192,8 @@ private slots:
     {
         QTest::addColumn<int>("logical");
         QTest::newRow("16 px") << 16;
+        QTest::newRow("24 px") << 24;
         QTest::newRow("32 px") << 32;
-        QTest::newRow("128 px") << 128;
     }
 
     void sharpAtDevicePixelRatioTwo()

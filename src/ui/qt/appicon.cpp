@@ -4,10 +4,9 @@
 #include <QDir>
 #include <QString>
 
-// The build renders the icon's SVG to one PNG per size and embeds them under
-// one resource folder. Each file is added with its own size, so QIcon hands
-// out the bitmap made for the size asked for, in device pixels on a high-DPI
-// screen, and reads a file only when its size is first wanted.
+// The build renders the icon's SVG to one PNG per size and embeds those of
+// the window's sizes under one resource folder. QIcon hands out the bitmap
+// made for the size asked for, in device pixels on a high-DPI screen.
 QIcon appIcon()
 {
     const QDir folder(QStringLiteral(":" QG_ICON_RESOURCE_PREFIX));
