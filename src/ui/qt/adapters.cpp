@@ -32,6 +32,9 @@ LineEditTextBox::~LineEditTextBox() { QObject::disconnect(tracking_); }
 void LineEditTextBox::setText(std::string_view text)
 {
     edit_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    // setText leaves the cursor at the end, so a box too narrow for a long
+    // value would scroll to its tail and hide the sign and leading digits.
+    edit_->home(false);
     // The copy is what the edit now holds, which textChanged may not report
     // when the text did not change.
     utf8_ = edit_->text().toStdString();

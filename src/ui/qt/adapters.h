@@ -46,7 +46,8 @@ protected:
 };
 
 // TextBox over a QLineEdit. A UTF-8 copy of the text is kept in step with
-// every change, so Text() hands out a view without converting each time.
+// every change, so Text() hands out a view without converting each time. A
+// text the program writes shows from its start, however narrow the box.
 class LineEditTextBox : public TextBox {
 public:
     explicit LineEditTextBox(QLineEdit* edit);
