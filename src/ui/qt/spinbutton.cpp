@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/spinbutton.h"
 
+#include "ui/qt/devicepixels.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+
+#include <algorithm>
 
 namespace {
 
@@ -217,9 +220,13 @@ void SpinButton::focusOutEvent(QFocusEvent* event)
 void SpinButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Button));
-    paintPart(painter, Part::Up);
-    paintPart(painter, Part::Down);
+    const DevicePixels device(painter);
+    const QRect whole = device.toDevice(rect());
+    device.fill(whole, palette().color(QPalette::Button));
+    const Halves halves = splitInHalves(whole);
+    const int depth = arrowDepth(halves);
+    paintPart(device, Part::Up, halves, depth);
+    paintPart(device, Part::Down, halves, depth);
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
@@ -228,50 +235,97 @@ void SpinButton::paintEvent(QPaintEvent*)
     }
 }
 
-void SpinButton::paintPart(QPainter& painter, Part part) const
+SpinButton::Halves SpinButton::splitInHalves(const QRect& whole) const
 {
-    const QRect r = partRect(part);
+    if (orientation_ == Qt::Vertical) {
+        const int half = whole.height() / 2;
+        return {QRect(whole.left(), whole.top(), whole.width(), half),
+                QRect(whole.left(), whole.top() + half, whole.width(), whole.height() - half)};
+    }
+    const int half = whole.width() / 2;
+    return {QRect(whole.left(), whole.top(), half, whole.height()),
+            QRect(whole.left() + half, whole.top(), whole.width() - half, whole.height())};
+}
+
+// The arrow's depth in device pixels, from its tip to its base: a quarter of
+// the smaller half's short side, so both arrows are the same and grow with
+// the device pixel ratio.
+int SpinButton::arrowDepth(const Halves& halves) const
+{
+    const bool vertical = orientation_ == Qt::Vertical;
+    const auto along = [vertical](const QRect& r) { return vertical ? r.height() : r.width(); };
+    const auto across = [vertical](const QRect& r) { return vertical ? r.width() : r.height(); };
+    const int shortSide = std::min({along(halves.first), along(halves.second), across(halves.first)});
+    return std::max(MinimumArrowDepth, qRound(shortSide / 4.0));
+}
+
+void SpinButton::paintPart(const DevicePixels& device, Part part, const Halves& halves,
+                           int depth) const
+{
+    // Vertical: up press above, down press below. Horizontal: down press
+    // on the left, up press on the right.
+    const bool first = (orientation_ == Qt::Vertical) == (part == Part::Up);
+    const QRect r = first ? halves.first : halves.second;
     if (r.width() < 2 || r.height() < 2)
         return;
     const bool sunken = held_ == part && heldInside_;
+    paintEdges(device, r, sunken);
+    paintArrow(device, halves, first, depth, sunken);
+}
+
+void SpinButton::paintEdges(const DevicePixels& device, const QRect& r, bool sunken) const
+{
+    const int e = device.length(1);
     const QColor light = palette().color(QPalette::Light);
     const QColor shadow = shadowColor();
+    const QColor outline = outlineColor();
+    device.fill(QRect(r.left(), r.top(), r.width(), e), outline);
+    device.fill(QRect(r.left(), r.bottom() - e + 1, r.width(), e), outline);
+    device.fill(QRect(r.left(), r.top(), e, r.height()), outline);
+    device.fill(QRect(r.right() - e + 1, r.top(), e, r.height()), outline);
 
-    painter.setPen(outlineColor());
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(r.adjusted(0, 0, -1, -1));
-    const QRect inner = r.adjusted(1, 1, -2, -2);
+    const QRect inner = r.adjusted(e, e, -e, -e);
+    const QRect top(inner.left(), inner.top(), inner.width(), e);
+    const QRect left(inner.left(), inner.top(), e, inner.height());
     if (sunken) {
-        painter.setPen(shadow);
-        painter.drawLine(inner.topLeft(), inner.topRight());
-        painter.drawLine(inner.topLeft(), inner.bottomLeft());
-    } else {
-        painter.setPen(light);
-        painter.drawLine(inner.topLeft(), inner.topRight());
-        painter.drawLine(inner.topLeft(), inner.bottomLeft());
-        painter.setPen(shadow);
-        painter.drawLine(inner.bottomLeft(), inner.bottomRight());
-        painter.drawLine(inner.topRight(), inner.bottomRight());
+        device.fill(top, shadow);
+        device.fill(left, shadow);
+        return;
     }
+    device.fill(top, light);
+    device.fill(left, light);
+    device.fill(QRect(inner.left(), inner.bottom() - e + 1, inner.width(), e), shadow);
+    device.fill(QRect(inner.right() - e + 1, inner.top(), e, inner.height()), shadow);
+}
 
-    // The arrow: a small triangle pointing away from the other half.
-    const QPointF c = QRectF(r).center() + (sunken ? QPointF(0.5, 0.5) : QPointF(0, 0));
-    const qreal size = std::max<qreal>(2, std::min(r.width(), r.height()) / 4.0);
-    QPainterPath arrow;
-    if (orientation_ == Qt::Vertical) {
-        const qreal dir = part == Part::Up ? -1 : 1;
-        arrow.moveTo(c.x() - size, c.y() - dir * size / 2);
-        arrow.lineTo(c.x() + size, c.y() - dir * size / 2);
-        arrow.lineTo(c.x(), c.y() + dir * size / 2);
-    } else {
-        const qreal dir = part == Part::Up ? 1 : -1;
-        arrow.moveTo(c.x() - dir * size / 2, c.y() - size);
-        arrow.lineTo(c.x() - dir * size / 2, c.y() + size);
-        arrow.lineTo(c.x() + dir * size / 2, c.y());
+// The arrow, a triangle of rows one pixel deep, each two pixels wider than
+// the one before it from a one-pixel tip, pointing away from the other half.
+// Both arrows lie the same distance from the outer edge of their half, so
+// one is the other mirrored, pixel for pixel.
+void SpinButton::paintArrow(const DevicePixels& device, const Halves& halves, bool first,
+                            int depth, bool sunken) const
+{
+    const bool vertical = orientation_ == Qt::Vertical;
+    const QRect whole = halves.first.united(halves.second);
+    const int alongStart = vertical ? whole.top() : whole.left();
+    const int alongEnd = vertical ? whole.bottom() + 1 : whole.right() + 1;
+    const int acrossStart = vertical ? whole.left() : whole.top();
+    const int acrossLength = vertical ? whole.width() : whole.height();
+    const int shorterHalf = vertical ? std::min(halves.first.height(), halves.second.height())
+                                     : std::min(halves.first.width(), halves.second.width());
+
+    const int gap = (shorterHalf - depth) / 2;
+    const int tip = first ? alongStart + gap : alongEnd - 1 - gap;
+    const int step = first ? 1 : -1;
+    const int base = 2 * depth - 1;
+    const int baseStart = acrossStart + (acrossLength - base) / 2;
+    const int shift = sunken ? device.length(1) : 0;
+    const QColor colour = palette().color(isEnabled() ? QPalette::ButtonText : QPalette::Dark);
+    for (int row = 0; row < depth; ++row) {
+        const int along = tip + step * row;
+        const int start = baseStart + depth - 1 - row;
+        const int width = 2 * row + 1;
+        const QRect line = vertical ? QRect(start, along, width, 1) : QRect(along, start, 1, width);
+        device.fill(line.translated(shift, shift), colour);
     }
-    arrow.closeSubpath();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(palette().color(isEnabled() ? QPalette::ButtonText : QPalette::Dark));
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.drawPath(arrow);
 }

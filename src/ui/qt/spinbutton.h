@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+class DevicePixels;
+
 // A spin button: two arrow buttons in one control, an up press and a down
 // press. Vertical: the upper arrow gives the up press, the lower the down
 // press. Horizontal: the right arrow gives the up press, the left the down
@@ -16,6 +18,9 @@
 // window-frame colour (QPalette::Shadow) for the outline and the button
 // shadow (QPalette::Dark) for the shadow; Coefficient takes dark grey
 // (64, 64, 64) for the outline and the button-text colour for the shadow.
+//
+// Edges and arrows are drawn in whole device pixels, so at every device pixel
+// ratio the two arrows have the same size and shape, one the other mirrored.
 //
 // Orientation and scheme are properties, so a form sets them; a spin button
 // made without them is vertical in the standard colours.
@@ -69,7 +74,20 @@ protected:
 private:
     Part partAt(QPoint position) const;
     void repeat();
-    void paintPart(QPainter& painter, Part part) const;
+
+    // The button's device pixels cut in two along the arrows' axis: the upper
+    // or left half first; of an odd length, the second half is the longer.
+    struct Halves {
+        QRect first;
+        QRect second;
+    };
+    static constexpr int MinimumArrowDepth = 2;
+    Halves splitInHalves(const QRect& whole) const;
+    int arrowDepth(const Halves& halves) const;
+    void paintPart(const DevicePixels& device, Part part, const Halves& halves, int depth) const;
+    void paintEdges(const DevicePixels& device, const QRect& r, bool sunken) const;
+    void paintArrow(const DevicePixels& device, const Halves& halves, bool first, int depth,
+                    bool sunken) const;
 
     Qt::Orientation orientation_ = Qt::Vertical;
     Scheme scheme_ = Scheme::Standard;

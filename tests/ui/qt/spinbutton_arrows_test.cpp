@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The arrows of every spin button of the window, drawn at device pixel
+// ratios of 1, 1.5 and 2: the two arrows of a button have the same size and
+// shape, one the other mirrored pixel for pixel, the same distance from the
+// outer edge of their halves, and each points the way its half steps.
+#include "windowtest.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <optional>
+
+using namespace windowtest;
+
+namespace {
+
+// The spin button as a screen of that device pixel ratio shows it.
+QImage drawnAt(SpinButton* spin, qreal ratio)
+{
+    const QSize device(int(std::ceil(spin->width() * ratio)), int(std::ceil(spin->height() * ratio)));
+    QImage image(device, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    spin->render(&image);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+// The pixels of the ink colour in the part of the image, as a mask cut to
+// their bounding box and the place of that box in the image.
+struct Arrow {
+    QImage mask;
+    QRect box;
+};
+
+std::optional<Arrow> inkIn(const QImage& image, const QRect& part, QColor ink)
+{
+    QRect box;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            if (image.pixelColor(x, y) == ink)
+                box |= QRect(x, y, 1, 1);
+    if (box.isEmpty())
+        return std::nullopt;
+    QImage mask(box.size(), QImage::Format_Mono);
+    mask.fill(0);
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            mask.setPixel(x, y, image.pixelColor(box.topLeft() + QPoint(x, y)) == ink);
+    return Arrow{mask, box};
+}
+
+// Rows of a mask (columns, across a horizontal arrow) by how many pixels they hold.
+QList<int> widths(const QImage& mask, bool rows)
+{
+    QList<int> counts;
+    const int lines = rows ? mask.height() : mask.width();
+    const int length = rows ? mask.width() : mask.height();
+    for (int line = 0; line < lines; ++line) {
+        int count = 0;
+        for (int i = 0; i < length; ++i)
+            count += mask.pixelIndex(rows ? QPoint(i, line) : QPoint(line, i));
+        counts << count;
+    }
+    return counts;
+}
+
+QString describe(const QImage& mask)
+{
+    QString text;
+    for (int y = 0; y < mask.height(); ++y) {
+        for (int x = 0; x < mask.width(); ++x)
+            text += mask.pixelIndex(x, y) ? QLatin1Char('#') : QLatin1Char('.');
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+const QStringList SpinButtons{"Spin1_0", "Spin1_1", "Spin1_2", "Spin1_3", "Spin1_4",
+                              "Spin1_5", "spin2_0", "spin2_1", "rangeMoveSpin"};
+
+}  // namespace
+
+class SpinButtonArrowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { pinLocale(); }
+
+    void arrowsAreMirrorImages_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("100 %") << 1.0;
+        QTest::newRow("150 %") << 1.5;
+        QTest::newRow("200 %") << 2.0;
+    }
+
+    void arrowsAreMirrorImages()
+    {
+        QFETCH(qreal, ratio);
+        auto w = openWindow();
+        for (const QString& name : SpinButtons) {
+            auto* spin = control<SpinButton>(*w, name);
+            QVERIFY(spin);
+            const QImage image = drawnAt(spin, ratio);
+            const bool vertical = spin->orientation() == Qt::Vertical;
+            // The halves less a margin that keeps the edges out: the
+            // coefficient buttons' shadow has the arrows' colour.
+            const int margin = int(std::ceil(3 * ratio));
+            const QRect all = image.rect();
+            const QRect first = vertical ? QRect(0, 0, all.width(), all.height() / 2)
+                                         : QRect(0, 0, all.width() / 2, all.height());
+            const QRect second = vertical ? all.adjusted(0, first.height(), 0, 0)
+                                          : all.adjusted(first.width(), 0, 0, 0);
+            const QColor ink(0, 0, 0);
+            const auto near = inkIn(image, first.adjusted(margin, margin, -margin, -margin), ink);
+            const auto far = inkIn(image, second.adjusted(margin, margin, -margin, -margin), ink);
+            QVERIFY2(near && far, qPrintable(name + " lacks an arrow"));
+
+            // Upper mirrored top to bottom (left mirrored side to side) is the other.
+            const QImage mirrored = near->mask.mirrored(!vertical, vertical);
+            QVERIFY2(mirrored == far->mask,
+                     qPrintable(name + ":\n" + describe(near->mask) + "against\n"
+                                + describe(far->mask)));
+            if (vertical) {
+                QCOMPARE(near->box.top(), all.bottom() - far->box.bottom());
+                QCOMPARE(near->box.left(), far->box.left());
+            } else {
+                QCOMPARE(near->box.left(), all.right() - far->box.right());
+                QCOMPARE(near->box.top(), far->box.top());
+            }
+
+            // The upper arrow widens downwards from its tip, so it points up,
+            // the way its half steps; the right arrow points right.
+            const QList<int> counts = widths(vertical ? near->mask : far->mask, vertical);
+            QVERIFY2(counts.size() >= 2, qPrintable(name));
+            QVERIFY2(vertical ? counts.front() < counts.back() : counts.front() > counts.back(),
+                     qPrintable(name + ":\n" + describe(far->mask)));
+            QVERIFY2(std::is_sorted(counts.begin(), counts.end())
+                         || std::is_sorted(counts.rbegin(), counts.rend()),
+                     qPrintable(name));
+        }
+    }
+
+    // The arrows grow with the ratio, as the text beside them does.
+    void arrowsGrowWithTheRatio()
+    {
+        auto w = openWindow();
+        auto* spin = control<SpinButton>(*w, QStringLiteral("Spin1_0"));
+        const auto size = [spin](qreal ratio) {
+            const QImage image = drawnAt(spin, ratio);
+            return inkIn(image, QRect(4, 4, image.width() - 8, image.height() / 2 - 8),
+                         QColor(0, 0, 0))
+                ->box.size();
+        };
+        const QSize one = size(1);
+        const QSize two = size(2);
+        QVERIFY2(two.width() >= 2 * one.width() - 1 && two.height() >= 2 * one.height() - 1,
+                 qPrintable(QStringLiteral("%1x%2 at ratio 1, %3x%4 at ratio 2")
+                                .arg(one.width())
+                                .arg(one.height())
+                                .arg(two.width())
+                                .arg(two.height())));
+    }
+};
+
+QTEST_MAIN(SpinButtonArrowsTest)
+#include "spinbutton_arrows_test.moc"
