@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""End-to-end test of the built program as a native Wayland client, under a
+private headless Weston.
+
+    e2e_wayland.py PROGRAM APP_ID
+
+Starts the program as a Wayland desktop starts it (a Wayland socket, no X
+display, no Qt platform chosen), checks that it opened its window through
+the xdg-shell protocol with its caption and its application id, that the
+compositor shows the grid, the axes and the parabola y = x², and that the
+program ends with status 0 when its end button 終了 is pressed the way a
+screen reader presses it: through the button's action on the AT-SPI
+accessibility bus, as Weston has no way to inject input.
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from accessibility import SessionBus  # noqa: E402
+from e2e_window import (AREA_H, AREA_W, AXIS, CAPTION, CENTRE_X, CENTRE_Y, CURVE,  # noqa: E402
+                        check, check_frame, check_parabola, failures, wait_for)
+from westonsession import Weston  # noqa: E402
+
+END_BUTTON = "終了"
+# What the plot's axes leave on the screen at least: a line of grey pixels
+# 20 graph units long, a unit 343 twips, 15 twips a pixel.
+AXIS_PIXELS = 400
+CURVE_PIXELS = 100
+
+
+def client_requests(log):
+    """The requests the program sent to the compositor, as WAYLAND_DEBUG
+    logs them: lines like "[123.456]  -> xdg_toplevel@14.set_title(...)"."""
+    log.seek(0)
+    text = log.read().decode(errors="replace")
+    return [line.split("-> ", 1)[1] for line in text.splitlines() if " -> " in line]
+
+
+def toplevel_string(requests, request):
+    """The argument of the last xdg_toplevel request of this name."""
+    pattern = re.compile(rf'^xdg_toplevel@\d+\.{request}\("(.*)"\)$')
+    values = [m.group(1) for m in map(pattern.match, requests) if m]
+    return values[-1] if values else None
+
+
+def program_messages(log):
+    """What the program printed besides the protocol log."""
+    log.seek(0)
+    lines = log.read().decode(errors="replace").splitlines()
+    return "\n".join(line for line in lines if not re.match(r"^\[\s*\d+\.\d+\]", line))
+
+
+def plot_on(shot):
+    """The drawing area cut from a screenshot, placed by the crossing of the
+    axes (the column and the row with the most axis-grey pixels), or None
+    while no plot is shown."""
+    if shot.data.count(bytes(CURVE)) < CURVE_PIXELS:
+        return None
+    columns = [sum(shot.pixel(x, y) == AXIS for y in range(shot.height)) for x in range(shot.width)]
+    rows = [sum(shot.pixel(x, y) == AXIS for x in range(shot.width)) for y in range(shot.height)]
+    axis_x = max(range(shot.width), key=columns.__getitem__)
+    axis_y = max(range(shot.height), key=rows.__getitem__)
+    if columns[axis_x] < AXIS_PIXELS or rows[axis_y] < AXIS_PIXELS:
+        return None
+    left, top = axis_x - int(CENTRE_X), axis_y - int(CENTRE_Y)
+    if left < 0 or top < 0 or left + AREA_W > shot.width or top + AREA_H > shot.height:
+        return None
+    return shot.crop(left, top, AREA_W, AREA_H)
+
+
+def run(program, app_id, weston, bus, log):
+    env = bus.env(weston.env())
+    env.update(WAYLAND_DEBUG="client", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    proc = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
+    try:
+        app = bus.wait_for_application(alive=proc)
+        requests = client_requests(log)
+        check(toplevel_string(requests, "set_title") == CAPTION,
+              f"no xdg-shell window captioned {CAPTION}: {toplevel_string(requests, 'set_title')!r}")
+        check(toplevel_string(requests, "set_app_id") == app_id,
+              f"the window's application id: {toplevel_string(requests, 'set_app_id')!r}")
+
+        area = wait_for(lambda: plot_on(weston.screenshot()), 30, "the plot on the compositor's output")
+        check_frame(area, "under Weston")
+        check_parabola(area, 1.0, "under Weston")
+
+        bus.do_action(app, bus.find(app, END_BUTTON, "push button"), "Press")
+        try:
+            status = proc.wait(timeout=20)
+            check(status == 0, f"exit status {status}")
+        except subprocess.TimeoutExpired:
+            check(False, f"the program did not end when {END_BUTTON} was pressed")
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("app_id")
+    args = parser.parse_args()
+
+    started = time.monotonic()
+    with tempfile.TemporaryFile() as log:
+        try:
+            with Weston() as weston, SessionBus(weston.runtime_dir) as bus:
+                try:
+                    run(args.program, args.app_id, weston, bus, log)
+                finally:
+                    if failures:
+                        print("Weston's log:\n" + weston.output())
+        except RuntimeError as e:
+            check(False, str(e))
+        if failures and program_messages(log).strip():
+            print("program output:\n" + program_messages(log))
+
+    print(f"Wayland end-to-end test {'failed' if failures else 'passed'} "
+          f"in {time.monotonic() - started:.1f} s")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

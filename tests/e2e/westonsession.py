@@ -1,0 +1,114 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A private Wayland session for driving the built program: a headless
+Weston in its own runtime directory, the environment of a client of a
+Wayland desktop, and screenshots of the compositor's output as pixel arrays.
+Standard library only; weston-screenshooter and ImageMagick's convert do the
+work that needs no code."""
+
+import glob
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+from xsession import Image
+
+SOCKET = "qg-wayland"
+START_TIMEOUT = 20
+
+
+def weston_options():
+    """The options that pick the headless backend with the CPU renderer,
+    spelt as the installed Weston spells them: Weston 10 (Debian 12) takes
+    headless-backend.so and --use-pixman, later ones headless and
+    --renderer=pixman."""
+    usage = subprocess.run(["weston", "--help"], capture_output=True, text=True).stdout
+    backend = "headless-backend.so" if "headless-backend.so" in usage else "headless"
+    renderer = "--renderer=pixman" if "--renderer" in usage else "--use-pixman"
+    return [f"--backend={backend}", renderer]
+
+
+class Weston:
+    """A headless Weston for the life of a with-block. .runtime_dir is the
+    XDG_RUNTIME_DIR that holds its socket; the compositor has no config
+    file, never blanks its output and, through --debug, lets a client take
+    screenshots."""
+
+    def __init__(self, width=1280, height=1024):
+        self.size = (width, height)
+        self.runtime_dir = None
+        self.proc = None
+        self.log = None
+
+    def __enter__(self):
+        self.runtime_dir = tempfile.mkdtemp(prefix="qg-wayland-")
+        os.chmod(self.runtime_dir, 0o700)
+        self.log = open(os.path.join(self.runtime_dir, "weston.log"), "w+")
+        width, height = self.size
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime_dir)
+        for name in ("WAYLAND_DISPLAY", "WAYLAND_SOCKET", "DISPLAY"):
+            env.pop(name, None)
+        self.proc = subprocess.Popen(
+            ["weston", *weston_options(), f"--socket={SOCKET}", "--no-config", "--idle-time=0",
+             "--debug", f"--width={width}", f"--height={height}"],
+            env=env, cwd=self.runtime_dir, stdout=self.log, stderr=subprocess.STDOUT)
+        self._wait_for_socket()
+        return self
+
+    def _wait_for_socket(self):
+        socket = os.path.join(self.runtime_dir, SOCKET)
+        deadline = time.monotonic() + START_TIMEOUT
+        while not os.path.exists(socket):
+            if self.proc.poll() is not None or time.monotonic() > deadline:
+                self.__exit__()
+                raise RuntimeError("Weston did not start:\n" + self.output())
+            time.sleep(0.05)
+
+    def __exit__(self, *exc):
+        if self.proc and self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        if self.log:
+            self.log.close()
+            self.log = None
+        if self.runtime_dir:
+            shutil.rmtree(self.runtime_dir, ignore_errors=True)
+
+    def output(self):
+        """What Weston has logged so far."""
+        if not self.log:
+            return ""
+        self.log.flush()
+        with open(self.log.name) as f:
+            return f.read()
+
+    def env(self, base=None):
+        """The environment of a client of a Wayland desktop session: the
+        socket and the session type, and neither an X display nor a chosen
+        Qt platform, so that a program picks Wayland by itself."""
+        env = dict(os.environ if base is None else base)
+        for name in ("DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_SOCKET"):
+            env.pop(name, None)
+        env.update(XDG_RUNTIME_DIR=self.runtime_dir, WAYLAND_DISPLAY=SOCKET,
+                   XDG_SESSION_TYPE="wayland")
+        return env
+
+    def screenshot(self):
+        """The compositor's whole output as an Image."""
+        shots = tempfile.mkdtemp(dir=self.runtime_dir, prefix="shot-")
+        try:
+            subprocess.run(["weston-screenshooter"], env=self.env(), cwd=shots, check=True,
+                           capture_output=True, timeout=20)
+            files = glob.glob(os.path.join(shots, "*.png"))
+            if len(files) != 1:
+                raise RuntimeError(f"weston-screenshooter left {files} in {shots}")
+            ppm = subprocess.run(["convert", files[0], "-depth", "8", "ppm:-"], check=True,
+                                 capture_output=True).stdout
+            return Image.from_ppm(ppm)
+        finally:
+            shutil.rmtree(shots, ignore_errors=True)
