@@ -48,10 +48,8 @@ void checkWritten(double v)
     }
 
     const double r = readNumber(t);
-    if (std::isnan(v)) {
-        FUZZ_CHECK(std::isnan(r));
-    } else if (std::isinf(v)) {
-        FUZZ_CHECK(r == v);
+    if (!std::isfinite(v)) {
+        FUZZ_CHECK(r == 0);  // written for display only: no number to read back
     } else {
         // 15 significant digits: the decimal lies within half a unit of the
         // 15th digit, and reading it adds at most one step of the double.

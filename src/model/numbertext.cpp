@@ -60,8 +60,6 @@ int digitValue(char32_t c)
     return -1;
 }
 
-char32_t lower(char32_t c) { return (c >= U'A' && c <= U'Z') ? c + 32 : c; }
-
 // Collects the digits of a number as ASCII in a fixed buffer, so reading
 // never allocates whatever the length of the text. Digits past the buffer
 // only matter for rounding: they are kept as one sticky non-zero digit.
@@ -119,23 +117,6 @@ private:
     long pointShift_ = 0;     // minus the zeros between the point and the first significant digit
 };
 
-// Reads "∞" or "nan" at the current position; 0 when neither stands there.
-double readNamedValue(CodePoints& in)
-{
-    if (in.peek() == U'\u221E') {
-        in.advance();
-        return std::numeric_limits<double>::infinity();
-    }
-    CodePoints probe = in;
-    for (char32_t expected : {U'n', U'a', U'n'}) {
-        if (lower(probe.peek()) != expected)
-            return 0;
-        probe.advance();
-    }
-    in = probe;
-    return std::numeric_limits<double>::quiet_NaN();
-}
-
 // Reads an exponent part after the mantissa, leaving the reader untouched
 // when the mark is not followed by digits. Large exponents saturate.
 long readExponent(CodePoints& in)
@@ -177,7 +158,7 @@ double readNumber(std::string_view text)
     const double sign = negative ? -1.0 : 1.0;
 
     if (digitValue(in.peek()) < 0 && !isPoint(in.peek()))
-        return sign * readNamedValue(in);
+        return sign * 0.0;  // a word, a symbol or nothing: no number
 
     DecimalDigits digits;
     bool sawDigit = false;

@@ -12,10 +12,11 @@
 //    before the point. There is no digit grouping.
 //  - An optional exponent, "e" or "E" with an optional sign and digits.
 //  - Reading stops at the first character that cannot continue the number.
-//  - "∞" after the optional sign reads as an infinity and "nan" (any case) as
-//    not-a-number: these are the texts formatNumber writes for them. A number
-//    beyond the range of a double reads as an infinity of its sign, one below
-//    it as zero of its sign.
+//  - A text that does not begin with a number (after the blanks and the sign)
+//    reads as 0: words of any kind ("nani", "Infinity", " NaN"), symbols ("∞",
+//    "×") and the empty text.
+//  - A number beyond the range of a double reads as an infinity of its sign,
+//    one below it as zero of its sign.
 double readNumber(std::string_view text);
 
 // The text of a double, at most 15 significant digits, locale-independent.
@@ -24,6 +25,8 @@ double readNumber(std::string_view text);
 //  - Plain decimal notation with a 0 before the point for values between -1
 //    and 1; whole numbers without a point; an exponent form ("1e+15",
 //    "1.5e-07") for magnitudes of 1e15 and above or below 1e-4.
-//  - Infinities are written " ∞" and "-∞", not-a-number " NaN".
-// Every text it writes reads back through readNumber as the value written.
+//  - Infinities are written " ∞" and "-∞", not-a-number " NaN", for display
+//    only: they hold no number, so readNumber reads them as 0.
+// Every text it writes for a finite value reads back through readNumber as
+// the value written.
 std::string formatNumber(double value);

@@ -57,9 +57,12 @@ TEST(ReadNumber, ReadsTheNumberAtTheStartOfTheText)
         {"1e999", Inf}, {"-1e999", -Inf}, {"1e-400", 0}, {"-1e-400", 0},
         {"1e99999999999999999999", Inf}, {"1e-99999999999999999999", 0},
         {"4.94065645841247e-324", std::numeric_limits<double>::denorm_min()},
-        // The texts formatNumber writes for the values that are not finite.
-        {"nan", NaN}, {" NaN", NaN}, {"NAN", NaN}, {"\u221E", Inf}, {" \u221E", Inf},
-        {"-\u221E", -Inf},
+        // Texts that do not begin with a number, after blanks and a sign: words
+        // of any kind and symbols, the texts written for the values that are
+        // not finite among them.
+        {"nan", 0}, {" NaN", 0}, {"NAN", 0}, {"nani", 0}, {"nanx", 0}, {"Infinity", 0},
+        {"inf", 0}, {"-inf", 0}, {"\u221E", 0}, {" \u221E", 0}, {"-\u221E", 0}, {"\u00D7", 0},
+        {"x1", 0}, {"-e5", 0}, {"e5", 0},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(std::string("text \"") + c.text + "\"");
@@ -144,7 +147,8 @@ TEST(FormatNumber, WritesShortLocaleFreeTexts)
 }
 
 // The values a round trip must survive: extremes, subnormals, powers of ten
-// around the notation switches, sums of decimal steps and random doubles.
+// around the notation switches, sums of decimal steps and random finite
+// doubles.
 std::vector<double> roundTripValues()
 {
     std::vector<double> values = {
@@ -154,7 +158,6 @@ std::vector<double> roundTripValues()
         std::nextafter(std::numeric_limits<double>::max(), 0.0),
         std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
         3 * std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min() / 3,
-        Inf, -Inf, NaN,
     };
     for (double step : {0.1, 0.2, 0.05, 0.01, 0.3, 0.7, -0.1}) {
         double sum = 0;
@@ -162,8 +165,13 @@ std::vector<double> roundTripValues()
             values.push_back(sum += step);
     }
     std::mt19937_64 random(20240601);
-    for (int i = 0; i < 20000; ++i)
-        values.push_back(std::bit_cast<double>(random()));
+    for (int added = 0; added < 20000;) {
+        const double value = std::bit_cast<double>(random());
+        if (std::isfinite(value)) {
+            values.push_back(value);
+            ++added;
+        }
+    }
     std::uniform_real_distribution<double> small(-20, 20);
     for (int i = 0; i < 5000; ++i)
         values.push_back(small(random));
@@ -180,12 +188,7 @@ TEST(FormatNumber, EveryTextReadsBackAsTheValueOfItsDigits)
         EXPECT_EQ(text, formatNumber(read));
         // What is read is the double nearest to the digits written (the
         // process locale is "C" here, so strtod is a trustworthy reference).
-        if (std::isnan(value))
-            EXPECT_TRUE(std::isnan(read));
-        else if (std::isinf(value))
-            EXPECT_EQ(value, read);
-        else
-            EXPECT_EQ(std::strtod(text.c_str(), nullptr), read);
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), read);
         ASSERT_LE(text.size(), 24u);
     }
 }
