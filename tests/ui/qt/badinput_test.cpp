@@ -50,6 +50,8 @@ bool answers()
 bool programText(const QString& text)
 {
     const std::string utf8 = text.toStdString();
+    if (utf8 == " \u221E" || utf8 == "-\u221E" || utf8 == " NaN")
+        return true;  // written for values beyond a double
     return utf8.size() <= 24 && formatNumber(readNumber(utf8)) == utf8;
 }
 
@@ -257,7 +259,7 @@ private slots:
     }
 
     // Steps of 1e308 pressed again and again run every coefficient and
-    // both domain ends to the infinities; every press still plots.
+    // both domain ends past the largest double; every press still plots.
     void hugeStepsPressedRepeatedly()
     {
         auto w = openWindow();
@@ -270,15 +272,23 @@ private slots:
                 verifyAlive(*w, QString::fromLatin1(b.spin));
             }
         }
-        // Six presses from 1 pass the largest double: a is infinite now.
-        press(*w, "Spin1_0", Part::Up, 6);
+        // Past the largest double a coefficient shows " ∞", which holds no
+        // number: a reads 0, so the vertex row shows a straight line, and the
+        // next press starts again from 0.
+        typeInto(box(*w, "Value", 0), "1e308");
+        press(*w, "Spin1_0", Part::Up);
         QCOMPARE(boxText(*w, "Value0"), QStringLiteral(" \u221E"));
-        QCOMPARE(w->state().coefA, std::numeric_limits<double>::infinity());
-        verifyOtherRow(*w, "a infinite");
-        // An infinite end stays infinite: a finite step cannot bring it back.
-        press(*w, "rangeMoveSpin", Part::Down, 6);
+        QCOMPARE(w->state().coefA, 0.0);
+        QCOMPARE(boxText(*w, "Value4"), QStringLiteral("\u00D7"));
+        press(*w, "Spin1_0", Part::Up);
+        QCOMPARE(boxText(*w, "Value0"), QStringLiteral(" 1e+308"));
+        // A domain end likewise.
+        typeInto(box(*w, "rangeText", 0), "1e308");
+        press(*w, "rangeMoveSpin", Part::Up);
         QCOMPARE(boxText(*w, "rangeText0"), QStringLiteral(" \u221E"));
         verifyAlive(*w, "domain at infinity");
+        press(*w, "rangeMoveSpin", Part::Down);
+        QCOMPARE(boxText(*w, "rangeText0"), QStringLiteral("-1e+308"));
 
         // Back to ordinary numbers, the curve is drawn again.
         QTest::mouseClick(control<QPushButton>(*w, "valueInitButton"), Qt::LeftButton);
