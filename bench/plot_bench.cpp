@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the window's reactions take on the raster surface: the heaviest
 // one (a spin press that plots afresh with the band, both markers and both
 // trails full), with stamped circles and with one painter call per circle,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole core: any bytes become a sequence of the window's events, run
 // through the handlers against fake controls and the recording surface.
 // After each event: the trail counts stay in 0..9999, gridUnit in

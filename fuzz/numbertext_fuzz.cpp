@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a box's text: readNumber and formatNumber never fail, every
 // text formatNumber writes reads back as the value written to the digits
 // written, and plain ASCII number texts read as the C library reads them.

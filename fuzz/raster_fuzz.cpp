@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The same event sequences as the events target, drawn on the window's real
 // raster surface, so its culling and clipping meet every coordinate the core
 // can produce: not finite, far off, huge radii, at pixel ratios 1, 1.25, 1.5

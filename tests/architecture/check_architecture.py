@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The shape of the source tree, checked on every test run.
 
 - An include of a header from another folder of src/ follows the direction

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot's frame, curve and markers as pixels on the window-sized raster
 // surface.
 

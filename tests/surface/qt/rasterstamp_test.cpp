@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stamped circles give the very pixels of one painter call per circle.
 
 #include "rasterform.h"

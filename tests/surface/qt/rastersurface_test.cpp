@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The raster surface's own drawing: size and unit, the frame, pen and fill,
 // clipping, the change and refresh notices, and the culling of coordinates
 // that are not finite or lie far off the surface.
