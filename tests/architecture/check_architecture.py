@@ -9,6 +9,7 @@
 - Nothing starts a thread or asks for work off the one thread.
 - No number type wider than double.
 - No two source files share a name, and every folder is a CMake library.
+- Every source file carries its licence's SPDX line.
 """
 import re
 import sys
@@ -56,6 +57,8 @@ def check(src: Path) -> list[str]:
             faults.append(f"{rel}: same name as {names[path.name].relative_to(src).as_posix()}")
         names[path.name] = path
         text = path.read_text(encoding="utf-8")
+        if "SPDX-License-Identifier: GPL-3.0-or-later" not in text[:300]:
+            faults.append(f"{rel}: no SPDX line at its start")
         for include in LOCAL_INCLUDE.findall(text):
             target = header_folder(include)
             if not target:
@@ -79,6 +82,8 @@ def check(src: Path) -> list[str]:
         cmake = src / folder / "CMakeLists.txt"
         if not cmake.is_file() or "add_library(" not in cmake.read_text(encoding="utf-8"):
             faults.append(f"{folder}: no CMakeLists.txt that makes its library")
+        elif "SPDX-License-Identifier: GPL-3.0-or-later" not in cmake.read_text(encoding="utf-8")[:300]:
+            faults.append(f"{folder}/CMakeLists.txt: no SPDX line at its start")
     return faults
 
 
