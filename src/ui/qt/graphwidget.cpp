@@ -1,14 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/graphwidget.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 
-GraphWidget::GraphWidget(QWidget* parent) : QFrame(parent)
+namespace {
+
+const char* const CopyCaption = "グラフをコピー";
+
+}  // namespace
+
+GraphWidget::GraphWidget(QWidget* parent)
+    : QFrame(parent), copyAction_(new QAction(QString::fromUtf8(CopyCaption), this))
 {
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+
+    // The action is the widget's own, so its keys work only while the plot
+    // has the focus; a text box keeps Ctrl+C for its text.
+    copyAction_->setObjectName(QStringLiteral("copyGraphAction"));
+    copyAction_->setShortcuts(QKeySequence::Copy);
+    copyAction_->setShortcutContext(Qt::WidgetShortcut);
+    connect(copyAction_, &QAction::triggered, this, &GraphWidget::copyToClipboard);
+    addAction(copyAction_);
 }
 
 GraphWidget::~GraphWidget() = default;
@@ -54,4 +74,20 @@ void GraphWidget::focusOutEvent(QFocusEvent* event)
 {
     update();
     QFrame::focusOutEvent(event);
+}
+
+void GraphWidget::copyToClipboard() const
+{
+    // The clipboard shares the image; the surface's next drawing detaches
+    // its own copy, so the clipboard keeps the picture of this moment.
+    QGuiApplication::clipboard()->setImage(surface().image());
+}
+
+void GraphWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(copyAction_);
+    menu->popup(event->globalPos());
+    event->accept();
 }

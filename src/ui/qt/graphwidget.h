@@ -7,12 +7,18 @@
 
 #include <memory>
 
+class QAction;
+class QContextMenuEvent;
+
 // The drawing surface Graph: the persistent image of a RasterSurface inside
 // the widget's frame (the form gives it its sunken border). The image fills
 // the drawing area, the frame's contents rectangle, with one pixel per device
 // pixel of the screen the window opens on, so a high-DPI screen gets the
 // finer pixels. Changes to the image are repainted at the next paint; Refresh
 // repaints at once.
+//
+// The platform's copy keys (Ctrl+C) while the widget has the focus, and
+// 「グラフをコピー」 in its context menu, put the picture on the clipboard.
 class GraphWidget : public QFrame {
     Q_OBJECT
 public:
@@ -25,11 +31,18 @@ public:
     RasterSurface& surface();
     const RasterSurface& surface() const;
 
+    // Puts the picture shown, the surface's image, on the clipboard as an
+    // image at device resolution, with its device pixel ratio. Nothing else
+    // changes: no file is written and the plot's state is not touched.
+    void copyToClipboard() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     std::unique_ptr<RasterSurface> surface_;
+    QAction* copyAction_;
 };

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The plot to the clipboard: Ctrl+C on the plot and 「グラフをコピー」 in its
+// context menu put the picture shown on the clipboard, at device resolution,
+// and change nothing else. Run at device pixel ratios 1 and 2 (the second
+// registration sets QT_SCALE_FACTOR=2).
+#include "windowtest.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include <memory>
+
+using namespace windowtest;
+using Part = SpinButton::Part;
+
+namespace {
+
+const QString CopyCaption = QStringLiteral("グラフをコピー");
+
+QClipboard& clipboard() { return *QGuiApplication::clipboard(); }
+
+// The state record and the texts of the coefficient boxes.
+struct Snapshot {
+    explicit Snapshot(const MainWindow& w) : form(std::make_unique<Form1>(w.state()))
+    {
+        for (int i = 0; i < 6; ++i)
+            texts << box(w, "Value", i)->text();
+    }
+
+    bool operator==(const Snapshot& other) const
+    {
+        const Form1& a = *form;
+        const Form1& b = *other.form;
+        return a.gridUnit == b.gridUnit && a.generalMode == b.generalMode && a.coefA == b.coefA
+               && a.coefB == b.coefB && a.coefC == b.coefC && a.coefP == b.coefP
+               && a.coefQ == b.coefQ && a.maxMarkCount == b.maxMarkCount
+               && a.minMarkCount == b.minMarkCount && a.maxMarks == b.maxMarks
+               && a.minMarks == b.minMarks && texts == other.texts;
+    }
+
+    std::unique_ptr<Form1> form;
+    QStringList texts;
+};
+
+// A picture that is not the start-up one: a vertex off the origin, marked.
+void drawSomething(const MainWindow& w)
+{
+    click(control<QCheckBox>(w, arrayName("maxMinCheck", 1)));
+    press(w, arrayName("Spin1", 4), Part::Up, 3);
+    w.graph()->setFocus();
+}
+
+// The entry of the plot's context menu, opened as a right click opens it;
+// null if there is none.
+QAction* copyEntry(const MainWindow& w)
+{
+    GraphWidget* graph = w.graph();
+    const QPoint at = graph->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, graph->mapToGlobal(at));
+    QApplication::sendEvent(graph, &rightClick);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == CopyCaption)
+            return action;
+    return nullptr;
+}
+
+void copyByMenu(const MainWindow& w)
+{
+    QAction* entry = copyEntry(w);
+    QVERIFY(entry);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+void copyByKey(const MainWindow& w)
+{
+    QTest::keyClick(w.graph(), Qt::Key_C, Qt::ControlModifier);
+}
+
+}  // namespace
+
+class WindowClipboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { pinLocale(); }
+
+    void copies_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("Ctrl+C") << false;
+        QTest::newRow("context menu") << true;
+    }
+
+    // The clipboard gets the surface's image, pixel for pixel at its
+    // device pixel ratio; the plot, the boxes and the state stay as they
+    // were, and the plot keeps the focus.
+    void copies()
+    {
+        QFETCH(bool, byMenu);
+        auto w = openWindow();
+        drawSomething(*w);
+        clipboard().setText(QStringLiteral("before"));
+        const Snapshot before(*w);
+        const QImage picture = surfaceImage(*w).copy();
+
+        byMenu ? copyByMenu(*w) : copyByKey(*w);
+
+        const QImage copied = clipboard().image();
+        QCOMPARE(copied.size(), picture.size());
+        QCOMPARE(copied.devicePixelRatio(), picture.devicePixelRatio());
+        QCOMPARE(copied.convertToFormat(picture.format()), picture);
+        QCOMPARE(surfaceImage(*w), picture);
+        QVERIFY(Snapshot(*w) == before);
+        QCOMPARE(QApplication::focusWidget(), w->graph());
+    }
+
+    // The picture is that of the moment of the copy: later drawing leaves
+    // the clipboard's image as it was.
+    void copyKeepsItsMoment()
+    {
+        auto w = openWindow();
+        copyByKey(*w);
+        const QImage picture = surfaceImage(*w).copy();
+        drawSomething(*w);
+        QVERIFY(surfaceImage(*w) != picture);
+        QCOMPARE(clipboard().image().convertToFormat(picture.format()), picture);
+    }
+
+    // Ctrl+C belongs to the plot only while it has the focus: in a text
+    // box it copies the box's selected text, and a click on the plot gives
+    // the plot the focus back.
+    void keysWorkOnlyOnThePlot()
+    {
+        auto w = openWindow();
+        QLineEdit* edit = box(*w, "Value", 0);
+        edit->setFocus();
+        edit->selectAll();
+        clipboard().clear();
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard().text(), QStringLiteral(" 1"));
+        QVERIFY(clipboard().image().isNull());
+
+        QTest::mouseClick(w->graph(), Qt::LeftButton, {}, w->graph()->rect().center());
+        QCOMPARE(QApplication::focusWidget(), w->graph());
+        copyByKey(*w);
+        QCOMPARE(clipboard().image().convertToFormat(surfaceImage(*w).format()), surfaceImage(*w));
+    }
+
+    // The menu's entry shows the keys and reads its caption to a screen
+    // reader; closing the menu without a choice copies nothing.
+    void menuEntryIsAccessible()
+    {
+        auto w = openWindow();
+        QAction* entry = copyEntry(*w);
+        QVERIFY(entry);
+        QCOMPARE(entry->shortcut(), QKeySequence(QKeySequence::Copy));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+        QVERIFY(accessible);
+        QStringList names;
+        for (int i = 0; i < accessible->childCount(); ++i)
+            names << accessible->child(i)->text(QAccessible::Name);
+        QCOMPARE(names, QStringList{CopyCaption});
+
+        clipboard().setText(QStringLiteral("before"));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(clipboard().text(), QStringLiteral("before"));
+        QCOMPARE(QApplication::focusWidget(), w->graph());
+    }
+};
+
+QTEST_MAIN(WindowClipboardTest)
+#include "window_clipboard_test.moc"
