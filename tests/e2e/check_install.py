@@ -45,7 +45,10 @@ def expected_files(prefix, app_id):
     files = {f"{prefix}/bin/{EXECUTABLE}",
              f"{share}/applications/{app_id}.desktop",
              f"{share}/metainfo/{app_id}.metainfo.xml",
-             f"{share}/icons/hicolor/scalable/apps/{app_id}.svg"}
+             f"{share}/icons/hicolor/scalable/apps/{app_id}.svg",
+             f"{share}/man/man1/{EXECUTABLE}.1.gz",
+             f"{share}/doc/{EXECUTABLE}/copyright",
+             f"{share}/doc/{EXECUTABLE}/changelog.gz"}
     for size in ICON_SIZES:
         files.add(f"{share}/icons/hicolor/{size}x{size}/apps/{app_id}.png")
     return files
@@ -124,6 +127,10 @@ def check_deb(deb):
     depends = fields.get("Depends", "")
     for lib in ("libqt6widgets6", "libqt6gui6", "libqt6core6"):
         check(lib in depends, f"Depends lacks {lib}: {depends!r}")
+    # The Japanese face, Qt's Wayland plugin and Qt's Japanese texts.
+    recommends = [r.strip() for r in fields.get("Recommends", "").split(",")]
+    for package in ("fonts-ipafont-gothic", "qt6-wayland", "qt6-translations-l10n"):
+        check(package in recommends, f"Recommends lacks {package}: {recommends!r}")
 
 
 def main():
