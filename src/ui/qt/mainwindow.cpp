@@ -8,11 +8,16 @@
 #include "ui/qt/fonts.h"
 #include "ui/qt/graphwidget.h"
 #include "ui/qt/spinbutton.h"
+#include "ui/qt/windowplacement.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
 
 #include <array>
 
@@ -73,6 +78,51 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
     // Closing the window ends the program at once, whatever else is open.
     QCoreApplication::quit();
+}
+
+void MainWindow::setClientPosition(QPoint position)
+{
+    designedPosition_ = position;
+    setGeometry(QRect(position, size()));
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        fitOnScreen();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Under X11 the window manager tells the frame's size only once the
+    // window is on the screen, before its first activation: the window is
+    // fitted once more with the real frame, before the user can move it.
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || refitted_)
+        return;
+    refitted_ = true;
+    if (frameMargins() != fittedMargins_)
+        fitOnScreen();
+}
+
+QMargins MainWindow::frameMargins() const
+{
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
+// Puts the window at its designed place, or as near to it as keeps the
+// whole frame on the available area of the screen that holds that place.
+void MainWindow::fitOnScreen()
+{
+    const QMargins frame = frameMargins();
+    const QScreen* screen = QGuiApplication::screenAt(designedPosition_);
+    if (!screen)
+        screen = this->screen();
+    const QRect designedFrame = QRect(designedPosition_, size()).marginsAdded(frame);
+    const QPoint corner = placeInside(designedFrame, screen->availableGeometry());
+    setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
+    fittedMargins_ = frame;
 }
 
 TextBox* MainWindow::adapt(QLineEdit* edit)

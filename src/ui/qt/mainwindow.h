@@ -33,6 +33,8 @@ class MainWindow : public QWidget {
     Q_OBJECT
     // Where the window opens: the top-left corner of its client area on the
     // screen, which the form sets (a form's geometry sets only the size).
+    // Where the window would not lie wholly on the screen's available area
+    // there, it opens moved just enough to lie inside (see placeInside).
     Q_PROPERTY(QPoint clientPosition READ clientPosition WRITE setClientPosition)
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -46,10 +48,12 @@ public:
     GraphWidget* graph() const;
 
     QPoint clientPosition() const { return geometry().topLeft(); }
-    void setClientPosition(QPoint position) { setGeometry(QRect(position, size())); }
+    void setClientPosition(QPoint position);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     TextBox* adapt(QLineEdit* edit);
@@ -58,6 +62,8 @@ private:
     void connectDomain();
     void connectExtremes();
     void connectGeneralSettings();
+    QMargins frameMargins() const;
+    void fitOnScreen();
 
     std::unique_ptr<Ui::MainWindow> ui_;
     std::unique_ptr<Form1> state_;
@@ -67,4 +73,10 @@ private:
     std::vector<std::unique_ptr<CheckBox>> checkBoxes_;
     std::unique_ptr<Slider> slider_;
     std::unique_ptr<ProgramEnd> programEnd_;
+
+    QPoint designedPosition_;
+    // The frame's margins the window was last fitted with, and whether it
+    // has been fitted again since the window manager could tell them.
+    QMargins fittedMargins_;
+    bool refitted_ = false;
 };
