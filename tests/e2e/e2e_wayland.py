@@ -37,7 +37,8 @@ CURVE_PIXELS = 100
 
 def client_requests(log):
     """The requests the program sent to the compositor, as WAYLAND_DEBUG
-    logs them: lines like "[123.456]  -> xdg_toplevel@14.set_title(...)"."""
+    logs them: lines like "[123.456]  -> xdg_toplevel@14.set_title(...)"
+    (libwayland 1.23 writes xdg_toplevel#14 and may name the queue first)."""
     log.seek(0)
     text = log.read().decode(errors="replace")
     return [line.split("-> ", 1)[1] for line in text.splitlines() if " -> " in line]
@@ -45,7 +46,7 @@ def client_requests(log):
 
 def toplevel_string(requests, request):
     """The argument of the last xdg_toplevel request of this name."""
-    pattern = re.compile(rf'^xdg_toplevel@\d+\.{request}\("(.*)"\)$')
+    pattern = re.compile(rf'^xdg_toplevel[@#]\d+\.{request}\("(.*)"\)$')
     values = [m.group(1) for m in map(pattern.match, requests) if m]
     return values[-1] if values else None
 
@@ -81,15 +82,16 @@ def run(program, app_id, weston, bus, log):
     proc = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
     try:
         app = bus.wait_for_application(alive=proc)
+        area = wait_for(lambda: plot_on(weston.screenshot()), 30, "the plot on the compositor's output")
+        check_frame(area, "under Weston")
+        check_parabola(area, 1.0, "under Weston")
+
+        # The window on the output is the program's own xdg-shell toplevel.
         requests = client_requests(log)
         check(toplevel_string(requests, "set_title") == CAPTION,
               f"no xdg-shell window captioned {CAPTION}: {toplevel_string(requests, 'set_title')!r}")
         check(toplevel_string(requests, "set_app_id") == app_id,
               f"the window's application id: {toplevel_string(requests, 'set_app_id')!r}")
-
-        area = wait_for(lambda: plot_on(weston.screenshot()), 30, "the plot on the compositor's output")
-        check_frame(area, "under Weston")
-        check_parabola(area, 1.0, "under Weston")
 
         bus.do_action(app, bus.find(app, END_BUTTON, "push button"), "Press")
         try:
