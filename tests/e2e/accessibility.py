@@ -54,7 +54,10 @@ class SessionBus:
             self.proc.wait()
 
     def env(self, base):
+        """A client's environment: this session bus, and no accessibility
+        bus named outside it, which a toolkit would take instead."""
         env = dict(base)
+        env.pop("AT_SPI_BUS_ADDRESS", None)
         env["DBUS_SESSION_BUS_ADDRESS"] = self.address
         return env
 
