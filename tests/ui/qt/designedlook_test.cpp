@@ -119,7 +119,7 @@ private slots:
                                     .arg(look.face)));
         }
         // The window and its frames are light too, under their black captions.
-        QVERIFY(lightness(w->palette().color(QPalette::Window)) >= 220);
+        QCOMPARE(w->palette().color(QPalette::Window), QColor(239, 239, 239));
         QCOMPARE(w->palette().color(QPalette::WindowText), QColor(0, 0, 0));
         QCOMPARE(box(*w, "Value", 1)->palette().color(QPalette::Base), QColor(255, 255, 255));
     }
