@@ -2,6 +2,7 @@
 # Compressed documentation as Debian ships it: gzip -9n, the best
 # compression and neither the file's name nor its time in the header, so the
 # same text always gives the same bytes.
+include_guard(GLOBAL)
 find_program(QG_GZIP gzip REQUIRED)
 
 # Builds `file`.gz beside `file` with the default target.

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Dates as the Debian changelog writes them (RFC 2822), from an ISO date.
+include_guard(GLOBAL)
 
 # Sets `out` to "Www, DD Mmm YYYY 00:00:00 +0000" for `iso_date`, YYYY-MM-DD.
 # The weekday comes from Zeller's congruence, in which January and February
