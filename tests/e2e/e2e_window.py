@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end test of the built program under a private Xvfb server.
 
     e2e_window.py PROGRAM [--save-screenshot FILE]

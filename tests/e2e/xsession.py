@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private X server for driving the built program: Xvfb on a display
 number it picks itself, window look-up, screenshots as pixel arrays, real
 pointer events, and closing a window the way a window manager does.
