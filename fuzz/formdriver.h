@@ -341,9 +341,12 @@ void runEvents(ByteReader& in, FormDriver& driver, int budget, AfterEvent afterE
     }
 }
 
-// A text the program wrote: a fixed point of reading and writing, short.
+// A text the program wrote: one of those written for values beyond a double,
+// or a fixed point of reading and writing, short.
 inline bool writtenByProgram(std::string_view text)
 {
+    if (text == " \u221E" || text == "-\u221E" || text == " NaN")
+        return true;
     return text.size() <= 24 && formatNumber(readNumber(text)) == text;
 }
 

@@ -51,12 +51,12 @@ void checkWritten(double v)
     const double r = readNumber(t);
     if (!std::isfinite(v)) {
         FUZZ_CHECK(r == 0);  // written for display only: no number to read back
-    } else {
-        // 15 significant digits: the decimal lies within half a unit of the
-        // 15th digit, and reading it adds at most one step of the double.
-        FUZZ_CHECK(std::isfinite(r));
-        FUZZ_CHECK(std::fabs(r - v) <= 5.0000001e-15 * std::fabs(v) + ulpAbove(v));
+        return;
     }
+    // 15 significant digits: the decimal lies within half a unit of the
+    // 15th digit, and reading it adds at most one step of the double.
+    FUZZ_CHECK(std::isfinite(r));
+    FUZZ_CHECK(std::fabs(r - v) <= 5.0000001e-15 * std::fabs(v) + ulpAbove(v));
     // A written text is written again unchanged.
     FUZZ_CHECK(formatNumber(r) == t);
 }
@@ -95,7 +95,8 @@ void checkFifteenDigits(FuzzedDataProvider& in)
         (negative ? "-" : "") + std::to_string(mantissa) + "e" + std::to_string(exponent);
     const double v = readNumber(text);
     checkAgainstStrtod(text, v);
-    FUZZ_CHECK(sameNumber(readNumber(formatNumber(v)), v));
+    if (std::isfinite(v))
+        FUZZ_CHECK(sameNumber(readNumber(formatNumber(v)), v));
 }
 
 }  // namespace
