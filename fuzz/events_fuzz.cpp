@@ -8,8 +8,8 @@
 
 #include "formdriver.h"
 #include "fuzzcheck.h"
-#include "surface/frame.h"
 #include "plotwatch.h"
+#include "surface/frame.h"
 
 #include <cmath>
 #include <cstdint>

@@ -29,14 +29,54 @@ namespace fuzzdriver {
 
 // Texts a user may type or paste that reach the edges of the number range at
 // once, so even short inputs try them.
-inline constexpr std::array<std::string_view, 48> EdgeTexts{
-    "", " ", "   ", "\u00D7", "-", ".", "-.", "+", "e", "1e", "abc",
-    "1e999", "-1e999", "1e-400", "-1e-400", "nan", "NaN", "inf", " \u221E", "-\u221E",
-    "1e308", "-1e308", "1.79769313486232e+308", "-1.79769313486232e+308",
-    "1.7976931348623157e308", "4.94065645841247e-324", "2.2250738585072014e-308",
-    "1e-300", "1e300", "1e38", "3.4028235e38", "3.5e38", "-3.5e38", "1e39", "1e-45",
-    "0.1", "0.2", "-0", "10", "-10", "9.99999999999999", "10.0000000000001", "3276",
-    "32768", "\uFF11\uFF12\uFF13", "\uFF0D\uFF15", "\u3000\uFF10\uFF0E\uFF15", "\t\n\r\x01\x7F"};
+inline constexpr std::array<std::string_view, 48> EdgeTexts{"",
+                                                            " ",
+                                                            "   ",
+                                                            "\u00D7",
+                                                            "-",
+                                                            ".",
+                                                            "-.",
+                                                            "+",
+                                                            "e",
+                                                            "1e",
+                                                            "abc",
+                                                            "1e999",
+                                                            "-1e999",
+                                                            "1e-400",
+                                                            "-1e-400",
+                                                            "nan",
+                                                            "NaN",
+                                                            "inf",
+                                                            " \u221E",
+                                                            "-\u221E",
+                                                            "1e308",
+                                                            "-1e308",
+                                                            "1.79769313486232e+308",
+                                                            "-1.79769313486232e+308",
+                                                            "1.7976931348623157e308",
+                                                            "4.94065645841247e-324",
+                                                            "2.2250738585072014e-308",
+                                                            "1e-300",
+                                                            "1e300",
+                                                            "1e38",
+                                                            "3.4028235e38",
+                                                            "3.5e38",
+                                                            "-3.5e38",
+                                                            "1e39",
+                                                            "1e-45",
+                                                            "0.1",
+                                                            "0.2",
+                                                            "-0",
+                                                            "10",
+                                                            "-10",
+                                                            "9.99999999999999",
+                                                            "10.0000000000001",
+                                                            "3276",
+                                                            "32768",
+                                                            "\uFF11\uFF12\uFF13",
+                                                            "\uFF0D\uFF15",
+                                                            "\u3000\uFF10\uFF0E\uFF15",
+                                                            "\t\n\r\x01\x7F"};
 
 // The ten boxes the user can type into: Value(0..5), rangeText(0..1),
 // intervalText, intervalText2.
@@ -47,27 +87,27 @@ constexpr int TextBoxCount = 10;
 constexpr int CheckBoxCount = 7;
 
 enum class Kind : std::uint8_t {
-    Type,         // box, text, key: the text replaces the box's, then a key-down
-    ValueKey,     // index 0..5, key
-    RangeKey,     // index 0..1, key
-    Spin1,        // index 0..5, direction
-    Spin2,        // index 0..1, direction
-    RangeMove,    // direction
-    Check,        // box, value 0..2: the box takes the value, then its click
-    Init,         // the initialise button
-    Clear,        // the clear button
-    Density,      // slider position 1..10
-    Exit,         // the end button: the run stops
-    Repeat,       // count 1..256: the next event runs that many times
-    NearlyFull,   // gap 0..15: both trail counts become 9999 - gap
+    Type,        // box, text, key: the text replaces the box's, then a key-down
+    ValueKey,    // index 0..5, key
+    RangeKey,    // index 0..1, key
+    Spin1,       // index 0..5, direction
+    Spin2,       // index 0..1, direction
+    RangeMove,   // direction
+    Check,       // box, value 0..2: the box takes the value, then its click
+    Init,        // the initialise button
+    Clear,       // the clear button
+    Density,     // slider position 1..10
+    Exit,        // the end button: the run stops
+    Repeat,      // count 1..256: the next event runs that many times
+    NearlyFull,  // gap 0..15: both trail counts become 9999 - gap
     Kinds
 };
 
 // What the events did, for the checks after each one.
 struct Effects {
-    bool updated = false;       // updateCoefficients ran
-    int rangeWritten = 0;       // bit i: a domain spin rewrote rangeText(i)
-    int spunValue = -1;         // the Value box a spin press rewrote
+    bool updated = false;  // updateCoefficients ran
+    int rangeWritten = 0;  // bit i: a domain spin rewrote rangeText(i)
+    int spunValue = -1;    // the Value box a spin press rewrote
 };
 
 class ByteReader {
@@ -127,8 +167,8 @@ inline std::string decodeText(ByteReader& in)
     default: {
         // A long paste: one of the edge texts or a digit, repeated.
         const std::uint8_t pick = in.byte();
-        const std::string unit =
-            pick < EdgeTexts.size() ? std::string(EdgeTexts[pick]) : std::string(1, '0' + pick % 10);
+        const std::string unit = pick < EdgeTexts.size() ? std::string(EdgeTexts[pick])
+                                                         : std::string(1, '0' + pick % 10);
         const std::size_t length = in.word() % (LongestPaste + 1);
         std::string text;
         while (!unit.empty() && text.size() + unit.size() <= length)
@@ -356,11 +396,11 @@ inline bool otherRowWritten(const TestForm& t)
     if (t.form.generalMode != 0) {
         if (t.Value[3].text == " 0" && t.Value[4].text == "\u00D7" && t.Value[5].text == "\u00D7")
             return true;
-        return writtenByProgram(t.Value[3].text) && writtenByProgram(t.Value[4].text) &&
-               writtenByProgram(t.Value[5].text);
+        return writtenByProgram(t.Value[3].text) && writtenByProgram(t.Value[4].text)
+               && writtenByProgram(t.Value[5].text);
     }
-    return writtenByProgram(t.Value[0].text) && writtenByProgram(t.Value[1].text) &&
-           writtenByProgram(t.Value[2].text);
+    return writtenByProgram(t.Value[0].text) && writtenByProgram(t.Value[1].text)
+           && writtenByProgram(t.Value[2].text);
 }
 
 // The checks on the state record and the boxes after every event.

@@ -91,8 +91,8 @@ void checkFifteenDigits(FuzzedDataProvider& in)
     const bool negative = in.ConsumeBool();
     const auto mantissa = in.ConsumeIntegralInRange<std::uint64_t>(0, 999'999'999'999'999);
     const int exponent = in.ConsumeIntegralInRange<int>(-345, 325);
-    const std::string text =
-        (negative ? "-" : "") + std::to_string(mantissa) + "e" + std::to_string(exponent);
+    const std::string text = (negative ? "-" : "") + std::to_string(mantissa) + "e"
+                             + std::to_string(exponent);
     const double v = readNumber(text);
     checkAgainstStrtod(text, v);
     if (std::isfinite(v))

@@ -22,10 +22,10 @@ using MarkTable = std::array<std::array<double, 3>, MarkRows>;
 // The controls the routines read and write, named as in the window.
 // Elements with the same index in different arrays belong together.
 struct FormControls {
-    std::array<TextBox*, 6> Value{};  // a, b, c of the general row; a, p, q of the vertex row
+    std::array<TextBox*, 6> Value{};      // a, b, c of the general row; a, p, q of the vertex row
     std::array<TextBox*, 2> rangeText{};  // domain ends x0, x1
-    TextBox* intervalText = nullptr;   // step of the coefficient spin buttons
-    TextBox* intervalText2 = nullptr;  // step of the domain spin buttons
+    TextBox* intervalText = nullptr;      // step of the coefficient spin buttons
+    TextBox* intervalText2 = nullptr;     // step of the domain spin buttons
     CheckBox* rangeEnableCheck = nullptr;
     CheckBox* dispRangeCheck = nullptr;  // the single member dispRangeCheck(0)
     CheckBox* remainOldCheck = nullptr;
@@ -39,7 +39,7 @@ struct FormControls {
 // The state record of the window. Everything starts at zero and lives for
 // the whole run; the trails are fixed tables, so plotting never allocates.
 struct Form1 {
-    std::int16_t gridUnit = 0;  // surface units per graph unit, negative once drawn
+    std::int16_t gridUnit = 0;     // surface units per graph unit, negative once drawn
     Flag16 generalMode = False16;  // the general row is the source of the coefficients
     double coefA = 0;
     double coefB = 0;

@@ -25,7 +25,9 @@ private:
     {
         if (atEnd())
             return {0, 0};
-        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text_[pos_ + i]); };
+        const auto byte = [&](std::size_t i) {
+            return static_cast<unsigned char>(text_[pos_ + i]);
+        };
         const unsigned char lead = byte(0);
         if (lead < 0x80)
             return {lead, 1};

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/background.h"
 
-#include "model/form1.h"
 #include "model/domain.h"
+#include "model/form1.h"
 #include "surface/colours.h"
 #include "surface/frame.h"
 #include "surface/surface.h"

@@ -25,8 +25,8 @@ constexpr int DensityMax = 10;
 
 bool inWindow(double x, double y)
 {
-    return -frame::GridExtent <= x && x <= frame::GridExtent && -frame::GridExtent <= y &&
-           y <= frame::GridExtent;
+    return -frame::GridExtent <= x && x <= frame::GridExtent && -frame::GridExtent <= y
+           && y <= frame::GridExtent;
 }
 
 // The slider only stops at 1..10; the clamp keeps the step finite and

@@ -125,7 +125,8 @@ void exitButtonClick(Form1& form) { form.controls.program->endProgram(); }
 void maxMinCheckClick(Form1& form, int index)
 {
     const bool shown = form.controls.maxMinCheck[index]->Value() != 0;
-    form.controls.remainMaxMinCheck[index]->setValue(shown ? CheckBox::Unchecked : CheckBox::Grayed);
+    form.controls.remainMaxMinCheck[index]->setValue(shown ? CheckBox::Unchecked
+                                                           : CheckBox::Grayed);
     resetTrails(form);
     updateAndPlot(form);
 }

@@ -24,7 +24,7 @@ bool isRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80 && 
 bool isCyan(QRgb c) { return qRed(c) < 120 && qGreen(c) > 150 && qBlue(c) > 150; }
 bool isBlue(QRgb c) { return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) > 150; }
 
-QImage iconImage(const QIcon &icon, int size)
+QImage iconImage(const QIcon& icon, int size)
 {
     return icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
 }
@@ -37,7 +37,7 @@ struct Run {
 
 // The first two runs met walking from `from` in steps of `step`, after the
 // transparent margin: the edge of the picture as seen from outside.
-QList<Run> edgeFrom(const QImage &image, QPoint from, QPoint step)
+QList<Run> edgeFrom(const QImage& image, QPoint from, QPoint step)
 {
     QList<Run> runs;
     for (QPoint p = from; image.rect().contains(p); p += step) {
@@ -55,7 +55,7 @@ QList<Run> edgeFrom(const QImage &image, QPoint from, QPoint step)
 }
 
 // The lowest pixel of a colour class (largest y), leftmost on that row.
-QPoint lowest(const QImage &image, bool (*match)(QRgb))
+QPoint lowest(const QImage& image, bool (*match)(QRgb))
 {
     for (int y = image.height() - 1; y >= 0; --y)
         for (int x = 0; x < image.width(); ++x)
@@ -66,7 +66,7 @@ QPoint lowest(const QImage &image, bool (*match)(QRgb))
 
 // The first column (or row) where a red line runs across the plot, crossed
 // here and there by the curves.
-int redColumn(const QImage &image)
+int redColumn(const QImage& image)
 {
     for (int x = 0; x < image.width(); ++x) {
         int n = 0;
@@ -78,7 +78,7 @@ int redColumn(const QImage &image)
     return -1;
 }
 
-int redRow(const QImage &image)
+int redRow(const QImage& image)
 {
     for (int y = 0; y < image.height(); ++y) {
         int n = 0;
@@ -100,7 +100,7 @@ QImage themeImage(int size)
         .convertToFormat(QImage::Format_ARGB32);
 }
 
-} // namespace
+}  // namespace
 
 class AppIconTest : public QObject {
     Q_OBJECT
@@ -171,7 +171,9 @@ private slots:
         QVERIFY2(axisX >= 0 && axisY >= 0, "both axes drawn");
         QVERIFY(std::abs(axisX - (size - 1) / 2) <= line);
         QVERIFY2(axisY > axisX && axisY <= axisX + size / 8,
-                 qPrintable(QStringLiteral("horizontal axis at row %1, vertical at column %2").arg(axisY).arg(axisX)));
+                 qPrintable(QStringLiteral("horizontal axis at row %1, vertical at column %2")
+                                .arg(axisY)
+                                .arg(axisX)));
 
         // The cyan vertex sits on the vertical axis below the horizontal one;
         // the blue curve is the same one moved left and up.
@@ -179,7 +181,8 @@ private slots:
         const QPoint blue = lowest(image, isBlue);
         QVERIFY2(cyan.x() >= 0 && blue.x() >= 0, "both parabolas drawn");
         QVERIFY2(std::abs(cyan.x() - axisX) <= line + 1,
-                 qPrintable(QStringLiteral("cyan vertex at %1, axis at %2").arg(cyan.x()).arg(axisX)));
+                 qPrintable(
+                     QStringLiteral("cyan vertex at %1, axis at %2").arg(cyan.x()).arg(axisX)));
         QVERIFY(cyan.y() > axisY);
         QVERIFY(blue.x() < cyan.x() - size / 8);
         QVERIFY(blue.y() < cyan.y() - size / 8);

@@ -31,8 +31,8 @@ Op marker(Point p, Rgb color)
     s.drawWidth = 2;
     s.fillStyle = 0;
     s.fillColor = color;
-    return Op{OpKind::Circle, static_cast<float>(-p.x * U), static_cast<float>(p.y * U), 34.3f, 0,
-              s, {}};
+    return Op{
+        OpKind::Circle, static_cast<float>(-p.x * U), static_cast<float>(p.y * U), 34.3f, 0, s, {}};
 }
 
 std::vector<Point> trail(const MarkTable& marks, int count)
@@ -83,6 +83,7 @@ struct ExtremeCase {
     std::vector<Point> minTrail;
 };
 
+// clang-format off
 const ExtremeCase extremeCases[] = {
     {"opening down, no domain: the vertex is the maximum", -1, 2, 1, nullptr, nullptr,
      {{1, 2}}, {}, {{1, 2}}, {}},
@@ -120,6 +121,7 @@ const ExtremeCase extremeCases[] = {
     {"a vertex in the margin above the grid", -1, 0, 10.5, nullptr, nullptr,
      {{0, 10.5}}, {}, {{0, 10.5}}, {}},
 };
+// clang-format on
 
 TEST(MarkExtremes, MarksAndRecordsTheExtremes)
 {
@@ -148,6 +150,7 @@ TEST(MarkExtremes, EachStepRunsOnlyWithItsShowBox)
         std::int16_t showMax, showMin;
         std::size_t red, green;
     };
+    // clang-format off
     const ShowCase cases[] = {
         {"domain, maximum only", 1, true, 1, 0, 1, 0},
         {"domain, minimum only", 1, true, 0, 1, 0, 1},
@@ -156,6 +159,7 @@ TEST(MarkExtremes, EachStepRunsOnlyWithItsShowBox)
         {"opening down, minimum only: nothing", -1, false, 0, 1, 0, 0},
         {"line, no domain, both: nothing", 0, false, 1, 1, 0, 0},
     };
+    // clang-format on
     for (const ShowCase& c : cases) {
         SCOPED_TRACE(c.name);
         MarkerForm t(c.a, 1, 0, c.domain ? " 1" : nullptr, " 2");
@@ -229,12 +233,14 @@ TEST(MarkExtremes, TheNextBackgroundsKeptPointsInheritTheMarkersFill)
         bool band;
         Rgb fill;
     };
+    // clang-format off
     const FillCase cases[] = {
         {"both steps ran", 1, 1, false, Green},
         {"only the minimum step ran", 0, 1, false, Green},
         {"only the maximum step ran", 1, 0, false, Red},
         {"the band was drawn", 1, 1, true, {235, 235, 255}},
     };
+    // clang-format on
     for (const FillCase& c : cases) {
         SCOPED_TRACE(c.name);
         MarkerForm t(-1, 0, 3, "-1", " 2");
@@ -267,6 +273,7 @@ TEST(FindExtremes, SearchTheEndsAndAVertexInsideTheClosedDomain)
         bool hasVertex;
         double minimum, maximum;
     };
+    // clang-format off
     const SearchCase cases[] = {
         {"vertex inside", "-1", " 1", 3, 5, -2, 0, true, -2, 5},
         {"vertex on the left end counts", "-1", " 1", 3, 5, -2, -1, true, -2, 5},
@@ -276,6 +283,7 @@ TEST(FindExtremes, SearchTheEndsAndAVertexInsideTheClosedDomain)
         {"no vertex", "-1", " 1", 3, 5, -2, 0, false, 3, 5},
         {"equal ends", "-1", " 1", 4, 4, 4, 0, true, 4, 4},
     };
+    // clang-format on
     for (const SearchCase& c : cases) {
         SCOPED_TRACE(c.name);
         TestForm t;

@@ -26,6 +26,7 @@ struct ConversionCase {
 };
 
 // The source row stays as typed; the other row gets the formatted values.
+// clang-format off
 const ConversionCase conversionCases[] = {
     {"general 1 2 3", true, {"1", "2", "3", "x", "x", "x"},
      {"1", "2", "3", " 1", "-1", " 2"}, 1, 2, 3, -1, 2},
@@ -56,6 +57,7 @@ const ConversionCase conversionCases[] = {
     {"vertex row showing crosses", false, {"0", "2", "3", " 1", "\u00D7", "\u00D7"},
      {" 1", " 0", " 0", " 1", "\u00D7", "\u00D7"}, 1, 0, 0, 0, 0},
 };
+// clang-format on
 
 TEST(UpdateCoefficients, ConvertsTheSourceRowIntoTheOther)
 {
@@ -113,11 +115,13 @@ TEST(UpdateCoefficients, WritesTheOtherRowThenRepaintsAllSixInIndexOrder)
         Texts texts;
         std::vector<std::string> writes;
     };
+    // clang-format off
     const OrderCase cases[] = {
         {true, {"1", "2", "3", "", "", ""}, {"write 3", "write 4", "write 5"}},
         {true, {"0", "2", "3", "", "", ""}, {"write 3", "write 4", "write 5"}},
         {false, {"", "", "", "2", "3", "-4"}, {"write 0", "write 1", "write 2"}},
     };
+    // clang-format on
     for (const OrderCase& c : cases) {
         SCOPED_TRACE(c.generalSource ? "general source" : "vertex source");
         TestForm t;

@@ -36,6 +36,7 @@ struct ReadCase {
 
 TEST(ReadNumber, ReadsTheNumberAtTheStartOfTheText)
 {
+    // clang-format off
     const ReadCase cases[] = {
         // The start texts of the boxes.
         {" 1", 1}, {" 0", 0}, {"-5", -5}, {" 5", 5}, {"0.1", 0.1}, {"0.2", 0.2},
@@ -65,6 +66,7 @@ TEST(ReadNumber, ReadsTheNumberAtTheStartOfTheText)
         {"inf", 0}, {"-inf", 0}, {"\u221E", 0}, {" \u221E", 0}, {"-\u221E", 0}, {"\u00D7", 0},
         {"x1", 0}, {"-e5", 0}, {"e5", 0},
     };
+    // clang-format on
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(std::string("text \"") + c.text + "\"");
         expectSameNumber(c.value, readNumber(c.text));
@@ -83,6 +85,7 @@ TEST(ReadNumber, LongTextsAreReadToTheLastDigit)
         std::string text;
         double value;
     };
+    // clang-format off
     const std::vector<LongCase> longCases = {
         {halfway, 1.0},
         {halfway + farZeros + "1", above},
@@ -99,9 +102,10 @@ TEST(ReadNumber, LongTextsAreReadToTheLastDigit)
         {"1e99999999999999999999999", Inf},
         {"1e-99999999999999999999999", 0},
     };
+    // clang-format on
     for (const LongCase& c : longCases) {
-        SCOPED_TRACE("text of " + std::to_string(c.text.size()) + " characters starting \"" +
-                     c.text.substr(0, 20) + "\"");
+        SCOPED_TRACE("text of " + std::to_string(c.text.size()) + " characters starting \""
+                     + c.text.substr(0, 20) + "\"");
         EXPECT_EQ(c.value, readNumber(c.text));
     }
 }
@@ -113,6 +117,7 @@ struct FormatCase {
 
 TEST(FormatNumber, WritesShortLocaleFreeTexts)
 {
+    // clang-format off
     const FormatCase cases[] = {
         {0.0, " 0"},
         {-0.0, " 0"},
@@ -141,6 +146,7 @@ TEST(FormatNumber, WritesShortLocaleFreeTexts)
         {NaN, " NaN"},
         {-NaN, " NaN"},
     };
+    // clang-format on
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(c.text, formatNumber(c.value));
@@ -152,6 +158,7 @@ TEST(FormatNumber, WritesShortLocaleFreeTexts)
 // doubles.
 std::vector<double> roundTripValues()
 {
+    // clang-format off
     std::vector<double> values = {
         0.0, -0.0, 1, -1, 0.1, 0.2, 0.1 + 0.2, 1.0 / 3, std::numbers::pi, -std::numbers::e, 1e15, 1e15 - 1,
         999999999999999.5, 1e-4, 9.99999999999999e-5, 1e-5, 9007199254740993.0,
@@ -160,6 +167,7 @@ std::vector<double> roundTripValues()
         std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
         3 * std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min() / 3,
     };
+    // clang-format on
     for (double step : {0.1, 0.2, 0.05, 0.01, 0.3, 0.7, -0.1}) {
         double sum = 0;
         for (int i = 0; i < 300; ++i)
@@ -225,10 +233,12 @@ TEST(FormatNumber, RepeatedDecimalStepsStayDecimal)
         long long stepUnits;
         int scale;
     };
+    // clang-format off
     const StepCase cases[] = {
         {" 0", "0.1", 0, 1, 1},     {" 1", "-0.1", 10, -1, 1},  {"-5", "0.2", -50, 2, 1},
         {" 0", "0.01", 0, 1, 2},    {"0.05", "-0.1", 5, -10, 2}, {" 3", "-0.7", 30, -7, 1},
     };
+    // clang-format on
     for (const StepCase& c : cases) {
         SCOPED_TRACE(std::string("from ") + c.start + " by " + c.step);
         std::string text = c.start;

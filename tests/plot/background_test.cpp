@@ -70,14 +70,12 @@ TEST(DrawBackground, GridUnitIsTheLeftEdgeOverElevenRoundedHalfToEven)
         std::int16_t unit;
     };
     const UnitCase cases[] = {
-        {7545, -343},
-        {7535, -342},   // -342.5
-        {7557, -344},   // -343.5
-        {33, -2},       // -1.5
-        {55, -2},       // -2.5
-        {12, -1},
-        {11, 0},        // -0.5: the frame collapses into the centre
-        {72083, -3276}, // -3276.5, the widest surface whose products fit in 16 bits
+        {7545, -343},    {7535, -342},  // -342.5
+        {7557, -344},                   // -343.5
+        {33, -2},                       // -1.5
+        {55, -2},                       // -2.5
+        {12, -1},        {11, 0},       // -0.5: the frame collapses into the centre
+        {72083, -3276},                 // -3276.5, the widest surface whose products fit in 16 bits
         {100000, -3276},
     };
     for (const UnitCase& c : cases) {
@@ -152,8 +150,8 @@ TEST(DrawBackground, KeptPointsMaximaFirstEachInRecordingOrder)
     const KeepCase cases[] = {{2, 2}, {1, 1}, {1, 0}, {0, 2}, {0, 0}};
     for (bool band : {false, true}) {
         for (const KeepCase& c : cases) {
-            SCOPED_TRACE("keep boxes " + std::to_string(c.keepMax) + ", " +
-                         std::to_string(c.keepMin) + (band ? ", band" : ""));
+            SCOPED_TRACE("keep boxes " + std::to_string(c.keepMax) + ", "
+                         + std::to_string(c.keepMin) + (band ? ", band" : ""));
             TestForm t;
             t.rangeEnableCheck.value = band ? 1 : 0;
             t.dispRangeCheck.value = band ? 1 : 0;

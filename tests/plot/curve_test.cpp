@@ -135,12 +135,9 @@ TEST(PlotCurve, ColoursByTheDomainWhileItIsInForce)
         int v;
     };
     const ColourCase cases[] = {
-        {"not in force", 0, "-5", " 5", 4},
-        {"not in force, reversed texts", 0, " 5", "-5", 4},
-        {"start domain", 1, "-5", " 5", 4},
-        {"reversed", 1, " 5", "-5", 5},
-        {"a single point", 1, " 5", " 5", 4},
-        {"beyond the grid", 1, "-15", " 15", 4},
+        {"not in force", 0, "-5", " 5", 4},   {"not in force, reversed texts", 0, " 5", "-5", 4},
+        {"start domain", 1, "-5", " 5", 4},   {"reversed", 1, " 5", "-5", 5},
+        {"a single point", 1, " 5", " 5", 4}, {"beyond the grid", 1, "-15", " 15", 4},
     };
     for (const ColourCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,7 +157,7 @@ TEST(PlotCurve, ColoursByTheDomainWhileItIsInForce)
         for (const Op& segment : curve) {
             // A segment takes the colour of its left end, the newer sample.
             const double left = graphX(segment.x2);
-            const Rgb expected = c.rangeEnable == 0                 ? PlainColor
+            const Rgb expected = c.rangeEnable == 0           ? PlainColor
                                  : (x0 <= left && left <= x1) ? InsideColor
                                                               : OutsideColor;
             ASSERT_EQ(expected, segment.settings.foreColor) << segment;

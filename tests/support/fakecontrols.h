@@ -12,7 +12,11 @@ class FakeTextBox : public TextBox {
 public:
     explicit FakeTextBox(std::string text = {}) : text(std::move(text)) {}
     std::string_view Text() const override { return text; }
-    void setText(std::string_view t) override { text.assign(t); ++writes; }
+    void setText(std::string_view t) override
+    {
+        text.assign(t);
+        ++writes;
+    }
     void Refresh() override { ++refreshes; }
 
     std::string text;

@@ -24,11 +24,16 @@ inline std::ostream& operator<<(std::ostream& out, Rgb c)
 inline std::ostream& operator<<(std::ostream& out, OpKind kind)
 {
     switch (kind) {
-    case OpKind::Cls: return out << "Cls";
-    case OpKind::Refresh: return out << "Refresh";
-    case OpKind::Line: return out << "Line";
-    case OpKind::Box: return out << "Box";
-    case OpKind::Circle: return out << "Circle";
+    case OpKind::Cls:
+        return out << "Cls";
+    case OpKind::Refresh:
+        return out << "Refresh";
+    case OpKind::Line:
+        return out << "Line";
+    case OpKind::Box:
+        return out << "Box";
+    case OpKind::Circle:
+        return out << "Circle";
     }
     return out << "?";
 }
@@ -52,8 +57,8 @@ inline std::ostream& operator<<(std::ostream& out, const Op& op)
 // Same kind, coordinates and settings in force.
 inline bool operator==(const Op& a, const Op& b)
 {
-    return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
-           a.settings == b.settings;
+    return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2
+           && a.settings == b.settings;
 }
 
 // Whether two operations leave the same marks on the picture. A segment is
@@ -64,15 +69,16 @@ inline bool samePicture(const Op& a, const Op& b)
         return a == b;
     const SurfaceSettings& s = a.settings;
     const SurfaceSettings& t = b.settings;
-    return b.kind == OpKind::Line && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 &&
-           a.y2 == b.y2 && s.foreColor == t.foreColor && s.drawStyle == t.drawStyle &&
-           s.drawWidth == t.drawWidth;
+    return b.kind == OpKind::Line && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2
+           && s.foreColor == t.foreColor && s.drawStyle == t.drawStyle
+           && s.drawWidth == t.drawWidth;
 }
 
 inline bool samePicture(const Ops& a, const Ops& b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                               [](const Op& x, const Op& y) { return samePicture(x, y); });
+    return a.size() == b.size()
+           && std::equal(a.begin(), a.end(), b.begin(),
+                         [](const Op& x, const Op& y) { return samePicture(x, y); });
 }
 
 // The operations from index first on.

@@ -35,8 +35,14 @@ public:
 protected:
     void clearImage() override { push(Kind::Cls); }
     void showImage() override { push(Kind::Refresh); }
-    void drawLine(float x1, float y1, float x2, float y2) override { push(Kind::Line, x1, y1, x2, y2); }
-    void drawBox(float x1, float y1, float x2, float y2) override { push(Kind::Box, x1, y1, x2, y2); }
+    void drawLine(float x1, float y1, float x2, float y2) override
+    {
+        push(Kind::Line, x1, y1, x2, y2);
+    }
+    void drawBox(float x1, float y1, float x2, float y2) override
+    {
+        push(Kind::Box, x1, y1, x2, y2);
+    }
     void drawCircle(float x, float y, float r) override { push(Kind::Circle, x, y, r); }
 
 private:

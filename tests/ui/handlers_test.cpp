@@ -60,7 +60,8 @@ TEST(Handlers, StartUpDrawsTheBackgroundTwiceAndTheParabolaOnce)
     ASSERT_EQ(2u, countOf(ops, OpKind::Cls));
     // The two backgrounds are the same frame: 41 operations each.
     ASSERT_EQ(OpKind::Cls, ops[41].kind);
-    EXPECT_TRUE(samePicture(Ops(ops.begin() + 1, ops.begin() + 41), Ops(ops.begin() + 42, ops.begin() + 82)));
+    EXPECT_TRUE(samePicture(Ops(ops.begin() + 1, ops.begin() + 41),
+                            Ops(ops.begin() + 42, ops.begin() + 82)));
     EXPECT_EQ(0u, segmentsOf(Ops(ops.begin(), ops.begin() + 41)));
     EXPECT_EQ(126u, segmentsOf(afterLastCls(ops)));  // y = x^2
     EXPECT_EQ(0u, countOf(ops, OpKind::Circle));
@@ -79,6 +80,7 @@ TEST(Handlers, EachEventEndsInItsReaction)
         bool plots;  // a curve is drawn, else the background alone
         bool resetsTrails;
     };
+    // clang-format off
     const ReactionCase cases[] = {
         {"Enter in a vertex box", [](TestForm& t) { handlers::valueKeyDown(t.form, 5, Enter); },
          true, true, false},
@@ -105,6 +107,7 @@ TEST(Handlers, EachEventEndsInItsReaction)
         {"domain box", [](TestForm& t) { handlers::rangeEnableCheckClick(t.form); }, true, true,
          false},
     };
+    // clang-format on
     for (const ReactionCase& c : cases) {
         SCOPED_TRACE(c.name);
         LoadedForm t;
@@ -177,6 +180,7 @@ TEST(Handlers, CoefficientSpinStartsFromTheBoxText)
         bool general;
         double a, b, c;
     };
+    // clang-format off
     const SpinCase cases[] = {
         {"start step up on a", {" 1", " 0", " 0", " 1", " 0", " 0"}, "0.1", 0, Press::Up,
          {" 1.1", " 0", " 0", " 1.1", " 0", " 0"}, true, 1.1, 0, 0},
@@ -199,6 +203,7 @@ TEST(Handlers, CoefficientSpinStartsFromTheBoxText)
         {"negative step reverses the press", {" 1", " 0", " 0", " 1", " 0", " 0"}, "-0.5", 1,
          Press::Up, {" 1", "-0.5", " 0", " 1", " 0.25", "-0.0625"}, true, 1, -0.5, 0},
     };
+    // clang-format on
     for (const SpinCase& c : cases) {
         SCOPED_TRACE(c.name);
         LoadedForm t;
@@ -225,6 +230,7 @@ TEST(Handlers, DomainSpinsRewriteTheEndsAndPlotOnlyWhileTheDomainIsInForce)
         const char* x0;
         const char* x1;
     };
+    // clang-format off
     const DomainCase cases[] = {
         {"shift down", [](TestForm& t) { handlers::rangeMoveSpinPress(t.form, Press::Down); },
          "-5.2", " 4.8"},
@@ -237,6 +243,7 @@ TEST(Handlers, DomainSpinsRewriteTheEndsAndPlotOnlyWhileTheDomainIsInForce)
         {"Enter in a domain box", [](TestForm& t) { handlers::rangeTextKeyDown(t.form, 0, Enter); },
          "-5", " 5"},
     };
+    // clang-format on
     for (bool inForce : {false, true}) {
         for (const DomainCase& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (inForce ? ", domain in force" : ""));
@@ -463,7 +470,9 @@ EndState clickShowBox(int i, bool tick, std::int16_t remainOld, bool nested)
     }
     t.remainOldCheck.value = remainOld;
     if (nested)
-        t.remainMaxMinCheck[i].onProgramChange = [&t, i] { handlers::remainMaxMinCheckClick(t.form, i); };
+        t.remainMaxMinCheck[i].onProgramChange = [&t, i] {
+            handlers::remainMaxMinCheckClick(t.form, i);
+        };
     const std::size_t before = t.Graph.ops.size();
 
     t.maxMinCheck[i].value = tick ? 1 : 0;
@@ -471,10 +480,18 @@ EndState clickShowBox(int i, bool tick, std::int16_t remainOld, bool nested)
 
     Form1& f = t.form;
     return EndState{valueTexts(t),
-                    f.coefA, f.coefB, f.coefC, f.coefP, f.coefQ, f.generalMode,
-                    rowsOf(f.maxMarks, f.maxMarkCount), rowsOf(f.minMarks, f.minMarkCount),
+                    f.coefA,
+                    f.coefB,
+                    f.coefC,
+                    f.coefP,
+                    f.coefQ,
+                    f.generalMode,
+                    rowsOf(f.maxMarks, f.maxMarkCount),
+                    rowsOf(f.minMarks, f.minMarkCount),
                     {t.remainMaxMinCheck[0].value, t.remainMaxMinCheck[1].value},
-                    opsFrom(t.Graph.ops, before), afterLastCls(t.Graph.ops), t.Graph.settings()};
+                    opsFrom(t.Graph.ops, before),
+                    afterLastCls(t.Graph.ops),
+                    t.Graph.settings()};
 }
 
 TEST(Handlers, AClickRaisedByTheKeepBoxWriteChangesNothing)
@@ -482,8 +499,8 @@ TEST(Handlers, AClickRaisedByTheKeepBoxWriteChangesNothing)
     for (int i : {0, 1}) {
         for (bool tick : {true, false}) {
             for (std::int16_t remainOld : {0, 1}) {
-                SCOPED_TRACE("show box " + std::to_string(i) + (tick ? " ticked" : " unticked") +
-                             ", remainOldCheck " + std::to_string(remainOld));
+                SCOPED_TRACE("show box " + std::to_string(i) + (tick ? " ticked" : " unticked")
+                             + ", remainOldCheck " + std::to_string(remainOld));
                 const EndState plain = clickShowBox(i, tick, remainOld, false);
                 const EndState nested = clickShowBox(i, tick, remainOld, true);
 

@@ -217,7 +217,8 @@ void RasterSurface::paintSpan(bool horizontal, double from, double to, double ac
     // period matters.
     const double start = from <= to ? std::floor(lo - 0.5) + 1 : std::floor(hi - 0.5);
     const int period = 2 * width;
-    const int phase = static_cast<int>(std::fmod(std::fmod(along->first - start, period) + period, period));
+    const int phase = static_cast<int>(
+        std::fmod(std::fmod(along->first - start, period) + period, period));
     const int direction = from <= to ? 1 : -1;
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
@@ -355,11 +356,11 @@ std::size_t RasterSurface::StampKeyHash::operator()(const StampKey& key) const
 {
     const SurfaceSettings& look = key.look;
     std::size_t hash = std::hash<double>{}(key.radius);
-    for (const int value : {int(look.foreColor.r), int(look.foreColor.g), int(look.foreColor.b),
-                            int(look.drawStyle), int(look.drawWidth), int(look.fillStyle),
-                            int(look.fillColor.r), int(look.fillColor.g), int(look.fillColor.b),
-                            key.window.left(), key.window.top(), key.window.right(),
-                            key.window.bottom()})
+    for (const int value :
+         {int(look.foreColor.r), int(look.foreColor.g), int(look.foreColor.b), int(look.drawStyle),
+          int(look.drawWidth), int(look.fillStyle), int(look.fillColor.r), int(look.fillColor.g),
+          int(look.fillColor.b), key.window.left(), key.window.top(), key.window.right(),
+          key.window.bottom()})
         hash = hash * 1000003u ^ static_cast<std::size_t>(value);
     return hash;
 }

@@ -11,7 +11,7 @@ QIcon appIcon()
 {
     const QDir folder(QStringLiteral(":" QG_ICON_RESOURCE_PREFIX));
     QIcon icon;
-    for (const QString &name : folder.entryList(QDir::Files))
+    for (const QString& name : folder.entryList(QDir::Files))
         icon.addFile(folder.filePath(name));
     return icon;
 }

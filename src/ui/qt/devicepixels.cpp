@@ -7,10 +7,11 @@
 #include <cmath>
 
 DevicePixels::DevicePixels(QPainter& painter)
-    : painter_(painter), toDevice_(painter.deviceTransform()),
-      fromDevice_(toDevice_.inverted()), ratio_(std::abs(toDevice_.m11()))
-{
-}
+    : painter_(painter),
+      toDevice_(painter.deviceTransform()),
+      fromDevice_(toDevice_.inverted()),
+      ratio_(std::abs(toDevice_.m11()))
+{}
 
 QRect DevicePixels::toDevice(const QRect& logical) const
 {

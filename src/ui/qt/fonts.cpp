@@ -27,7 +27,8 @@ QStringList otherJapaneseFaces()
     QStringList faces = QFontDatabase::families(QFontDatabase::Japanese);
     std::stable_partition(faces.begin(), faces.end(), [](const QString& face) {
         return face.contains(QStringLiteral("Gothic"), Qt::CaseInsensitive)
-               || face.contains(QStringLiteral("ゴシック")) || face.contains(QStringLiteral("Sans"));
+               || face.contains(QStringLiteral("ゴシック"))
+               || face.contains(QStringLiteral("Sans"));
     });
     return faces;
 }

@@ -21,8 +21,9 @@ void GroupFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintEtchedLine(DevicePixels(painter));
-    style()->drawItemText(&painter, captionRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
-                          palette(), isEnabled(), title(), QPalette::WindowText);
+    style()->drawItemText(&painter, captionRect(),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, palette(),
+                          isEnabled(), title(), QPalette::WindowText);
 }
 
 // Two lines side by side, as if cut into the window: a shadowed one and a
@@ -39,7 +40,8 @@ void GroupFrame::paintEtchedLine(const DevicePixels& device) const
     const QColor lit = palette().color(QPalette::Light);
 
     // Along the top, left and right of the caption's gap.
-    for (const auto& [row, colour] : {std::pair{all.top(), shadow}, std::pair{all.top() + e, lit}}) {
+    for (const auto& [row, colour] :
+         {std::pair{all.top(), shadow}, std::pair{all.top() + e, lit}}) {
         const int start = row == all.top() ? all.left() : all.left() + e;
         const int end = row == all.top() ? all.right() + 1 - e : all.right() + 1 - 2 * e;
         device.fill(QRect(start, row, gap.left() - start, e), colour);

@@ -24,8 +24,8 @@
 namespace {
 
 // A fixed window: a title bar with the close box only.
-constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint
-                                        | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                        | Qt::WindowCloseButtonHint;
 
 using handlers::Press;
 
@@ -46,7 +46,8 @@ QString MainWindow::arrayName(const QString& name, int index)
 }
 
 MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent, WindowFlags), ui_(std::make_unique<Ui::MainWindow>()),
+    : QWidget(parent, WindowFlags),
+      ui_(std::make_unique<Ui::MainWindow>()),
       state_(std::make_unique<Form1>())
 {
     fonts::installSubstitutions();

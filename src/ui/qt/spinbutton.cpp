@@ -19,7 +19,8 @@ namespace {
 // decrease actions.
 class AccessibleSpinButton : public QAccessibleWidget {
 public:
-    explicit AccessibleSpinButton(SpinButton* spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
+    explicit AccessibleSpinButton(SpinButton* spin) : QAccessibleWidget(spin, QAccessible::SpinBox)
+    {}
 
     QStringList actionNames() const override
     {
@@ -255,7 +256,8 @@ int SpinButton::arrowDepth(const Halves& halves) const
     const bool vertical = orientation_ == Qt::Vertical;
     const auto along = [vertical](const QRect& r) { return vertical ? r.height() : r.width(); };
     const auto across = [vertical](const QRect& r) { return vertical ? r.width() : r.height(); };
-    const int shortSide = std::min({along(halves.first), along(halves.second), across(halves.first)});
+    const int shortSide = std::min(
+        {along(halves.first), along(halves.second), across(halves.first)});
     return std::max(MinimumArrowDepth, qRound(shortSide / 4.0));
 }
 
@@ -302,8 +304,8 @@ void SpinButton::paintEdges(const DevicePixels& device, const QRect& r, bool sun
 // the one before it from a one-pixel tip, pointing away from the other half.
 // Both arrows lie the same distance from the outer edge of their half, so
 // one is the other mirrored, pixel for pixel.
-void SpinButton::paintArrow(const DevicePixels& device, const Halves& halves, bool first,
-                            int depth, bool sunken) const
+void SpinButton::paintArrow(const DevicePixels& device, const Halves& halves, bool first, int depth,
+                            bool sunken) const
 {
     const bool vertical = orientation_ == Qt::Vertical;
     const QRect whole = halves.first.united(halves.second);

@@ -85,4 +85,3 @@ struct RasterForm {
     RasterSurface Graph;
     qreal devicePixelRatio;
 };
-

@@ -68,7 +68,8 @@ std::set<int> inkedAcross(const QImage& image, int from, int to, int line, bool 
 {
     std::set<int> found;
     for (int i = from; i <= to; ++i)
-        found = unite(found, near(vertical ? columnsOf(image, i, Axis) : rowsOf(image, i, Axis), line));
+        found = unite(found,
+                      near(vertical ? columnsOf(image, i, Axis) : rowsOf(image, i, Axis), line));
     return found;
 }
 
@@ -177,14 +178,20 @@ private slots:
         QTest::addColumn<double>("outX");  // graph x outside it, or NaN when none
         QTest::addColumn<bool>("toLeftEdge");
         QTest::addColumn<bool>("toRightEdge");
-        QTest::newRow("start domain") << "-5" << " 5" << 2.5 << 7.5 << false << false;
-        QTest::newRow("reversed domain") << " 5" << "-5" << -2.5 << -7.5 << false << false;
-        QTest::newRow("beyond the grid") << "-15" << " 15" << -7.5 << qQNaN() << true << true;
-        QTest::newRow("-1e40 to infinity") << "-1e40" << "1e400" << 7.5 << qQNaN() << true << true;
-        QTest::newRow("5 to infinity") << " 5" << "1e400" << 7.5 << 2.5 << false << true;
-        QTest::newRow("-infinity to -5") << "-1e400" << "-5" << -7.5 << -2.5 << true << false;
-        QTest::newRow("reversed, 1e35 to -1e300") << "1e35" << "-1e300" << -7.5 << qQNaN() << true
-                                                   << true;
+        QTest::newRow("start domain") << "-5"
+                                      << " 5" << 2.5 << 7.5 << false << false;
+        QTest::newRow("reversed domain") << " 5"
+                                         << "-5" << -2.5 << -7.5 << false << false;
+        QTest::newRow("beyond the grid") << "-15"
+                                         << " 15" << -7.5 << qQNaN() << true << true;
+        QTest::newRow("-1e40 to infinity") << "-1e40"
+                                           << "1e400" << 7.5 << qQNaN() << true << true;
+        QTest::newRow("5 to infinity") << " 5"
+                                       << "1e400" << 7.5 << 2.5 << false << true;
+        QTest::newRow("-infinity to -5") << "-1e400"
+                                         << "-5" << -7.5 << -2.5 << true << false;
+        QTest::newRow("reversed, 1e35 to -1e300") << "1e35"
+                                                  << "-1e300" << -7.5 << qQNaN() << true << true;
     }
     void bandCoversTheDomainUnderTheGrid()
     {
@@ -305,8 +312,8 @@ private slots:
         plotCurve(f.form());
         QCOMPARE(f.form().gridUnit, std::int16_t{-343});
 
-        const std::set<int> curveRows =
-            rowsOf(f.image(), f.pixelOfGraph(2.5, 0).x(), qRgb(0, 0, 200));
+        const std::set<int> curveRows = rowsOf(f.image(), f.pixelOfGraph(2.5, 0).x(),
+                                               qRgb(0, 0, 200));
         QCOMPARE(curveRows, runFrom(*curveRows.begin(), curve));
         QVERIFY(curveRows.count(f.pixelOfGraph(2.5, 3.5).y()));
 

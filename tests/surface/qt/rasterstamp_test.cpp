@@ -113,7 +113,8 @@ private slots:
             f->test.dispRangeCheck.value = CheckBox::Unchecked;
             plotCurve(f->form());
         }
-        QVERIFY2(stamped.image() == plain.image(), qPrintable(differences(stamped.image(), plain.image())));
+        QVERIFY2(stamped.image() == plain.image(),
+                 qPrintable(differences(stamped.image(), plain.image())));
         // The picture holds the kept points at all: many green pixels.
         int green = 0;
         for (int y = 0; y < plain.image().height(); ++y)
@@ -139,7 +140,8 @@ private slots:
         plain.setCircleMode(Mode::Plain);
         drawMixedScene(stamped, seed);
         drawMixedScene(plain, seed);
-        QVERIFY2(stamped.image() == plain.image(), qPrintable(differences(stamped.image(), plain.image())));
+        QVERIFY2(stamped.image() == plain.image(),
+                 qPrintable(differences(stamped.image(), plain.image())));
     }
 
     // Every way an image edge or corner can cut a small circle, for each pen
@@ -181,8 +183,8 @@ private slots:
                     s->Circle((px + 0.5) * 15 / ratio, (py + 0.5) * 15 / ratio, radius);
                 }
                 QVERIFY2(stamped.image() == plain.image(),
-                         qPrintable(QString("centre (%1, %2): ").arg(px).arg(py) +
-                                    differences(stamped.image(), plain.image())));
+                         qPrintable(QString("centre (%1, %2): ").arg(px).arg(py)
+                                    + differences(stamped.image(), plain.image())));
             }
         }
     }

@@ -41,7 +41,10 @@ int countOf(const QImage& image, QRgb color)
     return count;
 }
 
-bool allWhite(const QImage& image) { return countOf(image, White) == image.width() * image.height(); }
+bool allWhite(const QImage& image)
+{
+    return countOf(image, White) == image.width() * image.height();
+}
 
 // The rows of a column that are not white.
 QList<int> inkedRows(const QImage& image, int column)
@@ -142,13 +145,13 @@ private slots:
         // A slanted dotted line is broken too.
         c.surface.Cls();
         c.surface.Line(-3000, -3000, 3000, 2000);
-        const int inked = c.surface.image().width() * c.surface.image().height() -
-                          countOf(c.surface.image(), White);
+        const int inked = c.surface.image().width() * c.surface.image().height()
+                          - countOf(c.surface.image(), White);
         c.surface.Cls();
         c.surface.setDrawStyle(SurfaceSettings::SolidStyle);
         c.surface.Line(-3000, -3000, 3000, 2000);
-        const int solid = c.surface.image().width() * c.surface.image().height() -
-                          countOf(c.surface.image(), White);
+        const int solid = c.surface.image().width() * c.surface.image().height()
+                          - countOf(c.surface.image(), White);
         QVERIFY2(inked < solid * 3 / 4, qPrintable(QString("%1 of %2").arg(inked).arg(solid)));
     }
 
@@ -319,8 +322,8 @@ private slots:
         c.surface.Cls();
         QVERIFY(changes >= 3);
         const int before = changes;
-        c.surface.Line(NaN, 0, 100, 100);   // culled: no change
-        c.surface.Circle(1e30, 0, 100);     // culled
+        c.surface.Line(NaN, 0, 100, 100);  // culled: no change
+        c.surface.Circle(1e30, 0, 100);    // culled
         QCOMPARE(changes, before);
         QCOMPARE(refreshes, 0);
         c.surface.Refresh();
@@ -337,9 +340,8 @@ private slots:
         QTest::addColumn<QString>("op");
         QTest::addColumn<QList<double>>("args");
         const QList<QList<double>> notANumber{
-            {NaN, 0, 100, 100}, {0, NaN, 100, 100}, {0, 0, NaN, 100},
-            {0, 0, 100, NaN},
-            {NaN, -3430, Inf, 3430},  // a band with one end not a number, the other infinite
+            {NaN, 0, 100, 100}, {0, NaN, 100, 100},      {0, 0, NaN, 100},
+            {0, 0, 100, NaN},   {NaN, -3430, Inf, 3430},  // a band with one end not a number, the other infinite
         };
         const QList<QList<double>> farOff{
             {1e30, 1e30, 2e30, 2e30},
@@ -355,8 +357,8 @@ private slots:
             QTest::addRow("line %g %g %g %g", args[0], args[1], args[2], args[3]) << "line" << args;
         for (const QList<double>& args : notANumber + farOff)
             QTest::addRow("box %g %g %g %g", args[0], args[1], args[2], args[3]) << "box" << args;
-        const QList<QList<double>> badCircles{{NaN, 0, 50}, {0, NaN, 50}, {0, 0, NaN},
-                                              {0, 0, Inf}, {Inf, 0, 50}, {1e30, 0, 50},
+        const QList<QList<double>> badCircles{{NaN, 0, 50},     {0, NaN, 50},  {0, 0, NaN},
+                                              {0, 0, Inf},      {Inf, 0, 50},  {1e30, 0, 50},
                                               {0, -1e30, 1e29}, {8000, 0, 200}};
         for (const QList<double>& args : badCircles)
             QTest::addRow("circle %g %g %g", args[0], args[1], args[2]) << "circle" << args;
@@ -469,10 +471,10 @@ private slots:
         c.surface.Cls();
         c.surface.setDrawWidth(1);
         for (const QList<double>& circle : QList<QList<double>>{{0, 0, 1e8},
-                                                              {0, 0, 1e30},
-                                                              {1e8, 0, 1e8 - 1500},
-                                                              {3.4e38, 0, 3.4e38},
-                                                              {-1e30, -1e30, 1.4142e30}})
+                                                                {0, 0, 1e30},
+                                                                {1e8, 0, 1e8 - 1500},
+                                                                {3.4e38, 0, 3.4e38},
+                                                                {-1e30, -1e30, 1.4142e30}})
             c.surface.Circle(circle[0], circle[1], circle[2]);
         QVERIFY(allWhite(c.surface.image()));
     }

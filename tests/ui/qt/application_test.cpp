@@ -84,10 +84,11 @@ private slots:
         const QStringList texts = textsOf(*menu);
         const QString all = texts.join(QLatin1Char('|'));
         QVERIFY2(texts.size() >= 6, qPrintable(all));
-        for (const char* japanese : {"元に戻す", "やり直す", "切り取り", "コピー", "貼り付け", "削除",
-                                     "すべてを選択"})
+        for (const char* japanese :
+             {"元に戻す", "やり直す", "切り取り", "コピー", "貼り付け", "削除", "すべてを選択"})
             QVERIFY2(all.contains(QString::fromUtf8(japanese)),
-                     qPrintable(QString::fromUtf8(japanese) + " not in " + all + "; translations from "
+                     qPrintable(QString::fromUtf8(japanese) + " not in " + all
+                                + "; translations from "
                                 + QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
         for (const char* english : {"Undo", "Redo", "Copy", "Paste", "Delete", "Select All"})
             QVERIFY2(!all.contains(QLatin1String(english)), qPrintable(all));

@@ -57,7 +57,10 @@ bool programText(const QString& text)
 
 // A box of the coefficient row the program wrote last, which may also show
 // the texts of a straight line, " 0", "×", "×".
-bool programRowText(const QString& text) { return text == QStringLiteral("×") || programText(text); }
+bool programRowText(const QString& text)
+{
+    return text == QStringLiteral("×") || programText(text);
+}
 
 // The boxes the user types into, each with the spin button that reads it.
 struct BoxAndSpin {
@@ -65,8 +68,9 @@ struct BoxAndSpin {
     const char* spin;
 };
 constexpr BoxAndSpin Boxes[] = {
-    {"Value0", "Spin1_0"},       {"Value1", "Spin1_1"},    {"Value2", "Spin1_2"},
-    {"Value3", "Spin1_3"},       {"Value4", "Spin1_4"},    {"Value5", "Spin1_5"},
+    {"Value0", "Spin1_0"},       {"Value1", "Spin1_1"},
+    {"Value2", "Spin1_2"},       {"Value3", "Spin1_3"},
+    {"Value4", "Spin1_4"},       {"Value5", "Spin1_5"},
     {"rangeText0", "spin2_0"},   {"rangeText1", "spin2_1"},
     {"intervalText", "Spin1_0"}, {"intervalText2", "rangeMoveSpin"},
 };
@@ -113,7 +117,10 @@ void pasteInto(QLineEdit* edit, const QString& text)
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
-QString boxText(const MainWindow& w, const QString& name) { return control<QLineEdit>(w, name)->text(); }
+QString boxText(const MainWindow& w, const QString& name)
+{
+    return control<QLineEdit>(w, name)->text();
+}
 
 // The window answers, the picture holds the frame, and every box the core
 // reads shows the text the core sees.
@@ -136,8 +143,8 @@ void verifyOtherRow(const MainWindow& w, const QString& step)
     const int first = w.state().generalMode != 0 ? 3 : 0;
     for (int i = first; i < first + 3; ++i) {
         const QString text = boxText(w, arrayName("Value", i));
-        QVERIFY2(programRowText(text), qPrintable(step + ": Value" + QString::number(i) + " \"" +
-                                                  text.left(40) + "\""));
+        QVERIFY2(programRowText(text),
+                 qPrintable(step + ": Value" + QString::number(i) + " \"" + text.left(40) + "\""));
     }
 }
 
@@ -172,8 +179,13 @@ private slots:
         row("full-width digits", QStringLiteral("１２３．５"));
         row("full-width minus", QStringLiteral("－７"));
         row("pasted line of 10000", QStringLiteral("1234567890").repeated(1000), true);
-        row("control characters typed", QStringLiteral("\x01\x02\x1b\x7f" "5"));
-        row("control characters pasted", QStringLiteral("\x01" "5\t\r\n\x7f" "2"), true);
+        row("control characters typed", QStringLiteral("\x01\x02\x1b\x7f"
+                                                       "5"));
+        row("control characters pasted",
+            QStringLiteral("\x01"
+                           "5\t\r\n\x7f"
+                           "2"),
+            true);
     }
 
     void everyBoxTakesAnyText()
@@ -191,8 +203,8 @@ private slots:
             else
                 typeText(edit, text);
             // Printable text arrives whole, however it was entered.
-            const bool printable =
-                std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+            const bool printable = std::all_of(text.begin(), text.end(),
+                                               [](QChar c) { return c.isPrint(); });
             if (printable)
                 QCOMPARE(edit->text(), text);
 
@@ -228,14 +240,12 @@ private slots:
         QTest::addColumn<QStringList>("general");  // typed into Value0..2, then Enter in Value0
         QTest::addColumn<QStringList>("vertex");   // what the vertex row then shows
         QTest::addColumn<bool>("minimumAtOrigin");
-        QTest::newRow("a 1e-300, b 1e300")
-            << QStringList{"1e-300", "1e300", "0"}
-            << QStringList{" 1e-300", "-\u221E", "-\u221E"} << false;
-        QTest::newRow("a 1e300")
-            << QStringList{"1e300", "0", "0"} << QStringList{" 1e+300", " 0", " 0"} << true;
-        QTest::newRow("a -1e300, c 1e-300")
-            << QStringList{"-1e300", "0", "1e-300"}
-            << QStringList{"-1e+300", " 0", " 1e-300"} << false;
+        QTest::newRow("a 1e-300, b 1e300") << QStringList{"1e-300", "1e300", "0"}
+                                           << QStringList{" 1e-300", "-\u221E", "-\u221E"} << false;
+        QTest::newRow("a 1e300") << QStringList{"1e300", "0", "0"}
+                                 << QStringList{" 1e+300", " 0", " 0"} << true;
+        QTest::newRow("a -1e300, c 1e-300") << QStringList{"-1e300", "0", "1e-300"}
+                                            << QStringList{"-1e+300", " 0", " 1e-300"} << false;
         QTest::newRow("a 1e-320, b 1")
             << QStringList{"1e-320", "1", "0"}
             << QStringList{" 9.99988867182683e-321", "-\u221E", "-\u221E"} << false;

@@ -22,8 +22,8 @@ QPalette darkTheme()
     const QColor window(53, 53, 53);
     const QColor base(45, 45, 45);
     const QColor text(238, 238, 236);
-    QPalette palette(text, window, QColor(72, 72, 72), QColor(27, 27, 27), QColor(40, 40, 40),
-                     text, QColor(255, 255, 255), base, window);
+    QPalette palette(text, window, QColor(72, 72, 72), QColor(27, 27, 27), QColor(40, 40, 40), text,
+                     QColor(255, 255, 255), base, window);
     palette.setColor(QPalette::Button, window);
     palette.setColor(QPalette::ButtonText, text);
     palette.setColor(QPalette::Shadow, QColor(0, 0, 0));
@@ -60,8 +60,8 @@ struct SpinLook {
 SpinLook lookOf(SpinButton* spin)
 {
     const QImage image = spin->grab().toImage();
-    const QRect upper = spin->partRect(spin->orientation() == Qt::Vertical ? SpinButton::Part::Up
-                                                                           : SpinButton::Part::Down);
+    const QRect upper = spin->partRect(
+        spin->orientation() == Qt::Vertical ? SpinButton::Part::Up : SpinButton::Part::Down);
     SpinLook look{lightness(image.pixelColor(upper.topLeft() + QPoint(3, 3))), 255};
     const QRect middle = upper.adjusted(upper.width() / 3, upper.height() / 3, -upper.width() / 3,
                                         -upper.height() / 3);
@@ -71,9 +71,8 @@ SpinLook lookOf(SpinButton* spin)
     return look;
 }
 
-const QStringList TextBoxes{"Value0",     "Value1",       "Value2",        "Value3",
-                            "Value4",     "Value5",       "intervalText",  "rangeText0",
-                            "rangeText1", "intervalText2"};
+const QStringList TextBoxes{"Value0", "Value1",       "Value2",     "Value3",     "Value4",
+                            "Value5", "intervalText", "rangeText0", "rangeText1", "intervalText2"};
 const QStringList SpinButtons{"Spin1_0", "Spin1_5", "spin2_0", "rangeMoveSpin"};
 
 }  // namespace

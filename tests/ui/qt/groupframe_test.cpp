@@ -17,7 +17,8 @@ namespace {
 // background, in device pixels.
 QImage frameAlone(QWidget* frame, qreal ratio)
 {
-    const QSize device(int(std::ceil(frame->width() * ratio)), int(std::ceil(frame->height() * ratio)));
+    const QSize device(int(std::ceil(frame->width() * ratio)),
+                       int(std::ceil(frame->height() * ratio)));
     QImage image(device, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     frame->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
@@ -137,7 +138,8 @@ private slots:
             const QRect above = inkAbove(drawn, line);
             QVERIFY2(!above.isEmpty(), qPrintable(name + ": nothing above the line"));
             const int lineThickness = int(std::ceil(2 * ratio));
-            const int below = lowestInkBelow(drawn, line + lineThickness, above.left(), above.right());
+            const int below = lowestInkBelow(drawn, line + lineThickness, above.left(),
+                                             above.right());
             QVERIFY2(below > line, qPrintable(name + ": the caption stops above the line"));
             const double middle = (above.top() + below) / 2.0;
             QVERIFY2(std::abs(middle - line) <= 2 * ratio,

@@ -17,7 +17,8 @@ namespace {
 // The spin button as a screen of that device pixel ratio shows it.
 QImage drawnAt(SpinButton* spin, qreal ratio)
 {
-    const QSize device(int(std::ceil(spin->width() * ratio)), int(std::ceil(spin->height() * ratio)));
+    const QSize device(int(std::ceil(spin->width() * ratio)),
+                       int(std::ceil(spin->height() * ratio)));
     QImage image(device, QImage::Format_ARGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::magenta);
@@ -76,7 +77,7 @@ QString describe(const QImage& mask)
     return text;
 }
 
-const QStringList SpinButtons{"Spin1_0", "Spin1_1", "Spin1_2", "Spin1_3", "Spin1_4",
+const QStringList SpinButtons{"Spin1_0", "Spin1_1", "Spin1_2", "Spin1_3",      "Spin1_4",
                               "Spin1_5", "spin2_0", "spin2_1", "rangeMoveSpin"};
 
 }  // namespace
@@ -119,9 +120,8 @@ private slots:
 
             // Upper mirrored top to bottom (left mirrored side to side) is the other.
             const QImage mirrored = near->mask.mirrored(!vertical, vertical);
-            QVERIFY2(mirrored == far->mask,
-                     qPrintable(name + ":\n" + describe(near->mask) + "against\n"
-                                + describe(far->mask)));
+            QVERIFY2(mirrored == far->mask, qPrintable(name + ":\n" + describe(near->mask)
+                                                       + "against\n" + describe(far->mask)));
             if (vertical) {
                 QCOMPARE(near->box.top(), all.bottom() - far->box.bottom());
                 QCOMPARE(near->box.left(), far->box.left());

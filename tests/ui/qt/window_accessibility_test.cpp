@@ -60,8 +60,10 @@ private slots:
         QCheckBox* keepMaximum = checkBox(*w, "remainMaxMinCheck", 0);
         QCheckBox* keepOld = checkBox(*w, "remainOldCheck");
         QSignalSpy keepMinimumClicks(keepMinimum, &QCheckBox::clicked);
-        QVERIFY(QAccessible::queryAccessibleInterface(keepOld)->actionInterface()->actionNames().contains(
-            QAccessibleActionInterface::toggleAction()));
+        QVERIFY(QAccessible::queryAccessibleInterface(keepOld)
+                    ->actionInterface()
+                    ->actionNames()
+                    .contains(QAccessibleActionInterface::toggleAction()));
         click(showMinimum);
         QCOMPARE(state.minMarkCount, std::int16_t(1));
 

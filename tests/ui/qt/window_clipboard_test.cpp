@@ -79,10 +79,7 @@ void copyByMenu(const MainWindow& w)
     QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
-void copyByKey(const MainWindow& w)
-{
-    QTest::keyClick(w.graph(), Qt::Key_C, Qt::ControlModifier);
-}
+void copyByKey(const MainWindow& w) { QTest::keyClick(w.graph(), Qt::Key_C, Qt::ControlModifier); }
 
 }  // namespace
 

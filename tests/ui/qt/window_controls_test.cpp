@@ -8,8 +8,8 @@
 
 #include <QApplication>
 #include <QHash>
-#include <QLineEdit>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStyle>
@@ -54,7 +54,8 @@ Points arrowIn(const QImage& image, const QRect& half, Qt::Orientation orientati
         int width = 0;
         for (int across = vertical ? inside.left() : inside.top();
              across <= (vertical ? inside.right() : inside.bottom()); ++across)
-            width += image.pixelColor(vertical ? QPoint(across, line) : QPoint(line, across)) == ink;
+            width += image.pixelColor(vertical ? QPoint(across, line) : QPoint(line, across))
+                     == ink;
         if (width > 0)
             widths.push_back(width);
     }
@@ -149,8 +150,8 @@ private slots:
         auto* widget = new GreyableCheckBox(QStringLiteral("box"), &parent);
         CheckBoxAdapter box(widget);
         QCOMPARE(box.Value(), CheckBox::Unchecked);
-        for (std::int16_t v : {CheckBox::Grayed, CheckBox::Checked, CheckBox::Unchecked,
-                               CheckBox::Grayed}) {
+        for (std::int16_t v :
+             {CheckBox::Grayed, CheckBox::Checked, CheckBox::Unchecked, CheckBox::Grayed}) {
             box.setValue(v);
             QCOMPARE(box.Value(), v);
         }
@@ -233,8 +234,8 @@ private slots:
         QTest::addColumn<int>("otherKey");
         QTest::newRow("vertical") << int(Qt::Vertical) << int(Qt::Key_Up) << int(Qt::Key_Down)
                                   << int(Qt::Key_Right);
-        QTest::newRow("horizontal") << int(Qt::Horizontal) << int(Qt::Key_Right)
-                                    << int(Qt::Key_Left) << int(Qt::Key_Up);
+        QTest::newRow("horizontal")
+            << int(Qt::Horizontal) << int(Qt::Key_Right) << int(Qt::Key_Left) << int(Qt::Key_Up);
     }
 
     void spinArrowKeys()
@@ -531,9 +532,10 @@ private slots:
         option.sliderValue = slider->value();
         option.tickPosition = slider->tickPosition();
         option.tickInterval = slider->tickInterval();
-        const QRect handle =
-            slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
-        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 3, handle.center().y()));
+        const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                             QStyle::SC_SliderHandle, slider);
+        QTest::mouseClick(slider, Qt::LeftButton, {},
+                          QPoint(slider->width() - 3, handle.center().y()));
         QCOMPARE(slider->value(), 10);
         QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(2, handle.center().y()));
         QCOMPARE(slider->value(), 5);

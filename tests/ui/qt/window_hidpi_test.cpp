@@ -79,7 +79,8 @@ private slots:
         QCOMPARE(shown.size(), QSize(1014, 1010));
         shown = shown.copy(4, 4, 1006, 1002);  // less the border, 2 px at ratio 2
         for (double x : {0.0, 2.0})
-            QCOMPARE(inkedColumns(shown, *w, x, -5.9, -5.1), inkedColumns(image, *w, x, -5.9, -5.1));
+            QCOMPARE(inkedColumns(shown, *w, x, -5.9, -5.1),
+                     inkedColumns(image, *w, x, -5.9, -5.1));
     }
 };
 

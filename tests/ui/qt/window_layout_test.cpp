@@ -206,11 +206,10 @@ private slots:
             QCOMPARE(spin->shadowColor(), spin->palette().color(QPalette::ButtonText));
             QCOMPARE(spin->autoRepeatInterval(), 50);
         }
-        for (const QString& name : {arrayName("spin2", 0), arrayName("spin2", 1),
-                                    QStringLiteral("rangeMoveSpin")}) {
+        for (const QString& name :
+             {arrayName("spin2", 0), arrayName("spin2", 1), QStringLiteral("rangeMoveSpin")}) {
             auto* spin = control<SpinButton>(*w, name);
-            QCOMPARE(spin->orientation(),
-                     name == "rangeMoveSpin" ? Qt::Horizontal : Qt::Vertical);
+            QCOMPARE(spin->orientation(), name == "rangeMoveSpin" ? Qt::Horizontal : Qt::Vertical);
             QCOMPARE(spin->shadowColor(), spin->palette().color(QPalette::Dark));
             QCOMPARE(spin->autoRepeatInterval(), 50);
         }
@@ -258,7 +257,8 @@ private slots:
             QVERIFY2(contains(look, darkGrey) == coefficient, name);
             QVERIFY2(contains(look, frameColour) != coefficient, name);
             QVERIFY2(contains(look, buttonShadow) != coefficient, name);
-            for (QPalette::ColorRole role : {QPalette::Button, QPalette::Light, QPalette::ButtonText})
+            for (QPalette::ColorRole role :
+                 {QPalette::Button, QPalette::Light, QPalette::ButtonText})
                 QVERIFY2(contains(look, palette.color(role)), name);
         }
 
@@ -317,7 +317,8 @@ private slots:
     void exponentsAboveTheLabelsTheyOverlap()
     {
         auto w = openWindow();
-        for (auto [exponent, under] : {std::pair{"Label4", "Label2"}, std::pair{"Label6", "Label5_2"}}) {
+        for (auto [exponent, under] :
+             {std::pair{"Label4", "Label2"}, std::pair{"Label6", "Label5_2"}}) {
             QWidget* top = control(*w, exponent);
             QWidget* below = control(*w, under);
             const QRect overlap = top->geometry() & below->geometry();
@@ -391,8 +392,8 @@ private slots:
     void assistiveToolsPressTheSpinButtons()
     {
         auto w = openWindow();
-        QAccessibleInterface* a =
-            QAccessible::queryAccessibleInterface(control(*w, arrayName("Spin1", 0)));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(
+            control(*w, arrayName("Spin1", 0)));
         QCOMPARE(a->role(), QAccessible::SpinBox);
         QAccessibleActionInterface* actions = a->actionInterface();
         QVERIFY(actions);

@@ -91,8 +91,7 @@ private slots:
         const QRect available = w->screen()->availableGeometry();
         const QRect frame = w->frameGeometry();
         const QMargins margins = w->windowHandle()->frameMargins();
-        const QPoint designedFrame =
-            DesignedClientPosition - QPoint(margins.left(), margins.top());
+        const QPoint designedFrame = DesignedClientPosition - QPoint(margins.left(), margins.top());
         verifyAxis("x", frame.left(), frame.width(), designedFrame.x(), available.left(),
                    available.right());
         verifyAxis("y", frame.top(), frame.height(), designedFrame.y(), available.top(),

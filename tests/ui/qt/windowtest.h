@@ -69,7 +69,8 @@ inline void click(QCheckBox* box)
 {
     QStyleOptionButton option;
     option.initFrom(box);
-    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option,
+                                                         box);
     QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
 }
 
@@ -126,8 +127,8 @@ inline bool close(QColor a, QColor b, int tolerance)
 
 // Whether a pixel of the colour lies within reach device pixels of the graph
 // point (tolerance per channel, for smoothed lines).
-inline bool colourNear(const MainWindow& window, double x, double y, QColor colour,
-                       int reach = 2, int tolerance = 40)
+inline bool colourNear(const MainWindow& window, double x, double y, QColor colour, int reach = 2,
+                       int tolerance = 40)
 {
     const QImage& image = surfaceImage(window);
     const QPoint centre = pixelAt(window, x, y);
@@ -150,6 +151,7 @@ inline int countPixels(const QImage& image, QColor colour)
 }
 
 // The keyboard focus order, Graph first.
+// clang-format off
 inline const QStringList FocusOrder{
     "Graph",          "ExitButton",      "Value0",          "Value1",
     "Value2",         "ClearButton",     "Spin1_0",         "Spin1_1",
@@ -159,6 +161,7 @@ inline const QStringList FocusOrder{
     "spin2_1",        "intervalText2",   "rangeMoveSpin",   "remainOldCheck",
     "densityBar",     "rangeEnableCheck", "dispRangeCheck0", "maxMinCheck1",
     "maxMinCheck0",   "remainMaxMinCheck0", "remainMaxMinCheck1"};
+// clang-format on
 
 // The group frames from the top of the right-hand column down.
 inline const QStringList FramesFromTheTop{"Frame1", "Frame2", "Frame4", "Frame3"};
@@ -250,8 +253,8 @@ inline void verifyControlsInsideTheirFrames(const MainWindow& window)
             QVERIFY2(parent->rect().contains(widget->geometry()),
                      qPrintable(describe(widget) + " outside " + name));
         }
-        QVERIFY2(controls.size() == count, qPrintable(QString::fromLatin1(name) + " holds "
-                                                      + names.join(QLatin1Char(' '))));
+        QVERIFY2(controls.size() == count,
+                 qPrintable(QString::fromLatin1(name) + " holds " + names.join(QLatin1Char(' '))));
     }
 }
 
