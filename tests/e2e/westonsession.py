@@ -12,7 +12,7 @@ import subprocess
 import tempfile
 import time
 
-from xsession import Image
+from xsession import Image, stop
 
 SOCKET = "qg-wayland"
 START_TIMEOUT = 20
@@ -66,13 +66,7 @@ class Weston:
             time.sleep(0.05)
 
     def __exit__(self, *exc):
-        if self.proc and self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
+        stop(self.proc)
         if self.log:
             self.log.close()
             self.log = None

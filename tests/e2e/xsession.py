@@ -13,6 +13,17 @@ import tempfile
 import time
 
 
+def stop(proc):
+    """Ends a server started for a test: asked first, then killed."""
+    if proc and proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
 class Xvfb:
     """An Xvfb server for the life of a with-block; .display is ":N"."""
 
@@ -44,13 +55,7 @@ class Xvfb:
         return self
 
     def __exit__(self, *exc):
-        if self.proc and self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
+        stop(self.proc)
 
     def env(self, base=None):
         """An environment for a client of this server."""
