@@ -70,12 +70,16 @@ QAction* copyEntry(const MainWindow& w)
     return nullptr;
 }
 
+// Chooses the entry as the keyboard does: highlighted, then Enter. (A click
+// sent at once after the menu opens is ignored by newer Qt, which waits for
+// the pointer to settle on an entry.)
 void copyByMenu(const MainWindow& w)
 {
     QAction* entry = copyEntry(w);
     QVERIFY(entry);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    menu->setActiveAction(entry);
+    QTest::keyClick(menu, Qt::Key_Return);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
