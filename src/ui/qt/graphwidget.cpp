@@ -43,12 +43,6 @@ RasterSurface& GraphWidget::surface()
     return *surface_;
 }
 
-const RasterSurface& GraphWidget::surface() const
-{
-    // Making the surface on first use changes no state anyone has seen.
-    return const_cast<GraphWidget*>(this)->surface();
-}
-
 void GraphWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -76,7 +70,7 @@ void GraphWidget::focusOutEvent(QFocusEvent* event)
     QFrame::focusOutEvent(event);
 }
 
-void GraphWidget::copyToClipboard() const
+void GraphWidget::copyToClipboard()
 {
     // The clipboard shares the image; the surface's next drawing detaches
     // its own copy, so the clipboard keeps the picture of this moment.

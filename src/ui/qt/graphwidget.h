@@ -29,12 +29,11 @@ public:
     // for, after the widget has its place and frame; the layout never
     // changes that size afterwards.
     RasterSurface& surface();
-    const RasterSurface& surface() const;
 
     // Puts the picture shown, the surface's image, on the clipboard as an
     // image at device resolution, with its device pixel ratio. Nothing else
     // changes: no file is written and the plot's state is not touched.
-    void copyToClipboard() const;
+    void copyToClipboard();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
