@@ -24,23 +24,25 @@ using Mode = RasterSurface::CircleMode;
 void heavySpinPress(benchmark::State& state, Mode mode)
 {
     RasterForm f(ratioOf(state));
-    f.Graph.setCircleMode(mode);
+    f.surface.setCircleMode(mode);
     f.setUpHeavyPlot();
-    handlers::formLoad(f.form());
-    auto press = handlers::Press::Up;
+    handlers::onStart(f.state, f.plot);
+    using handlers::Direction;
+    auto direction = Direction::Up;
     for (auto _ : state) {
-        handlers::spin1Press(f.form(), 2, press);
-        press = press == handlers::Press::Up ? handlers::Press::Down : handlers::Press::Up;
+        handlers::onCoefficientStep(f.state, f.plot, 2, direction);
+        direction = direction == Direction::Up ? Direction::Down : Direction::Up;
         benchmark::DoNotOptimize(f.image().constBits());
     }
-    state.counters["keptPoints"] = f.form().maxMarkCount + f.form().minMarkCount;
+    state.counters["keptPoints"] = static_cast<double>(f.plot.trails.maximum.points().size()
+                                                       + f.plot.trails.minimum.points().size());
 }
 
 void startUpPlot(benchmark::State& state)
 {
     RasterForm f(ratioOf(state));
     for (auto _ : state) {
-        handlers::formLoad(f.form());
+        handlers::onStart(f.state, f.plot);
         benchmark::DoNotOptimize(f.image().constBits());
     }
 }

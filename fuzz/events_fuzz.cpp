@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole core: any bytes become a sequence of the window's events, run
 // through the handlers against fake controls and the recording surface.
-// After each event: the trail counts stay in 0..9999, gridUnit in
-// -3276..-1, the pen width is 1, the boxes the program wrote hold texts it
+// After each event: the trails hold at most 9999 points, the grid unit
+// stays in -3276..-1, the pen width is 1, the boxes the program wrote hold texts it
 // reads back unchanged, every segment lies within the grid, every circle has
 // the marker radius, and no plot allocated.
 
 #include "formdriver.h"
 #include "fuzzcheck.h"
+#include "plotframe/plotframe.h"
 #include "plotwatch.h"
-#include "surface/frame.h"
 
 #include <cmath>
 #include <cstdint>
@@ -29,17 +29,17 @@ struct Totals {
     ~Totals() { std::fprintf(stderr, "events fuzzer: %ld events in %ld runs\n", events, runs); }
 } totals;
 
-void checkOps(const RecordingSurface& graph, std::int16_t u)
+void checkOps(const RecordingSurface& graph, int u)
 {
     using Kind = RecordingSurface::Kind;
     const float edge = 10.0f * static_cast<float>(std::abs(u));
-    const float radius = frame::markerRadius(u);
+    const float radius = plotframe::markerRadius(u);
     for (const RecordingSurface::Op& op : graph.ops) {
         switch (op.kind) {
         case Kind::Line:
             for (float v : {op.x1, op.y1, op.x2, op.y2})
                 FUZZ_CHECK(std::isfinite(v) && std::fabs(v) <= edge);
-            FUZZ_CHECK(op.settings.drawWidth == 1 || op.settings.drawWidth == 2);
+            FUZZ_CHECK(op.settings.penWidth == 1 || op.settings.penWidth == 2);
             break;
         case Kind::Box:
             // The band spans the grid's height; its ends may be any number
@@ -50,8 +50,8 @@ void checkOps(const RecordingSurface& graph, std::int16_t u)
             // Centres may lie anywhere, off the surface or not finite.
             FUZZ_CHECK(op.x2 == radius);
             break;
-        case Kind::Cls:
-        case Kind::Refresh:
+        case Kind::Clear:
+        case Kind::Repaint:
             break;
         }
     }
@@ -61,9 +61,9 @@ void checkOps(const RecordingSurface& graph, std::int16_t u)
 void checkAfter(TestForm& t, const fuzzdriver::Effects& done, long allocationsBefore)
 {
     fuzzdriver::checkState(t, done);
-    checkOps(t.Graph, t.form.gridUnit);
+    checkOps(t.surface, t.plot.gridUnit);
     FUZZ_CHECK(plotwatch::allocationsInPlots() == allocationsBefore);
-    t.Graph.clear();  // keeps the capacity, so memory stays bounded
+    t.surface.clearRecord();  // keeps the capacity, so memory stays bounded
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // The watch must see the handlers' plots, or its check would be empty:
     // the load event draws the background, then the curve over a second one.
     TestForm t;
-    handlers::formLoad(t.form);
+    handlers::onStart(t.state, t.plot);
     FUZZ_CHECK(plotwatch::plots() == 3);
     return 0;
 }
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++totals.runs;
     fuzzdriver::ByteReader in(data, size);
     TestForm t;
-    t.Graph.ops.reserve(OpsReserved);
+    t.surface.ops.reserve(OpsReserved);
     fuzzdriver::FormDriver driver(t, in.byte());
     const long allocations = plotwatch::allocationsInPlots();
 

@@ -2,8 +2,8 @@
 #pragma once
 
 // Turns fuzz bytes into a sequence of the window's control events and runs
-// them through the handlers against a Form1 wired to fake controls. Bytes are
-// read from the front, one event after the other, so a seed file can be
+// them through the handlers against a state wired to fake controls. Bytes
+// are read from the front, one event after the other, so a seed file can be
 // written by hand (fuzz/corpus/makeseeds.py writes the seeds):
 //
 //   byte 0         options: bit 0 makes a program write of a check box raise
@@ -24,6 +24,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fuzzdriver {
 
@@ -78,36 +79,36 @@ inline constexpr std::array<std::string_view, 48> EdgeTexts{"",
                                                             "\u3000\uFF10\uFF0E\uFF15",
                                                             "\t\n\r\x01\x7F"};
 
-// The ten boxes the user can type into: Value(0..5), rangeText(0..1),
-// intervalText, intervalText2.
+// The ten boxes the user can type into: the six coefficient boxes, the two
+// domain ends, the coefficient step and the domain step.
 constexpr int TextBoxCount = 10;
 
-// Check boxes the user can click, in this order: rangeEnableCheck,
-// dispRangeCheck, remainOldCheck, maxMinCheck(0..1), remainMaxMinCheck(0..1).
+// Check boxes the user can click, in this order: domain in force, show the
+// domain, keep curves, show the maximum and the minimum, keep their trails.
 constexpr int CheckBoxCount = 7;
 
 enum class Kind : std::uint8_t {
-    Type,        // box, text, key: the text replaces the box's, then a key-down
-    ValueKey,    // index 0..5, key
-    RangeKey,    // index 0..1, key
-    Spin1,       // index 0..5, direction
-    Spin2,       // index 0..1, direction
-    RangeMove,   // direction
-    Check,       // box, value 0..2: the box takes the value, then its click
-    Init,        // the initialise button
-    Clear,       // the clear button
-    Density,     // slider position 1..10
-    Exit,        // the end button: the run stops
-    Repeat,      // count 1..256: the next event runs that many times
-    NearlyFull,  // gap 0..15: both trail counts become 9999 - gap
+    Type,             // box, text, key: the text replaces the box's, then a key
+    CoefficientKey,   // index 0..5, key
+    DomainEndKey,     // index 0..1, key
+    CoefficientStep,  // index 0..5, direction
+    DomainEndStep,    // index 0..1, direction
+    DomainShift,      // direction
+    Check,            // box, state 0..2: the box takes the state, then its click
+    Reset,            // the reset button
+    Clear,            // the clear button
+    Density,          // slider position 1..10
+    Exit,             // the end button: the run stops
+    Repeat,           // count 1..256: the next event runs that many times
+    NearlyFull,       // gap 0..15: both trails hold 9999 - gap points
     Kinds
 };
 
 // What the events did, for the checks after each one.
 struct Effects {
-    bool updated = false;  // updateCoefficients ran
-    int rangeWritten = 0;  // bit i: a domain spin rewrote rangeText(i)
-    int spunValue = -1;    // the Value box a spin press rewrote
+    bool updated = false;       // updateCoefficients ran
+    int domainEndsWritten = 0;  // bit i: a domain spin rewrote domain end i
+    int steppedBox = -1;        // the coefficient box a spin press rewrote
 };
 
 class ByteReader {
@@ -146,9 +147,9 @@ private:
 struct Event {
     Kind kind = Kind::Exit;
     int index = 0;
-    handlers::Press press = handlers::Press::Up;
-    std::int16_t keyCode = handlers::EnterKey;
-    std::int16_t value = 0;
+    handlers::Direction direction = handlers::Direction::Up;
+    bool enter = true;  // the key is Return or Enter, which the line edit reports
+    int value = 0;
     std::string text;
 };
 
@@ -178,16 +179,17 @@ inline std::string decodeText(ByteReader& in)
     }
 }
 
-// Even key bytes are Enter; odd ones are that key code (13 among them).
-inline std::int16_t decodeKey(ByteReader& in)
+// Even key bytes are Enter; odd ones are that key code, 13 the Enter key's.
+inline bool decodeEnter(ByteReader& in)
 {
+    constexpr std::uint8_t EnterKeyCode = 13;
     const std::uint8_t key = in.byte();
-    return key % 2 == 0 ? handlers::EnterKey : static_cast<std::int16_t>(key);
+    return key % 2 == 0 || key == EnterKeyCode;
 }
 
-inline handlers::Press decodePress(ByteReader& in)
+inline handlers::Direction decodeDirection(ByteReader& in)
 {
-    return in.byte() % 2 == 0 ? handlers::Press::Up : handlers::Press::Down;
+    return in.byte() % 2 == 0 ? handlers::Direction::Up : handlers::Direction::Down;
 }
 
 inline Event decodeEvent(ByteReader& in)
@@ -198,41 +200,41 @@ inline Event decodeEvent(ByteReader& in)
     case Kind::Type:
         e.index = in.byte() % TextBoxCount;
         e.text = decodeText(in);
-        e.keyCode = decodeKey(in);
+        e.enter = decodeEnter(in);
         break;
-    case Kind::ValueKey:
+    case Kind::CoefficientKey:
         e.index = in.byte() % 6;
-        e.keyCode = decodeKey(in);
+        e.enter = decodeEnter(in);
         break;
-    case Kind::RangeKey:
+    case Kind::DomainEndKey:
         e.index = in.byte() % 2;
-        e.keyCode = decodeKey(in);
+        e.enter = decodeEnter(in);
         break;
-    case Kind::Spin1:
+    case Kind::CoefficientStep:
         e.index = in.byte() % 6;
-        e.press = decodePress(in);
+        e.direction = decodeDirection(in);
         break;
-    case Kind::Spin2:
+    case Kind::DomainEndStep:
         e.index = in.byte() % 2;
-        e.press = decodePress(in);
+        e.direction = decodeDirection(in);
         break;
-    case Kind::RangeMove:
-        e.press = decodePress(in);
+    case Kind::DomainShift:
+        e.direction = decodeDirection(in);
         break;
     case Kind::Check:
         e.index = in.byte() % CheckBoxCount;
-        e.value = static_cast<std::int16_t>(in.byte() % 3);
+        e.value = in.byte() % 3;
         break;
     case Kind::Density:
-        e.value = static_cast<std::int16_t>(in.byte() % 10 + 1);
+        e.value = in.byte() % 10 + 1;
         break;
     case Kind::Repeat:
-        e.value = static_cast<std::int16_t>(in.byte() + 1);
+        e.value = in.byte() + 1;
         break;
     case Kind::NearlyFull:
-        e.value = static_cast<std::int16_t>(MarkCapacity - in.byte() % 16);
+        e.value = Trail::Capacity - in.byte() % 16;
         break;
-    case Kind::Init:
+    case Kind::Reset:
     case Kind::Clear:
     case Kind::Exit:
     case Kind::Kinds:
@@ -249,71 +251,69 @@ public:
     {
         if (options & 1) {
             for (int i = 0; i < 2; ++i)
-                t_.remainMaxMinCheck[i].onProgramChange = [this, i] {
-                    handlers::remainMaxMinCheckClick(t_.form, i);
+                t_.keepTrailChecks[i].onProgramChange = [this] {
+                    handlers::onKeepTrailToggled(t_.state, t_.plot);
                 };
         }
     }
 
-    void load() { handlers::formLoad(t_.form); }
+    void load() { handlers::onStart(t_.state, t_.plot); }
 
-    bool ended() const { return t_.program.ended; }
+    bool ended() const { return t_.programEnd.ended; }
 
     Effects apply(const Event& e)
     {
-        Form1& form = t_.form;
+        WindowState& state = t_.state;
+        PlotState& plot = t_.plot;
         Effects done;
         switch (e.kind) {
         case Kind::Type:
             box(e.index).setText(e.text);
-            if (e.index < 6) {
-                handlers::valueKeyDown(form, e.index, e.keyCode);
-                done.updated = e.keyCode == handlers::EnterKey;
-            } else if (e.index < 8) {
-                handlers::rangeTextKeyDown(form, e.index - 6, e.keyCode);
-            }
+            if (e.index < 6)
+                done.updated = enterCoefficient(e.index, e.enter);
+            else if (e.index < 8 && e.enter)
+                handlers::onDomainEndEntered(state, plot);
             break;
-        case Kind::ValueKey:
-            handlers::valueKeyDown(form, e.index, e.keyCode);
-            done.updated = e.keyCode == handlers::EnterKey;
+        case Kind::CoefficientKey:
+            done.updated = enterCoefficient(e.index, e.enter);
             break;
-        case Kind::RangeKey:
-            handlers::rangeTextKeyDown(form, e.index, e.keyCode);
+        case Kind::DomainEndKey:
+            if (e.enter)
+                handlers::onDomainEndEntered(state, plot);
             break;
-        case Kind::Spin1:
-            handlers::spin1Press(form, e.index, e.press);
+        case Kind::CoefficientStep:
+            handlers::onCoefficientStep(state, plot, e.index, e.direction);
             done.updated = true;
-            done.spunValue = e.index;
+            done.steppedBox = e.index;
             break;
-        case Kind::Spin2:
-            handlers::spin2Press(form, e.index, e.press);
-            done.rangeWritten = 1 << e.index;
+        case Kind::DomainEndStep:
+            handlers::onDomainEndStep(state, plot, e.index, e.direction);
+            done.domainEndsWritten = 1 << e.index;
             break;
-        case Kind::RangeMove:
-            handlers::rangeMoveSpinPress(form, e.press);
-            done.rangeWritten = 3;
+        case Kind::DomainShift:
+            handlers::onDomainShift(state, plot, e.direction);
+            done.domainEndsWritten = 3;
             break;
         case Kind::Check:
-            done.updated = click(e.index, e.value);
+            done.updated = click(e.index, static_cast<CheckState>(e.value));
             break;
-        case Kind::Init:
-            handlers::valueInitButtonClick(form);
+        case Kind::Reset:
+            handlers::onResetCoefficients(state, plot);
             done.updated = true;
             break;
         case Kind::Clear:
-            handlers::clearButtonClick(form);
+            handlers::onClear(state, plot);
             break;
         case Kind::Density:
-            t_.densityBar.value = e.value;
+            t_.densitySlider.position = e.value;
             break;
         case Kind::Exit:
-            handlers::exitButtonClick(form);
+            handlers::onExit(state);
             break;
         case Kind::NearlyFull:
-            // A shortcut to the states that thousands of plots reach: the
-            // rows keep the points recorded in them so far.
-            form.maxMarkCount = e.value;
-            form.minMarkCount = e.value;
+            // A shortcut to the states that thousands of plots reach.
+            fillTo(plot.trails.maximum, e.value);
+            fillTo(plot.trails.minimum, e.value);
             break;
         case Kind::Repeat:
         case Kind::Kinds:
@@ -323,40 +323,59 @@ public:
     }
 
 private:
+    // Enter in a coefficient box reaches its handler; another key does not.
+    bool enterCoefficient(int index, bool enter)
+    {
+        if (enter)
+            handlers::onCoefficientEntered(t_.state, t_.plot, index);
+        return enter;
+    }
+
+    // The trail then holds size points: those it held, repeated from its
+    // start as far as needed, or, of a longer trail, its first ones.
+    static void fillTo(Trail& trail, int size)
+    {
+        const std::vector<GraphPoint> held(trail.points().begin(), trail.points().end());
+        trail.clear();
+        for (std::size_t i = 0; i < static_cast<std::size_t>(size); ++i)
+            trail.record(held.empty() ? GraphPoint{} : held[i % held.size()]);
+    }
+
     FakeTextBox& box(int index)
     {
         if (index < 6)
-            return t_.Value[index];
+            return t_.coefficientBoxes[index];
         if (index < 8)
-            return t_.rangeText[index - 6];
-        return index == 8 ? t_.intervalText : t_.intervalText2;
+            return t_.domainEndBoxes[index - 6];
+        return index == 8 ? t_.coefficientStepBox : t_.domainStepBox;
     }
 
-    // The user's click leaves the box at the value (a click event follows
+    // The user's click leaves the box in the state (a click event follows
     // the new state), then its handler runs. Returns whether it updated.
-    bool click(int index, std::int16_t value)
+    bool click(int index, CheckState state)
     {
-        Form1& form = t_.form;
+        WindowState& s = t_.state;
+        PlotState& plot = t_.plot;
         switch (index) {
         case 0:
-            t_.rangeEnableCheck.value = value;
-            handlers::rangeEnableCheckClick(form);
+            t_.domainInForceCheck.state = state;
+            handlers::onDomainInForceToggled(s, plot);
             return true;
         case 1:
-            t_.dispRangeCheck.value = value;  // no handler: read at the next drawing
+            t_.showDomainCheck.state = state;  // no handler: read at the next drawing
             return false;
         case 2:
-            t_.remainOldCheck.value = value;
-            handlers::remainOldCheckClick(form);
+            t_.keepCurvesCheck.state = state;
+            handlers::onKeepCurvesToggled(s, plot);
             return true;
         case 3:
         case 4:
-            t_.maxMinCheck[index - 3].value = value;
-            handlers::maxMinCheckClick(form, index - 3);
+            t_.showExtremeChecks[index - 3].state = state;
+            handlers::onShowExtremeToggled(s, plot, index - 3);
             return true;
         default:
-            t_.remainMaxMinCheck[index - 5].value = value;
-            handlers::remainMaxMinCheckClick(form, index - 5);
+            t_.keepTrailChecks[index - 5].state = state;
+            handlers::onKeepTrailToggled(s, plot);
             return true;
         }
     }
@@ -393,31 +412,33 @@ inline bool writtenByProgram(std::string_view text)
 // The row updateCoefficients wrote holds the program's texts.
 inline bool otherRowWritten(const TestForm& t)
 {
-    if (t.form.generalMode != 0) {
-        if (t.Value[3].text == " 0" && t.Value[4].text == "\u00D7" && t.Value[5].text == "\u00D7")
+    const auto& boxes = t.coefficientBoxes;
+    if (t.state.generalRowIsSource) {
+        if (boxes[3].contents == " 0" && boxes[4].contents == "\u00D7"
+            && boxes[5].contents == "\u00D7")
             return true;
-        return writtenByProgram(t.Value[3].text) && writtenByProgram(t.Value[4].text)
-               && writtenByProgram(t.Value[5].text);
+        return writtenByProgram(boxes[3].contents) && writtenByProgram(boxes[4].contents)
+               && writtenByProgram(boxes[5].contents);
     }
-    return writtenByProgram(t.Value[0].text) && writtenByProgram(t.Value[1].text)
-           && writtenByProgram(t.Value[2].text);
+    return writtenByProgram(boxes[0].contents) && writtenByProgram(boxes[1].contents)
+           && writtenByProgram(boxes[2].contents);
 }
 
-// The checks on the state record and the boxes after every event.
+// The checks on the state and the boxes after every event.
 inline void checkState(const TestForm& t, const Effects& done)
 {
-    const Form1& form = t.form;
-    FUZZ_CHECK(form.maxMarkCount >= 0 && form.maxMarkCount <= MarkCapacity);
-    FUZZ_CHECK(form.minMarkCount >= 0 && form.minMarkCount <= MarkCapacity);
-    FUZZ_CHECK(form.gridUnit >= -3276 && form.gridUnit <= -1);
-    FUZZ_CHECK(form.controls.Graph->settings().drawWidth == 1);
+    const PlotState& plot = t.plot;
+    FUZZ_CHECK(plot.trails.maximum.points().size() <= Trail::Capacity);
+    FUZZ_CHECK(plot.trails.minimum.points().size() <= Trail::Capacity);
+    FUZZ_CHECK(plot.gridUnit >= -3276 && plot.gridUnit <= -1);
+    FUZZ_CHECK(plot.surface->settings().penWidth == 1);
     if (done.updated)
         FUZZ_CHECK(otherRowWritten(t));
-    if (done.spunValue >= 0)
-        FUZZ_CHECK(writtenByProgram(t.Value[done.spunValue].text));
+    if (done.steppedBox >= 0)
+        FUZZ_CHECK(writtenByProgram(t.coefficientBoxes[done.steppedBox].contents));
     for (int i = 0; i < 2; ++i)
-        if (done.rangeWritten & (1 << i))
-            FUZZ_CHECK(writtenByProgram(t.rangeText[i].text));
+        if (done.domainEndsWritten & (1 << i))
+            FUZZ_CHECK(writtenByProgram(t.domainEndBoxes[i].contents));
 }
 
 }  // namespace fuzzdriver

@@ -7,7 +7,8 @@
 
 #include <cstddef>
 
-struct Form1;
+struct PlotState;
+struct WindowState;
 
 namespace {
 
@@ -36,22 +37,26 @@ struct InPlot {
 
 }  // namespace
 
-// The mangled names of plotCurve(Form1&) and drawBackground(Form1&); the
-// linker sends every reference to them here and names the originals
-// __real_<name>.
-extern "C" void __real__Z9plotCurveR5Form1(Form1& form);
-extern "C" void __real__Z14drawBackgroundR5Form1(Form1& form);
+// The mangled names of plotCurve(const WindowState&, PlotState&) and
+// drawBackground(const WindowState&, PlotState&); the linker sends every
+// reference to them here and names the originals __real_<name>.
+extern "C" void __real__Z9plotCurveRK11WindowStateR9PlotState(const WindowState& state,
+                                                              PlotState& plot);
+extern "C" void __real__Z14drawBackgroundRK11WindowStateR9PlotState(const WindowState& state,
+                                                                    PlotState& plot);
 
-extern "C" void __wrap__Z9plotCurveR5Form1(Form1& form)
+extern "C" void __wrap__Z9plotCurveRK11WindowStateR9PlotState(const WindowState& state,
+                                                              PlotState& plot)
 {
     InPlot watch;
-    __real__Z9plotCurveR5Form1(form);
+    __real__Z9plotCurveRK11WindowStateR9PlotState(state, plot);
 }
 
-extern "C" void __wrap__Z14drawBackgroundR5Form1(Form1& form)
+extern "C" void __wrap__Z14drawBackgroundRK11WindowStateR9PlotState(const WindowState& state,
+                                                                    PlotState& plot)
 {
     InPlot watch;
-    __real__Z14drawBackgroundR5Form1(form);
+    __real__Z14drawBackgroundRK11WindowStateR9PlotState(state, plot);
 }
 
 namespace plotwatch {

@@ -47,23 +47,23 @@ public:
     CheckedRaster(QSize size, qreal ratio) : RasterSurface(size, ratio), ratio_(ratio) {}
 
 protected:
-    void drawLine(float x1, float y1, float x2, float y2) override
+    void paintLine(float x1, float y1, float x2, float y2) override
     {
         if (allFinite(x1, y1, x2, y2))
-            return RasterSurface::drawLine(x1, y1, x2, y2);
-        untouchedBy([&] { RasterSurface::drawLine(x1, y1, x2, y2); });
+            return RasterSurface::paintLine(x1, y1, x2, y2);
+        untouchedBy([&] { RasterSurface::paintLine(x1, y1, x2, y2); });
     }
-    void drawBox(float x1, float y1, float x2, float y2) override
+    void paintBox(float x1, float y1, float x2, float y2) override
     {
         if (!std::isnan(x1) && !std::isnan(y1) && !std::isnan(x2) && !std::isnan(y2))
-            return RasterSurface::drawBox(x1, y1, x2, y2);
-        untouchedBy([&] { RasterSurface::drawBox(x1, y1, x2, y2); });
+            return RasterSurface::paintBox(x1, y1, x2, y2);
+        untouchedBy([&] { RasterSurface::paintBox(x1, y1, x2, y2); });
     }
-    void drawCircle(float x, float y, float r) override
+    void paintCircle(float x, float y, float r) override
     {
         if (allFinite(x, y, r) && reachesImage(x, y, r))
-            return RasterSurface::drawCircle(x, y, r);
-        untouchedBy([&] { RasterSurface::drawCircle(x, y, r); });
+            return RasterSurface::paintCircle(x, y, r);
+        untouchedBy([&] { RasterSurface::paintCircle(x, y, r); });
     }
 
 private:
@@ -82,7 +82,7 @@ private:
         const double scale = ratio_ / TwipsPerPixel;
         const double cx = (static_cast<double>(x) - frame().left) * scale;
         const double cy = (static_cast<double>(y) - frame().top) * scale;
-        const double pen = std::max<double>(settings().drawWidth, 1) * ratio_;
+        const double pen = std::max<double>(settings().penWidth, 1) * ratio_;
         const double reach = std::fabs(r) * scale + pen + 8;
         const double w = image().width();
         const double h = image().height();
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool plain = (options & 8) != 0;
     if (plain)
         raster.setCircleMode(RasterSurface::CircleMode::Plain);
-    t.form.controls.Graph = &raster;
+    t.plot.surface = &raster;
     const QSize imageSize = raster.image().size();
     fuzzdriver::FormDriver driver(t, options);
 

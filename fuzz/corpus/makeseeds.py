@@ -13,16 +13,18 @@ import struct
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-(TYPE, VALUE_KEY, RANGE_KEY, SPIN1, SPIN2, RANGE_MOVE, CHECK, INIT, CLEAR, DENSITY,
- EXIT, REPEAT, NEARLY_FULL) = range(13)
+(TYPE, COEFFICIENT_KEY, DOMAIN_END_KEY, COEFFICIENT_STEP, DOMAIN_END_STEP, DOMAIN_SHIFT, CHECK,
+ RESET, CLEAR, DENSITY, EXIT, REPEAT, NEARLY_FULL) = range(13)
 ENTER, TAB = 0, 9  # even key bytes are Enter
 UP, DOWN = 0, 1
-# Text boxes: Value(0..5), rangeText(0..1), intervalText, intervalText2.
-INTERVAL, INTERVAL2 = 8, 9
-RANGE0, RANGE1 = 6, 7
-# Check boxes: rangeEnableCheck, dispRangeCheck, remainOldCheck,
-# maxMinCheck(0..1), remainMaxMinCheck(0..1).
-RANGE_ENABLE, DISP_RANGE, REMAIN_OLD, MAXMIN0, MAXMIN1, REMAIN0, REMAIN1 = range(7)
+# Text boxes: the six coefficient boxes 0..5, the two domain ends, the
+# coefficient step and the domain step.
+COEFFICIENT_STEP_BOX, DOMAIN_STEP_BOX = 8, 9
+DOMAIN_LEFT, DOMAIN_RIGHT = 6, 7
+# Check boxes: domain in force, show the domain, keep curves, show the
+# maximum and the minimum, keep their trails.
+(DOMAIN_IN_FORCE, SHOW_DOMAIN, KEEP_CURVES, SHOW_MAXIMUM, SHOW_MINIMUM, KEEP_MAXIMUM,
+ KEEP_MINIMUM) = range(7)
 
 
 class Encoded(bytes):
@@ -48,12 +50,12 @@ def type_in(box, s, key=ENTER):
     return bytes([TYPE, box]) + body + bytes([key])
 
 
-def spin1(index, direction=UP):
-    return bytes([SPIN1, index, direction])
+def coefficient_step(index, direction=UP):
+    return bytes([COEFFICIENT_STEP, index, direction])
 
 
-def spin2(index, direction=UP):
-    return bytes([SPIN2, index, direction])
+def domain_end_step(index, direction=UP):
+    return bytes([DOMAIN_END_STEP, index, direction])
 
 
 def check(box, value):
@@ -64,44 +66,51 @@ def repeat(times, event):
     return bytes([REPEAT, times - 1]) + event
 
 
-DOMAIN_SHOWN = check(RANGE_ENABLE, 1) + check(DISP_RANGE, 1)
-MARKERS = check(MAXMIN0, 1) + check(MAXMIN1, 1) + check(REMAIN0, 1) + check(REMAIN1, 1)
+DOMAIN_SHOWN = check(DOMAIN_IN_FORCE, 1) + check(SHOW_DOMAIN, 1)
+MARKERS = (check(SHOW_MAXIMUM, 1) + check(SHOW_MINIMUM, 1) + check(KEEP_MAXIMUM, 1)
+           + check(KEEP_MINIMUM, 1))
 
 EVENTS = {
     "start": b"\x00",
     "enter-a-2": b"\x00" + type_in(0, "2"),
     "tiny-a-huge-b": b"\x00" + MARKERS + type_in(0, "1e-300", TAB) + type_in(1, "1e300"),
     "huge-a-vertex-row": b"\x00" + MARKERS + type_in(3, "1e300"),
-    "huge-steps": b"\x00" + type_in(INTERVAL, "1e308", TAB) + repeat(20, spin1(0))
-                  + repeat(20, spin1(4, DOWN)),
-    "domain-nan": b"\x00" + DOMAIN_SHOWN + MARKERS + type_in(RANGE0, "nan"),
-    "domain-infinite": b"\x00" + DOMAIN_SHOWN + MARKERS + type_in(RANGE1, "1e999")
-                       + type_in(RANGE0, "-1e999"),
-    "domain-huge-move": b"\x00" + DOMAIN_SHOWN + type_in(INTERVAL2, "1e308", TAB)
-                        + repeat(12, bytes([RANGE_MOVE, UP])) + repeat(6, spin2(0, DOWN)),
-    "domain-reversed": b"\x00" + DOMAIN_SHOWN + MARKERS + type_in(RANGE0, "5")
-                       + type_in(RANGE1, "-5"),
-    "full-trails": b"\x00" + MARKERS + bytes([NEARLY_FULL, 3]) + type_in(INTERVAL, "0.7", TAB)
-                   + repeat(8, spin1(4)) + repeat(8, spin1(3, DOWN)),
-    "keep-previous": b"\x00" + check(REMAIN_OLD, 1) + repeat(10, spin1(2)) + bytes([CLEAR])
-                     + check(REMAIN_OLD, 0),
+    "huge-steps": b"\x00" + type_in(COEFFICIENT_STEP_BOX, "1e308", TAB)
+                  + repeat(20, coefficient_step(0)) + repeat(20, coefficient_step(4, DOWN)),
+    "domain-nan": b"\x00" + DOMAIN_SHOWN + MARKERS + type_in(DOMAIN_LEFT, "nan"),
+    "domain-infinite": b"\x00" + DOMAIN_SHOWN + MARKERS + type_in(DOMAIN_RIGHT, "1e999")
+                       + type_in(DOMAIN_LEFT, "-1e999"),
+    "domain-huge-move": b"\x00" + DOMAIN_SHOWN + type_in(DOMAIN_STEP_BOX, "1e308", TAB)
+                        + repeat(12, bytes([DOMAIN_SHIFT, UP]))
+                        + repeat(6, domain_end_step(0, DOWN)),
+    "domain-reversed": b"\x00" + DOMAIN_SHOWN + MARKERS + type_in(DOMAIN_LEFT, "5")
+                       + type_in(DOMAIN_RIGHT, "-5"),
+    "full-trails": b"\x00" + MARKERS + bytes([NEARLY_FULL, 3])
+                   + type_in(COEFFICIENT_STEP_BOX, "0.7", TAB) + repeat(8, coefficient_step(4))
+                   + repeat(8, coefficient_step(3, DOWN)),
+    "keep-previous": b"\x00" + check(KEEP_CURVES, 1) + repeat(10, coefficient_step(2))
+                     + bytes([CLEAR]) + check(KEEP_CURVES, 0),
     "greyed-boxes": b"\x00" + b"".join(check(box, 2) for box in range(7)),
-    "densities": b"\x00" + b"".join(bytes([DENSITY, d]) + spin1(1) for d in range(10)),
-    "long-paste": b"\x00" + type_in(3, paste(7, 10000)) + type_in(INTERVAL, paste(9, 500), TAB)
-                  + spin1(5),
+    "densities": b"\x00" + b"".join(bytes([DENSITY, d]) + coefficient_step(1) for d in range(10)),
+    "long-paste": b"\x00" + type_in(3, paste(7, 10000))
+                  + type_in(COEFFICIENT_STEP_BOX, paste(9, 500), TAB) + coefficient_step(5),
     "full-width": b"\x00" + type_in(0, "\uff12\uff0e\uff15") + type_in(1, "\uff0d\uff13"),
-    "control-chars": b"\x00" + type_in(2, b"\x01\x7f\t\r\n\x00") + type_in(RANGE0, b"\x1b\x08"),
+    "control-chars": b"\x00" + type_in(2, b"\x01\x7f\t\r\n\x00")
+                     + type_in(DOMAIN_LEFT, b"\x1b\x08"),
     "not-utf8": b"\x00" + type_in(0, b"\xff\xfe5\xc3") + type_in(4, b"\xe2\x88"),
-    "nested-clicks": b"\x01" + check(MAXMIN0, 1) + check(MAXMIN0, 0) + check(MAXMIN1, 1)
-                     + check(REMAIN1, 1),
-    "init-clear-exit": b"\x00" + MARKERS + bytes([INIT, CLEAR, INIT, EXIT]) + spin1(0),
-    "cross-in-vertex": b"\x00" + type_in(0, "0") + spin1(4) + bytes([VALUE_KEY, 5, ENTER]),
+    "nested-clicks": b"\x01" + check(SHOW_MAXIMUM, 1) + check(SHOW_MAXIMUM, 0)
+                     + check(SHOW_MINIMUM, 1) + check(KEEP_MINIMUM, 1),
+    "init-clear-exit": b"\x00" + MARKERS + bytes([RESET, CLEAR, RESET, EXIT])
+                       + coefficient_step(0),
+    "cross-in-vertex": b"\x00" + type_in(0, "0") + coefficient_step(4)
+                       + bytes([COEFFICIENT_KEY, 5, ENTER]),
     "nan-coefficient": b"\x00" + MARKERS + type_in(1, double_text(float("nan")))
                        + type_in(0, double_text(-5e-324)),
-    "blank-texts": b"\x00" + type_in(0, "") + type_in(3, "   ") + type_in(INTERVAL, "-.", TAB)
-                   + spin1(3) + type_in(RANGE1, "\u00d7"),
+    "blank-texts": b"\x00" + type_in(0, "") + type_in(3, "   ")
+                   + type_in(COEFFICIENT_STEP_BOX, "-.", TAB) + coefficient_step(3)
+                   + type_in(DOMAIN_RIGHT, "\u00d7"),
     "ratio-2": b"\x04" + MARKERS + type_in(0, "0.05"),
-    "ratio-1.25-plain-circles": b"\x0a" + MARKERS + bytes([NEARLY_FULL, 0]) + spin1(0),
+    "ratio-1.25-plain-circles": b"\x0a" + MARKERS + bytes([NEARLY_FULL, 0]) + coefficient_step(0),
 }
 
 NUMBERTEXT = {

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "markers/extremes.h"
 
+#include "markers/trail.h"
 #include "model/domain.h"
-#include "model/form1.h"
 #include "model/quadratic.h"
-#include "surface/colours.h"
-#include "surface/frame.h"
+#include "model/windowstate.h"
+#include "plotframe/colours.h"
+#include "plotframe/plotframe.h"
 #include "surface/surface.h"
 
 #include <array>
@@ -28,27 +29,30 @@ constexpr int LeftEnd = 0;
 constexpr int RightEnd = 1;
 constexpr int Vertex = 2;
 
-Candidate computedAt(const Form1& form, double x) { return {x, quadraticAt(form, x), true}; }
+Candidate computedAt(const WindowState& state, double x)
+{
+    return {x, quadraticAt(state, x), true};
+}
 
-Candidates findCandidates(const Form1& form, const Domain& domain)
+Candidates findCandidates(const WindowState& state, const Domain& domain)
 {
     Candidates candidates{};
     if (domain.inForce) {
-        candidates[LeftEnd] = computedAt(form, domain.x0);
-        candidates[RightEnd] = computedAt(form, domain.x1);
+        candidates[LeftEnd] = computedAt(state, domain.x0);
+        candidates[RightEnd] = computedAt(state, domain.x1);
     }
-    if (form.coefA != 0)
-        candidates[Vertex] = computedAt(form, (-form.coefB / form.coefA) / 2);
+    if (state.coefA != 0)
+        candidates[Vertex] = computedAt(state, (-state.coefB / state.coefA) / 2);
     return candidates;
 }
 
 // The search over the domain: start at the left end and take a later
 // candidate only when it beats the result strictly.
 template <typename Beats>
-double searchDomain(const Form1& form, double yL, double yR, double yv, double xv, bool hasVertex,
-                    Beats beats)
+double searchDomain(const WindowState& state, double yL, double yR, double yv, double xv,
+                    bool hasVertex, Beats beats)
 {
-    const Domain domain = readDomain(form.controls);
+    const Domain domain = readDomain(state.controls);
     double result = yL;
     if (beats(yR, result))
         result = yR;
@@ -57,69 +61,60 @@ double searchDomain(const Form1& form, double yL, double yR, double yv, double x
     return result;
 }
 
-double domainExtreme(const Form1& form, const Candidates& c, bool maximum)
+double domainExtreme(const WindowState& state, const Candidates& c, bool maximum)
 {
     const Candidate& v = c[Vertex];
-    return maximum ? findMaximum(form, c[LeftEnd].y, c[RightEnd].y, v.y, v.x, v.computed)
-                   : findMinimum(form, c[LeftEnd].y, c[RightEnd].y, v.y, v.x, v.computed);
+    return maximum ? findMaximum(state, c[LeftEnd].y, c[RightEnd].y, v.y, v.x, v.computed)
+                   : findMinimum(state, c[LeftEnd].y, c[RightEnd].y, v.y, v.x, v.computed);
 }
 
 // Circles every computed candidate whose value equals the extreme and
 // returns the x of the last of them, or markedX when none matches.
-double markMatches(Surface& graph, const Candidates& candidates, double extreme, double markedX,
-                   std::int16_t u)
+double markMatches(const PlotFrame& frame, const Candidates& candidates, double extreme,
+                   double markedX)
 {
-    const float radius = frame::markerRadius(u);
     for (const Candidate& candidate : candidates) {
         if (candidate.computed && candidate.y == extreme) {
-            graph.Circle(-candidate.x * u, candidate.y * u, radius);
+            frame.drawMarker({candidate.x, candidate.y});
             markedX = candidate.x;
         }
     }
     return markedX;
 }
 
-void record(MarkTable& marks, std::int16_t& count, double x, double y)
+void setMarkerColor(Surface& surface, Rgb color)
 {
-    if (count >= MarkCapacity)
-        return;
-    ++count;
-    marks[count][1] = x;
-    marks[count][2] = y;
-}
-
-void setMarkerColor(Surface& graph, Rgb color)
-{
-    graph.setForeColor(color);
-    graph.setFillStyle(SurfaceSettings::SolidStyle);
-    graph.setFillColor(color);
+    surface.setPenColor(color);
+    surface.setFilled(true);
+    surface.setFillColor(color);
 }
 
 }  // namespace
 
-double findMinimum(const Form1& form, double yL, double yR, double yv, double xv, bool hasVertex)
+double findMinimum(const WindowState& state, double yL, double yR, double yv, double xv,
+                   bool hasVertex)
 {
-    return searchDomain(form, yL, yR, yv, xv, hasVertex, std::less<double>{});
+    return searchDomain(state, yL, yR, yv, xv, hasVertex, std::less<double>{});
 }
 
-double findMaximum(const Form1& form, double yL, double yR, double yv, double xv, bool hasVertex)
+double findMaximum(const WindowState& state, double yL, double yR, double yv, double xv,
+                   bool hasVertex)
 {
-    return searchDomain(form, yL, yR, yv, xv, hasVertex, std::greater<double>{});
+    return searchDomain(state, yL, yR, yv, xv, hasVertex, std::greater<double>{});
 }
 
-void markExtremes(Form1& form)
+void markExtremes(const WindowState& state, const PlotFrame& frame, Trails& trails)
 {
-    const FormControls& controls = form.controls;
-    Surface& graph = *controls.Graph;
+    const Controls& controls = state.controls;
     const Domain domain = readDomain(controls);
-    const Candidates candidates = findCandidates(form, domain);
-    const double a = form.coefA;
+    const Candidates candidates = findCandidates(state, domain);
+    const double a = state.coefA;
 
     double maxY = UnsetValue;
     double minY = UnsetValue;
     if (domain.inForce) {
-        minY = domainExtreme(form, candidates, false);
-        maxY = domainExtreme(form, candidates, true);
+        minY = domainExtreme(state, candidates, false);
+        maxY = domainExtreme(state, candidates, true);
     } else if (a < 0) {
         maxY = candidates[Vertex].y;
     } else if (a > 0) {
@@ -129,16 +124,16 @@ void markExtremes(Form1& form)
     }
 
     double markedX = 0;
-    if (controls.maxMinCheck[0]->Value() != 0 && (domain.inForce || !(a > 0))) {
-        setMarkerColor(graph, colours::Maximum);
-        markedX = markMatches(graph, candidates, maxY, markedX, form.gridUnit);
-        record(form.maxMarks, form.maxMarkCount, markedX, maxY);
+    if (controls.showExtremeChecks[Extreme::Maximum]->isChecked() && (domain.inForce || !(a > 0))) {
+        setMarkerColor(frame.surface(), colours::Maximum);
+        markedX = markMatches(frame, candidates, maxY, markedX);
+        trails.maximum.record({markedX, maxY});
     }
     if (!domain.inForce && a < 0)
         return;
-    if (controls.maxMinCheck[1]->Value() != 0) {
-        setMarkerColor(graph, colours::Minimum);
-        markedX = markMatches(graph, candidates, minY, markedX, form.gridUnit);
-        record(form.minMarks, form.minMarkCount, markedX, minY);
+    if (controls.showExtremeChecks[Extreme::Minimum]->isChecked()) {
+        setMarkerColor(frame.surface(), colours::Minimum);
+        markedX = markMatches(frame, candidates, minY, markedX);
+        trails.minimum.record({markedX, minY});
     }
 }

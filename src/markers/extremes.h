@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-struct Form1;
+class PlotFrame;
+struct Trails;
+struct WindowState;
 
 // Finds the maximum and the minimum of f, over the domain while it is in
 // force (its two ends and the vertex when it lies inside), otherwise at the
@@ -13,12 +15,14 @@ struct Form1;
 // never computed (the vertex of a straight line) takes no part. A straight
 // line without a domain marks nothing. The pen colour and fill of the last
 // step that ran stay on the surface.
-void markExtremes(Form1& form);
+void markExtremes(const WindowState& state, const PlotFrame& frame, Trails& trails);
 
 // The smallest of yL, yR and, when x0 <= xv <= x1 and the vertex was
 // computed, yv; x0, x1 are read from the domain boxes. Only strictly smaller
 // values replace the left end's, so ties keep the earlier candidate.
-double findMinimum(const Form1& form, double yL, double yR, double yv, double xv, bool hasVertex);
+double findMinimum(const WindowState& state, double yL, double yR, double yv, double xv,
+                   bool hasVertex);
 
 // As findMinimum, with the largest value.
-double findMaximum(const Form1& form, double yL, double yR, double yv, double xv, bool hasVertex);
+double findMaximum(const WindowState& state, double yL, double yR, double yv, double xv,
+                   bool hasVertex);

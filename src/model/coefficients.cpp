@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/coefficients.h"
 
-#include "model/form1.h"
 #include "model/numbertext.h"
+#include "model/windowstate.h"
 
 namespace {
 
@@ -10,54 +10,55 @@ namespace {
 constexpr const char* NoVertexA = " 0";
 constexpr const char* NoVertex = "\u00D7";
 
-double readBox(const Form1& form, int index)
+double readBox(const WindowState& state, int index)
 {
-    return readNumber(form.controls.Value[index]->Text());
+    return readNumber(state.controls.coefficientBoxes[index]->text());
 }
 
-void writeBox(Form1& form, int index, double value)
+void writeBox(WindowState& state, int index, double value)
 {
-    form.controls.Value[index]->setText(formatNumber(value));
+    state.controls.coefficientBoxes[index]->setText(formatNumber(value));
 }
 
-void generalToVertex(Form1& form)
+void generalToVertex(WindowState& state)
 {
-    form.coefA = readBox(form, 0);
-    form.coefB = readBox(form, 1);
-    form.coefC = readBox(form, 2);
-    if (form.coefA != 0) {
-        form.coefP = (-form.coefB) / (2 * form.coefA);
-        form.coefQ = -(form.coefB * form.coefB - (4 * form.coefA) * form.coefC) / (4 * form.coefA);
-        writeBox(form, 3, form.coefA);
-        writeBox(form, 4, form.coefP);
-        writeBox(form, 5, form.coefQ);
+    state.coefA = readBox(state, 0);
+    state.coefB = readBox(state, 1);
+    state.coefC = readBox(state, 2);
+    if (state.coefA != 0) {
+        state.coefP = (-state.coefB) / (2 * state.coefA);
+        state.coefQ = -(state.coefB * state.coefB - (4 * state.coefA) * state.coefC)
+                      / (4 * state.coefA);
+        writeBox(state, 3, state.coefA);
+        writeBox(state, 4, state.coefP);
+        writeBox(state, 5, state.coefQ);
     } else {
-        form.controls.Value[3]->setText(NoVertexA);
-        form.controls.Value[4]->setText(NoVertex);
-        form.controls.Value[5]->setText(NoVertex);
+        state.controls.coefficientBoxes[3]->setText(NoVertexA);
+        state.controls.coefficientBoxes[4]->setText(NoVertex);
+        state.controls.coefficientBoxes[5]->setText(NoVertex);
     }
 }
 
-void vertexToGeneral(Form1& form)
+void vertexToGeneral(WindowState& state)
 {
-    form.coefA = readBox(form, 3);
-    form.coefP = readBox(form, 4);
-    form.coefQ = readBox(form, 5);
-    form.coefB = ((-form.coefP) * 2) * form.coefA;
-    form.coefC = ((form.coefA * form.coefP) * form.coefP) + form.coefQ;
-    writeBox(form, 0, form.coefA);
-    writeBox(form, 1, form.coefB);
-    writeBox(form, 2, form.coefC);
+    state.coefA = readBox(state, 3);
+    state.coefP = readBox(state, 4);
+    state.coefQ = readBox(state, 5);
+    state.coefB = ((-state.coefP) * 2) * state.coefA;
+    state.coefC = ((state.coefA * state.coefP) * state.coefP) + state.coefQ;
+    writeBox(state, 0, state.coefA);
+    writeBox(state, 1, state.coefB);
+    writeBox(state, 2, state.coefC);
 }
 
 }  // namespace
 
-void updateCoefficients(Form1& form)
+void updateCoefficients(WindowState& state)
 {
-    if (form.generalMode != 0)
-        generalToVertex(form);
+    if (state.generalRowIsSource)
+        generalToVertex(state);
     else
-        vertexToGeneral(form);
-    for (TextBox* box : form.controls.Value)
-        box->Refresh();
+        vertexToGeneral(state);
+    for (TextBox* box : state.controls.coefficientBoxes)
+        box->repaint();
 }

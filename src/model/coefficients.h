@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-struct Form1;
+struct WindowState;
 
-// Reads the source row of coefficient boxes chosen by generalMode, stores the
+// Reads the source row of coefficient boxes (generalRowIsSource), stores the
 // coefficients, computes the other form and writes it into the other row,
 // then repaints all six boxes. The source row is never rewritten. A general
 // form with a = 0 has no vertex: the vertex row then shows " 0", "×", "×"
 // and coefP, coefQ keep their values.
-void updateCoefficients(Form1& form);
+void updateCoefficients(WindowState& state);

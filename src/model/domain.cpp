@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/domain.h"
 
-#include "model/form1.h"
 #include "model/numbertext.h"
+#include "model/windowstate.h"
 
-Domain readDomain(const FormControls& controls)
+Domain readDomain(const Controls& controls)
 {
-    return {readNumber(controls.rangeText[0]->Text()), readNumber(controls.rangeText[1]->Text()),
-            controls.rangeEnableCheck->Value() != 0};
+    return {readNumber(controls.domainEndBoxes[0]->text()),
+            readNumber(controls.domainEndBoxes[1]->text()),
+            controls.domainInForceCheck->isChecked()};
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/form1.h"
+#include "model/windowstate.h"
 
 // f(x) = a·x² + b·x + c with the stored coefficients, always evaluated in
 // this order of operations so the curve and the markers agree to the bit.
-inline double quadraticAt(const Form1& form, double x)
+inline double quadraticAt(const WindowState& state, double x)
 {
-    return (form.coefA * x) * x + form.coefB * x + form.coefC;
+    return (state.coefA * x) * x + state.coefB * x + state.coefC;
 }

@@ -2,9 +2,10 @@
 #include "plot/background.h"
 
 #include "model/domain.h"
-#include "model/form1.h"
-#include "surface/colours.h"
-#include "surface/frame.h"
+#include "model/windowstate.h"
+#include "plot/plotstate.h"
+#include "plotframe/colours.h"
+#include "plotframe/plotframe.h"
 #include "surface/surface.h"
 
 #include <algorithm>
@@ -12,87 +13,71 @@
 
 namespace {
 
-std::int16_t times(int factor, std::int16_t u) { return static_cast<std::int16_t>(factor * u); }
+using plotframe::GridExtent;
 
-// u = ScaleLeft / 11, rounded to the nearest integer with ties to even, kept
-// within the range where the frame's 16-bit products cannot overflow.
-std::int16_t gridUnitFor(float scaleLeft)
+// The left edge over 11, rounded to the nearest integer with ties to even,
+// and no smaller than SmallestGridUnit.
+int gridUnitFor(float left)
 {
-    const double u = std::nearbyint(static_cast<double>(scaleLeft) / frame::HalfWidthUnits);
-    if (!(u >= frame::SmallestGridUnit))  // also catches NaN
-        return frame::SmallestGridUnit;
-    return static_cast<std::int16_t>(std::min(u, 0.0));
+    const double u = std::nearbyint(static_cast<double>(left) / plotframe::HalfWidthUnits);
+    if (!(u >= plotframe::SmallestGridUnit))  // also catches NaN
+        return plotframe::SmallestGridUnit;
+    return static_cast<int>(std::min(u, 0.0));
 }
 
-void centreOrigin(Surface& graph)
+void centreOrigin(Surface& surface)
 {
-    graph.setScaleLeft(-graph.ScaleWidth() / 2);
-    graph.setScaleTop(-graph.ScaleHeight() / 2);
+    surface.moveFrameTo(-surface.frame().width / 2, -surface.frame().height / 2);
 }
 
-// The two band boxes only ever hold 0 or 1; the test is their bitwise AND.
-bool bandShown(const FormControls& controls)
+void drawBand(const Domain& domain, const PlotFrame& frame)
 {
-    return (controls.rangeEnableCheck->Value() & controls.dispRangeCheck->Value()) != 0;
+    Surface& surface = frame.surface();
+    surface.setPenStyle(PenStyle::Solid);
+    surface.setPenColor(colours::Band);
+    surface.setFillColor(colours::Band);
+    surface.setFilled(true);
+    frame.drawBox({domain.x0, GridExtent}, {domain.x1, -GridExtent});
 }
 
-void drawBand(const Form1& form, Surface& graph)
+void drawAxes(const PlotFrame& frame)
 {
-    const Domain domain = readDomain(form.controls);
-    const std::int16_t u = form.gridUnit;
-    graph.setDrawStyle(SurfaceSettings::SolidStyle);
-    graph.setForeColor(colours::Band);
-    graph.setFillColor(colours::Band);
-    graph.setFillStyle(SurfaceSettings::SolidStyle);
-    graph.LineBox(-domain.x0 * u, times(frame::GridExtent, u), -domain.x1 * u,
-                  times(-frame::GridExtent, u));
+    frame.surface().setPenStyle(PenStyle::Solid);
+    frame.surface().setPenColor(colours::Axis);
+    frame.drawLine({0, GridExtent}, {0, -GridExtent});
+    frame.drawLine({-GridExtent, 0}, {GridExtent, 0});
 }
 
-void drawAxes(Surface& graph, std::int16_t u)
+// The vertical lines from right to left, each followed by a horizontal one
+// from the bottom up.
+void drawGrid(const PlotFrame& frame)
 {
-    const std::int16_t edge = times(frame::GridExtent, u);
-    graph.setDrawStyle(SurfaceSettings::SolidStyle);
-    graph.setForeColor(colours::Axis);
-    graph.Line(0, edge, 0, -edge);
-    graph.Line(edge, 0, -edge, 0);
-}
-
-void drawGrid(Surface& graph, std::int16_t u)
-{
-    const std::int16_t edge = times(frame::GridExtent, u);
-    graph.setDrawStyle(SurfaceSettings::DottedStyle);
-    for (int i = -frame::GridLineLast; i <= frame::GridLineLast; ++i) {
-        const std::int16_t t = times(i, u);
-        graph.Line(t, edge, t, times(-frame::GridExtent, u));
-        graph.Line(edge, t, times(-frame::GridExtent, u), t);
+    frame.surface().setPenStyle(PenStyle::Dotted);
+    for (int i = -plotframe::GridLineLast; i <= plotframe::GridLineLast; ++i) {
+        const double at = i;
+        frame.drawLine({-at, GridExtent}, {-at, -GridExtent});
+        frame.drawLine({-GridExtent, at}, {GridExtent, at});
     }
-}
-
-void drawTrail(Surface& graph, const MarkTable& marks, std::int16_t count, std::int16_t u)
-{
-    const float radius = frame::markerRadius(u);
-    for (int i = 1; i <= count; ++i)
-        graph.Circle(-marks[i][1] * u, marks[i][2] * u, radius);
 }
 
 }  // namespace
 
-void drawBackground(Form1& form)
+void drawBackground(const WindowState& state, PlotState& plot)
 {
-    const FormControls& controls = form.controls;
-    Surface& graph = *controls.Graph;
-    graph.Cls();
-    centreOrigin(graph);
-    graph.setForeColor(colours::Axis);
-    form.gridUnit = gridUnitFor(graph.ScaleLeft());
-    const std::int16_t u = form.gridUnit;
+    const Controls& controls = state.controls;
+    Surface& surface = *plot.surface;
+    surface.clear();
+    centreOrigin(surface);
+    surface.setPenColor(colours::Axis);
+    plot.gridUnit = gridUnitFor(surface.frame().left);
+    const PlotFrame frame = plot.frame();
 
-    if (bandShown(controls))
-        drawBand(form, graph);
-    drawAxes(graph, u);
-    drawGrid(graph, u);
-    if (controls.remainMaxMinCheck[0]->Value() != 0)
-        drawTrail(graph, form.maxMarks, form.maxMarkCount, u);
-    if (controls.remainMaxMinCheck[1]->Value() != 0)
-        drawTrail(graph, form.minMarks, form.minMarkCount, u);
+    if (controls.domainInForceCheck->isChecked() && controls.showDomainCheck->isChecked())
+        drawBand(readDomain(controls), frame);
+    drawAxes(frame);
+    drawGrid(frame);
+    if (controls.keepTrailChecks[Extreme::Maximum]->isChecked())
+        plot.trails.maximum.draw(frame);
+    if (controls.keepTrailChecks[Extreme::Minimum]->isChecked())
+        plot.trails.minimum.draw(frame);
 }

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-struct Form1;
+struct PlotState;
+struct WindowState;
 
 // Clears the surface and draws the fixed frame: the origin at the centre,
-// gridUnit from the surface's left edge (rounded half to even, 16-bit), the
+// the grid unit from the surface's left edge (rounded half to even), the
 // domain band when the domain is in force and shown, the solid axes, the
 // dotted grid at -9..9, and the kept trails of maximum and minimum points.
 // The kept points take whatever fill the surface holds; nothing is restored
-// and Refresh is not called.
-void drawBackground(Form1& form);
+// and the surface is not repainted.
+void drawBackground(const WindowState& state, PlotState& plot);

@@ -3,11 +3,12 @@
 
 #include "markers/extremes.h"
 #include "model/domain.h"
-#include "model/form1.h"
 #include "model/quadratic.h"
+#include "model/windowstate.h"
 #include "plot/background.h"
-#include "surface/colours.h"
-#include "surface/frame.h"
+#include "plot/plotstate.h"
+#include "plotframe/colours.h"
+#include "plotframe/plotframe.h"
 #include "surface/surface.h"
 
 #include <algorithm>
@@ -17,33 +18,32 @@ namespace {
 constexpr double FirstSample = 10;
 constexpr double LastSample = -10;
 constexpr double HalfStep = 0.5;  // the step is -(0.5 / (v * 2)) for density v
-constexpr std::int16_t CurveWidth = 2;
-constexpr std::int16_t WidthAfterPlot = 1;
+constexpr int CurveWidth = 2;
+constexpr int WidthAfterPlot = 1;
 // Positions of the density slider.
 constexpr int DensityMin = 1;
 constexpr int DensityMax = 10;
 
 bool inWindow(double x, double y)
 {
-    return -frame::GridExtent <= x && x <= frame::GridExtent && -frame::GridExtent <= y
-           && y <= frame::GridExtent;
+    return -plotframe::GridExtent <= x && x <= plotframe::GridExtent && -plotframe::GridExtent <= y
+           && y <= plotframe::GridExtent;
 }
 
 // The slider only stops at 1..10; the clamp keeps the step finite and
 // negative whatever a slider reports, so the loop always ends.
-double samplingStep(const Slider& densityBar)
+double samplingStep(const Slider& densitySlider)
 {
-    const int density = std::clamp(densityBar.Value(), DensityMin, DensityMax);
+    const int density = std::clamp(densitySlider.value(), DensityMin, DensityMax);
     const int doubled = density * 2;
     return -(HalfStep / static_cast<double>(doubled));
 }
 
 // The sampling loop: a running sum from 10 while x >= -10, each visible
 // sample joined to the previous one when that one was visible too.
-void drawSamples(const Form1& form, Surface& graph, const Domain& domain)
+void drawSamples(const WindowState& state, const PlotFrame& frame, const Domain& domain)
 {
-    const double u = form.gridUnit;
-    const double step = samplingStep(*form.controls.densityBar);
+    const double step = samplingStep(*state.controls.densitySlider);
     bool inside = false;
     bool prevInside = false;
     bool visible = false;
@@ -54,13 +54,13 @@ void drawSamples(const Form1& form, Surface& graph, const Domain& domain)
             inside = domain.contains(x);
             if (inside != prevInside || x == FirstSample) {
                 prevInside = inside;
-                graph.setForeColor(inside ? colours::CurveInside : colours::CurveOutside);
+                frame.surface().setPenColor(inside ? colours::CurveInside : colours::CurveOutside);
             }
         }
-        const double y = quadraticAt(form, x);
+        const double y = quadraticAt(state, x);
         if (inWindow(x, y)) {
             if (visible)
-                graph.Line(-px * u, py * u, -x * u, y * u);
+                frame.drawLine({px, py}, {x, y});
             visible = true;
             px = x;
             py = y;
@@ -72,21 +72,23 @@ void drawSamples(const Form1& form, Surface& graph, const Domain& domain)
 
 }  // namespace
 
-void plotCurve(Form1& form)
+void plotCurve(const WindowState& state, PlotState& plot)
 {
-    const FormControls& controls = form.controls;
-    Surface& graph = *controls.Graph;
+    const Controls& controls = state.controls;
+    Surface& surface = *plot.surface;
     const Domain domain = readDomain(controls);
-    if (controls.remainOldCheck->Value() != CheckBox::Checked)
-        drawBackground(form);
+    if (controls.keepCurvesCheck->checkState() != CheckState::Checked)
+        drawBackground(state, plot);
 
-    graph.setDrawStyle(SurfaceSettings::SolidStyle);
-    graph.setForeColor(colours::CurvePlain);
-    graph.setDrawWidth(CurveWidth);
-    drawSamples(form, graph, domain);
+    const PlotFrame frame = plot.frame();
+    surface.setPenStyle(PenStyle::Solid);
+    surface.setPenColor(colours::CurvePlain);
+    surface.setPenWidth(CurveWidth);
+    drawSamples(state, frame, domain);
 
-    if ((controls.maxMinCheck[0]->Value() | controls.maxMinCheck[1]->Value()) != 0)
-        markExtremes(form);
-    graph.Refresh();
-    graph.setDrawWidth(WidthAfterPlot);
+    if (controls.showExtremeChecks[Extreme::Maximum]->isChecked()
+        || controls.showExtremeChecks[Extreme::Minimum]->isChecked())
+        markExtremes(state, frame, plot.trails);
+    surface.repaint();
+    surface.setPenWidth(WidthAfterPlot);
 }

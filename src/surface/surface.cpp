@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "surface/surface.h"
 
-#include <cmath>
 #include <limits>
 
-Surface::Surface(float scaleWidth, float scaleHeight)
+Surface::Surface(float width, float height)
 {
-    frame_.width = scaleWidth;
-    frame_.height = scaleHeight;
+    frame_.width = width;
+    frame_.height = height;
 }
 
 float Surface::toSingle(double value)
@@ -21,23 +20,26 @@ float Surface::toSingle(double value)
     return static_cast<float>(value);  // in range, or NaN
 }
 
-void Surface::Cls() { clearImage(); }
-void Surface::Refresh() { showImage(); }
+void Surface::clear() { clearImage(); }
+void Surface::repaint() { showImage(); }
 
-void Surface::setScaleLeft(double left) { frame_.left = toSingle(left); }
-void Surface::setScaleTop(double top) { frame_.top = toSingle(top); }
-
-void Surface::Line(double x1, double y1, double x2, double y2)
+void Surface::moveFrameTo(double left, double top)
 {
-    drawLine(toSingle(x1), toSingle(y1), toSingle(x2), toSingle(y2));
+    frame_.left = toSingle(left);
+    frame_.top = toSingle(top);
 }
 
-void Surface::LineBox(double x1, double y1, double x2, double y2)
+void Surface::drawLine(double x1, double y1, double x2, double y2)
 {
-    drawBox(toSingle(x1), toSingle(y1), toSingle(x2), toSingle(y2));
+    paintLine(toSingle(x1), toSingle(y1), toSingle(x2), toSingle(y2));
 }
 
-void Surface::Circle(double x, double y, double r)
+void Surface::drawBox(double x1, double y1, double x2, double y2)
 {
-    drawCircle(toSingle(x), toSingle(y), toSingle(r));
+    paintBox(toSingle(x1), toSingle(y1), toSingle(x2), toSingle(y2));
+}
+
+void Surface::drawCircle(double x, double y, double r)
+{
+    paintCircle(toSingle(x), toSingle(y), toSingle(r));
 }

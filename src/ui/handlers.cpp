@@ -3,10 +3,11 @@
 
 #include "model/coefficients.h"
 #include "model/domain.h"
-#include "model/form1.h"
 #include "model/numbertext.h"
+#include "model/windowstate.h"
 #include "plot/background.h"
 #include "plot/curve.h"
+#include "plot/plotstate.h"
 
 #include <array>
 
@@ -14,131 +15,119 @@ namespace handlers {
 
 namespace {
 
-constexpr int FirstVertexIndex = 3;  // Value(0..2) is the general row, 3..5 the vertex row
-constexpr std::array<const char*, 6> InitialValueTexts{"1", "0", "0", "1", "0", "0"};
+constexpr int FirstVertexIndex = 3;  // boxes 0..2 are the general row, 3..5 the vertex row
+constexpr std::array<const char*, 6> InitialCoefficientTexts{"1", "0", "0", "1", "0", "0"};
 
-void updateAndPlot(Form1& form)
+void updateAndPlot(WindowState& state, PlotState& plot)
 {
-    updateCoefficients(form);
-    plotCurve(form);
+    updateCoefficients(state);
+    plotCurve(state, plot);
 }
 
-void plotIfDomainInForce(Form1& form)
+void plotIfDomainInForce(const WindowState& state, PlotState& plot)
 {
-    if (readDomain(form.controls).inForce)
-        plotCurve(form);
+    if (readDomain(state.controls).inForce)
+        plotCurve(state, plot);
 }
 
-void resetTrails(Form1& form)
-{
-    form.maxMarkCount = 0;
-    form.minMarkCount = 0;
-}
-
-Flag16 rowIsGeneral(int index) { return index < FirstVertexIndex ? True16 : False16; }
+bool rowIsGeneral(int index) { return index < FirstVertexIndex; }
 
 // Writes the box's number moved up or down by step.
-void moveBy(TextBox& box, double step, Press press)
+void moveBy(TextBox& box, double step, Direction direction)
 {
-    const double value = readNumber(box.Text());
-    box.setText(formatNumber(press == Press::Up ? value + step : value - step));
+    const double value = readNumber(box.text());
+    box.setText(formatNumber(direction == Direction::Up ? value + step : value - step));
 }
 
-double stepOf(const TextBox* stepBox) { return readNumber(stepBox->Text()); }
+double stepOf(const TextBox* stepBox) { return readNumber(stepBox->text()); }
 
-void refreshRangeTexts(Form1& form)
+void repaintDomainEnds(const WindowState& state)
 {
-    form.controls.rangeText[0]->Refresh();
-    form.controls.rangeText[1]->Refresh();
+    state.controls.domainEndBoxes[0]->repaint();
+    state.controls.domainEndBoxes[1]->repaint();
 }
 
 }  // namespace
 
-void formLoad(Form1& form)
+void onStart(WindowState& state, PlotState& plot)
 {
-    form.coefA = 1;
-    form.coefB = 0;
-    form.coefC = 0;
-    drawBackground(form);
-    plotCurve(form);
+    state.coefA = 1;
+    state.coefB = 0;
+    state.coefC = 0;
+    drawBackground(state, plot);
+    plotCurve(state, plot);
 }
 
-void valueKeyDown(Form1& form, int index, std::int16_t keyCode)
+void onCoefficientEntered(WindowState& state, PlotState& plot, int index)
 {
-    if (keyCode != EnterKey)
-        return;
-    form.generalMode = rowIsGeneral(index);
-    updateAndPlot(form);
+    state.generalRowIsSource = rowIsGeneral(index);
+    updateAndPlot(state, plot);
 }
 
-void spin1Press(Form1& form, int index, Press press)
+void onCoefficientStep(WindowState& state, PlotState& plot, int index, Direction direction)
 {
-    moveBy(*form.controls.Value[index], stepOf(form.controls.intervalText), press);
-    form.generalMode = rowIsGeneral(index);
-    updateAndPlot(form);
+    moveBy(*state.controls.coefficientBoxes[index], stepOf(state.controls.coefficientStepBox),
+           direction);
+    state.generalRowIsSource = rowIsGeneral(index);
+    updateAndPlot(state, plot);
 }
 
-void rangeTextKeyDown(Form1& form, int /*index*/, std::int16_t keyCode)
+void onDomainEndEntered(WindowState& state, PlotState& plot) { plotIfDomainInForce(state, plot); }
+
+void onDomainEndStep(WindowState& state, PlotState& plot, int index, Direction direction)
 {
-    if (keyCode != EnterKey)
-        return;
-    plotIfDomainInForce(form);
+    moveBy(*state.controls.domainEndBoxes[index], stepOf(state.controls.domainStepBox), direction);
+    plotIfDomainInForce(state, plot);
+    repaintDomainEnds(state);
 }
 
-void spin2Press(Form1& form, int index, Press press)
+void onDomainShift(WindowState& state, PlotState& plot, Direction direction)
 {
-    moveBy(*form.controls.rangeText[index], stepOf(form.controls.intervalText2), press);
-    plotIfDomainInForce(form);
-    refreshRangeTexts(form);
+    const double step = stepOf(state.controls.domainStepBox);  // read once for both ends
+    for (TextBox* box : state.controls.domainEndBoxes)
+        moveBy(*box, step, direction);
+    plotIfDomainInForce(state, plot);
+    repaintDomainEnds(state);
 }
 
-void rangeMoveSpinPress(Form1& form, Press press)
+void onResetCoefficients(WindowState& state, PlotState& plot)
 {
-    const double step = stepOf(form.controls.intervalText2);  // read once for both ends
-    for (TextBox* box : form.controls.rangeText)
-        moveBy(*box, step, press);
-    plotIfDomainInForce(form);
-    refreshRangeTexts(form);
-}
-
-void valueInitButtonClick(Form1& form)
-{
-    form.coefA = 1;
-    form.coefB = 0;
-    form.coefC = 0;
-    form.coefP = 0;
-    form.coefQ = 0;
+    state.coefA = 1;
+    state.coefB = 0;
+    state.coefC = 0;
+    state.coefP = 0;
+    state.coefQ = 0;
     for (int i = 0; i < 6; ++i)
-        form.controls.Value[i]->setText(InitialValueTexts[i]);
-    form.generalMode = True16;
-    updateAndPlot(form);
+        state.controls.coefficientBoxes[i]->setText(InitialCoefficientTexts[i]);
+    state.generalRowIsSource = true;
+    updateAndPlot(state, plot);
 }
 
-void clearButtonClick(Form1& form)
+void onClear(WindowState& state, PlotState& plot)
 {
-    resetTrails(form);
-    drawBackground(form);
+    plot.trails.clear();
+    drawBackground(state, plot);
 }
 
-void exitButtonClick(Form1& form) { form.controls.program->endProgram(); }
+void onExit(WindowState& state) { state.controls.programEnd->endProgram(); }
 
-void maxMinCheckClick(Form1& form, int index)
+void onShowExtremeToggled(WindowState& state, PlotState& plot, int index)
 {
-    const bool shown = form.controls.maxMinCheck[index]->Value() != 0;
-    form.controls.remainMaxMinCheck[index]->setValue(shown ? CheckBox::Unchecked
-                                                           : CheckBox::Grayed);
-    resetTrails(form);
-    updateAndPlot(form);
+    const bool shown = state.controls.showExtremeChecks[index]->isChecked();
+    state.controls.keepTrailChecks[index]->setCheckState(shown ? CheckState::Unchecked
+                                                               : CheckState::Greyed);
+    plot.trails.clear();
+    updateAndPlot(state, plot);
 }
 
-void remainMaxMinCheckClick(Form1& form, int /*index*/)
+void onKeepTrailToggled(WindowState& state, PlotState& plot)
 {
-    resetTrails(form);
-    updateAndPlot(form);
+    plot.trails.clear();
+    updateAndPlot(state, plot);
 }
 
-void remainOldCheckClick(Form1& form) { updateAndPlot(form); }
+void onKeepCurvesToggled(WindowState& state, PlotState& plot) { updateAndPlot(state, plot); }
 
-void rangeEnableCheckClick(Form1& form) { updateAndPlot(form); }
+void onDomainInForceToggled(WindowState& state, PlotState& plot) { updateAndPlot(state, plot); }
 
 }  // namespace handlers

@@ -3,7 +3,8 @@
 """The shape of the source tree, checked on every test run.
 
 - An include of a header from another folder of src/ follows the direction
-  model <- surface <- markers <- plot <- ui <- ui/qt (surface/qt beside them):
+  of the libraries: model and surface at the bottom, plotframe (on surface)
+  <- markers (also on model) <- plot <- ui <- ui/qt, surface/qt beside them:
   a folder includes only from the folders below it and from itself.
 - Qt is included only in the qt/ folders.
 - Nothing starts a thread or asks for work off the one thread.
@@ -18,12 +19,13 @@ from pathlib import Path
 # What each folder may include from, itself included.
 ALLOWED = {
     "model": {"model"},
-    "surface": {"model", "surface"},
-    "surface/qt": {"model", "surface", "surface/qt"},
-    "markers": {"model", "surface", "markers"},
-    "plot": {"model", "surface", "markers", "plot"},
-    "ui": {"model", "surface", "markers", "plot", "ui"},
-    "ui/qt": {"model", "surface", "surface/qt", "markers", "plot", "ui", "ui/qt"},
+    "surface": {"surface"},
+    "surface/qt": {"surface", "surface/qt"},
+    "plotframe": {"surface", "plotframe"},
+    "markers": {"model", "surface", "plotframe", "markers"},
+    "plot": {"model", "surface", "plotframe", "markers", "plot"},
+    "ui": {"model", "surface", "plotframe", "markers", "plot", "ui"},
+    "ui/qt": {"model", "surface", "surface/qt", "plotframe", "markers", "plot", "ui", "ui/qt"},
 }
 SOURCE_SUFFIXES = {".h", ".cpp", ".ui"}
 LOCAL_INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

@@ -36,7 +36,7 @@ AREA_W, AREA_H = 503, 501
 CENTRE_X, CENTRE_Y = AREA_W / 2, AREA_H / 2
 UNIT = 343 / TWIPS_PER_PIXEL
 
-# Spin1(0): at (1170, 270) in Frame1, which is at (7830, 120); 225 × 345.
+# Spin1(0): at (1170, 270) in coefficientsFrame, which is at (7830, 120); 225 × 345.
 SPIN1_0 = ((7830 + 1170) / TWIPS_PER_PIXEL, (120 + 270) / TWIPS_PER_PIXEL,
            225 / TWIPS_PER_PIXEL, 345 / TWIPS_PER_PIXEL)
 

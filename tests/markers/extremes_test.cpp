@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,7 @@ namespace {
 
 constexpr Rgb Red{230, 0, 0};
 constexpr Rgb Green{0, 180, 0};
-constexpr std::int16_t U = -343;  // the grid unit of the window's surface
+constexpr int U = -343;  // the grid unit of the window's surface
 
 struct Point {
     double x, y;
@@ -26,31 +25,31 @@ struct Point {
 Op marker(Point p, Rgb color)
 {
     SurfaceSettings s;
-    s.foreColor = color;
-    s.drawStyle = 0;
-    s.drawWidth = 2;
-    s.fillStyle = 0;
+    s.penColor = color;
+    s.penStyle = PenStyle::Solid;
+    s.penWidth = 2;
+    s.filled = true;
     s.fillColor = color;
     return Op{
         OpKind::Circle, static_cast<float>(-p.x * U), static_cast<float>(p.y * U), 34.3f, 0, s, {}};
 }
 
-std::vector<Point> trail(const MarkTable& marks, int count)
+void expectTrail(const std::vector<Point>& expected, const Trail& trail)
 {
-    std::vector<Point> points;
-    for (int i = 1; i <= count; ++i)
-        points.push_back({marks[i][1], marks[i][2]});
-    return points;
-}
-
-void expectTrail(const std::vector<Point>& expected, const MarkTable& marks, int count)
-{
-    const std::vector<Point> actual = trail(marks, count);
+    const auto actual = trail.points();
     ASSERT_EQ(expected.size(), actual.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(expected[i].x, actual[i].x) << "entry " << i + 1;
-        EXPECT_EQ(expected[i].y, actual[i].y) << "entry " << i + 1;
+        EXPECT_EQ(expected[i].x, actual[i].x) << "entry " << i;
+        EXPECT_EQ(expected[i].y, actual[i].y) << "entry " << i;
     }
+}
+
+// Fills the trail to its capacity, the point last.
+void fill(Trail& trail, GraphPoint last)
+{
+    while (trail.points().size() + 1 < Trail::Capacity)
+        trail.record({});
+    trail.record(last);
 }
 
 // A form ready for markExtremes as plotCurve leaves it: the grid unit set,
@@ -59,15 +58,15 @@ struct MarkerForm : TestForm {
     MarkerForm(double a, double b, double c, const char* x0 = nullptr, const char* x1 = nullptr)
     {
         setCoefficients(a, b, c);
-        form.gridUnit = U;
-        Graph.setDrawStyle(0);
-        Graph.setDrawWidth(2);
-        maxMinCheck[0].value = 1;
-        maxMinCheck[1].value = 1;
+        plot.gridUnit = U;
+        surface.setPenStyle(PenStyle::Solid);
+        surface.setPenWidth(2);
+        showExtremeChecks[0].state = CheckState::Checked;
+        showExtremeChecks[1].state = CheckState::Checked;
         if (x0 != nullptr) {
-            rangeEnableCheck.value = 1;
-            rangeText[0].text = x0;
-            rangeText[1].text = x1;
+            domainInForceCheck.state = CheckState::Checked;
+            domainEndBoxes[0].contents = x0;
+            domainEndBoxes[1].contents = x1;
         }
     }
 };
@@ -128,16 +127,16 @@ TEST(MarkExtremes, MarksAndRecordsTheExtremes)
     for (const ExtremeCase& c : extremeCases) {
         SCOPED_TRACE(c.name);
         MarkerForm t(c.a, c.b, c.c, c.x0, c.x1);
-        markExtremes(t.form);
+        markExtremes(t.state, t.plot.frame(), t.plot.trails);
 
         Ops expected;
         for (const Point& p : c.red)
             expected.push_back(marker(p, Red));
         for (const Point& p : c.green)
             expected.push_back(marker(p, Green));
-        EXPECT_EQ(expected, t.Graph.ops);
-        expectTrail(c.maxTrail, t.form.maxMarks, t.form.maxMarkCount);
-        expectTrail(c.minTrail, t.form.minMarks, t.form.minMarkCount);
+        EXPECT_EQ(expected, t.surface.ops);
+        expectTrail(c.maxTrail, t.plot.trails.maximum);
+        expectTrail(c.minTrail, t.plot.trails.minimum);
     }
 }
 
@@ -147,42 +146,44 @@ TEST(MarkExtremes, EachStepRunsOnlyWithItsShowBox)
         const char* name;
         double a;
         bool domain;
-        std::int16_t showMax, showMin;
+        CheckState showMax, showMin;
         std::size_t red, green;
     };
+    constexpr CheckState Off = CheckState::Unchecked;
+    constexpr CheckState On = CheckState::Checked;
     // clang-format off
     const ShowCase cases[] = {
-        {"domain, maximum only", 1, true, 1, 0, 1, 0},
-        {"domain, minimum only", 1, true, 0, 1, 0, 1},
-        {"domain, greyed maximum box counts", 1, true, 2, 0, 1, 0},
-        {"opening up, maximum only: nothing", 1, false, 1, 0, 0, 0},
-        {"opening down, minimum only: nothing", -1, false, 0, 1, 0, 0},
-        {"line, no domain, both: nothing", 0, false, 1, 1, 0, 0},
+        {"domain, maximum only", 1, true, On, Off, 1, 0},
+        {"domain, minimum only", 1, true, Off, On, 0, 1},
+        {"domain, greyed maximum box counts", 1, true, CheckState::Greyed, Off, 1, 0},
+        {"opening up, maximum only: nothing", 1, false, On, Off, 0, 0},
+        {"opening down, minimum only: nothing", -1, false, Off, On, 0, 0},
+        {"line, no domain, both: nothing", 0, false, On, On, 0, 0},
     };
     // clang-format on
     for (const ShowCase& c : cases) {
         SCOPED_TRACE(c.name);
         MarkerForm t(c.a, 1, 0, c.domain ? " 1" : nullptr, " 2");
-        t.maxMinCheck[0].value = c.showMax;
-        t.maxMinCheck[1].value = c.showMin;
-        const SurfaceSettings before = t.Graph.settings();
-        markExtremes(t.form);
+        t.showExtremeChecks[Extreme::Maximum].state = c.showMax;
+        t.showExtremeChecks[Extreme::Minimum].state = c.showMin;
+        const SurfaceSettings before = t.surface.settings();
+        markExtremes(t.state, t.plot.frame(), t.plot.trails);
         std::size_t red = 0, green = 0;
-        for (const Op& op : t.Graph.ops) {
+        for (const Op& op : t.surface.ops) {
             red += op.settings.fillColor == Red;
             green += op.settings.fillColor == Green;
         }
         EXPECT_EQ(c.red, red);
         EXPECT_EQ(c.green, green);
-        EXPECT_EQ(static_cast<std::int16_t>(c.red), t.form.maxMarkCount);
-        EXPECT_EQ(static_cast<std::int16_t>(c.green), t.form.minMarkCount);
+        EXPECT_EQ(c.red, t.plot.trails.maximum.points().size());
+        EXPECT_EQ(c.green, t.plot.trails.minimum.points().size());
         // A step that runs leaves its colours; none leaves the surface as it was.
-        const SurfaceSettings after = t.Graph.settings();
+        const SurfaceSettings after = t.surface.settings();
         if (c.green > 0) {
-            EXPECT_EQ(Green, after.foreColor);
+            EXPECT_EQ(Green, after.penColor);
             EXPECT_EQ(Green, after.fillColor);
         } else if (c.red > 0) {
-            EXPECT_EQ(Red, after.foreColor);
+            EXPECT_EQ(Red, after.penColor);
             EXPECT_EQ(Red, after.fillColor);
         } else {
             EXPECT_EQ(before, after);
@@ -193,34 +194,29 @@ TEST(MarkExtremes, EachStepRunsOnlyWithItsShowBox)
 TEST(MarkExtremes, AFullTrailDrawsButStopsRecordingUntilAReset)
 {
     MarkerForm t(1, 0, 0, "-1", " 2");
-    t.form.maxMarkCount = MarkCapacity;
-    t.form.minMarkCount = MarkCapacity;
-    t.form.maxMarks[MarkCapacity] = {0, 7, 7};
-    t.form.minMarks[MarkCapacity] = {0, 8, 8};
+    fill(t.plot.trails.maximum, {7, 7});
+    fill(t.plot.trails.minimum, {8, 8});
 
-    markExtremes(t.form);
-    EXPECT_EQ(2u, countOf(t.Graph.ops, OpKind::Circle));  // still drawn
-    EXPECT_EQ(9999, t.form.maxMarkCount);
-    EXPECT_EQ(9999, t.form.minMarkCount);
-    EXPECT_EQ(7, t.form.maxMarks[MarkCapacity][1]);
-    EXPECT_EQ(8, t.form.minMarks[MarkCapacity][1]);
-    EXPECT_EQ(0, t.form.maxMarks[MarkRows - 1][1]);  // the last row is never used
-    EXPECT_EQ(0, t.form.minMarks[MarkRows - 1][1]);
+    markExtremes(t.state, t.plot.frame(), t.plot.trails);
+    EXPECT_EQ(2u, countOf(t.surface.ops, OpKind::Circle));  // still drawn
+    EXPECT_EQ(9999u, t.plot.trails.maximum.points().size());
+    EXPECT_EQ(9999u, t.plot.trails.minimum.points().size());
+    EXPECT_EQ(7, t.plot.trails.maximum.points().back().x);
+    EXPECT_EQ(8, t.plot.trails.minimum.points().back().x);
 
-    t.form.maxMarkCount = 0;  // a reset, as the handlers do it
-    t.form.minMarkCount = 0;
-    markExtremes(t.form);
-    expectTrail({{2, 4}}, t.form.maxMarks, t.form.maxMarkCount);
-    expectTrail({{0, 0}}, t.form.minMarks, t.form.minMarkCount);
+    t.plot.trails.clear();  // a reset, as the handlers do it
+    markExtremes(t.state, t.plot.frame(), t.plot.trails);
+    expectTrail({{2, 4}}, t.plot.trails.maximum);
+    expectTrail({{0, 0}}, t.plot.trails.minimum);
 }
 
 TEST(MarkExtremes, RepeatedPlotsAppendTheSamePointAgain)
 {
     MarkerForm t(0.5, -1, 2, "-2", " 3");
-    plotCurve(t.form);
-    plotCurve(t.form);
-    expectTrail({{-2, 6}, {-2, 6}}, t.form.maxMarks, t.form.maxMarkCount);
-    expectTrail({{1, 1.5}, {1, 1.5}}, t.form.minMarks, t.form.minMarkCount);
+    plotCurve(t.state, t.plot);
+    plotCurve(t.state, t.plot);
+    expectTrail({{-2, 6}, {-2, 6}}, t.plot.trails.maximum);
+    expectTrail({{1, 1.5}, {1, 1.5}}, t.plot.trails.minimum);
 }
 
 // The kept points of the next background take the fill the markers left,
@@ -229,36 +225,38 @@ TEST(MarkExtremes, TheNextBackgroundsKeptPointsInheritTheMarkersFill)
 {
     struct FillCase {
         const char* name;
-        std::int16_t showMax, showMin;
+        bool showMax, showMin;
         bool band;
         Rgb fill;
     };
     // clang-format off
     const FillCase cases[] = {
-        {"both steps ran", 1, 1, false, Green},
-        {"only the minimum step ran", 0, 1, false, Green},
-        {"only the maximum step ran", 1, 0, false, Red},
-        {"the band was drawn", 1, 1, true, {235, 235, 255}},
+        {"both steps ran", true, true, false, Green},
+        {"only the minimum step ran", false, true, false, Green},
+        {"only the maximum step ran", true, false, false, Red},
+        {"the band was drawn", true, true, true, {235, 235, 255}},
     };
     // clang-format on
     for (const FillCase& c : cases) {
         SCOPED_TRACE(c.name);
         MarkerForm t(-1, 0, 3, "-1", " 2");
-        t.maxMinCheck[0].value = c.showMax;
-        t.maxMinCheck[1].value = c.showMin;
-        t.dispRangeCheck.value = c.band ? 1 : 0;
-        plotCurve(t.form);
-        t.Graph.clear();
-        drawBackground(t.form);
+        t.showExtremeChecks[Extreme::Maximum].state = c.showMax ? CheckState::Checked
+                                                                : CheckState::Unchecked;
+        t.showExtremeChecks[Extreme::Minimum].state = c.showMin ? CheckState::Checked
+                                                                : CheckState::Unchecked;
+        t.showDomainCheck.state = c.band ? CheckState::Checked : CheckState::Unchecked;
+        plotCurve(t.state, t.plot);
+        t.surface.clearRecord();
+        drawBackground(t.state, t.plot);
 
-        const Ops kept = ofKind(t.Graph.ops, OpKind::Circle);
+        const Ops kept = ofKind(t.surface.ops, OpKind::Circle);
         ASSERT_EQ(static_cast<std::size_t>(c.showMax + c.showMin), kept.size());
         for (const Op& op : kept) {
-            EXPECT_EQ(0, op.settings.fillStyle);
+            EXPECT_TRUE(op.settings.filled);
             EXPECT_EQ(c.fill, op.settings.fillColor);
-            EXPECT_EQ((Rgb{100, 100, 100}), op.settings.foreColor);
-            EXPECT_EQ(2, op.settings.drawStyle);
-            EXPECT_EQ(1, op.settings.drawWidth);
+            EXPECT_EQ((Rgb{100, 100, 100}), op.settings.penColor);
+            EXPECT_EQ(PenStyle::Dotted, op.settings.penStyle);
+            EXPECT_EQ(1, op.settings.penWidth);
         }
     }
 }
@@ -287,10 +285,10 @@ TEST(FindExtremes, SearchTheEndsAndAVertexInsideTheClosedDomain)
     for (const SearchCase& c : cases) {
         SCOPED_TRACE(c.name);
         TestForm t;
-        t.rangeText[0].text = c.x0;
-        t.rangeText[1].text = c.x1;
-        EXPECT_EQ(c.minimum, findMinimum(t.form, c.yL, c.yR, c.yv, c.xv, c.hasVertex));
-        EXPECT_EQ(c.maximum, findMaximum(t.form, c.yL, c.yR, c.yv, c.xv, c.hasVertex));
+        t.domainEndBoxes[0].contents = c.x0;
+        t.domainEndBoxes[1].contents = c.x1;
+        EXPECT_EQ(c.minimum, findMinimum(t.state, c.yL, c.yR, c.yv, c.xv, c.hasVertex));
+        EXPECT_EQ(c.maximum, findMaximum(t.state, c.yL, c.yR, c.yv, c.xv, c.hasVertex));
     }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/coefficients.h"
 
-#include "model/form1.h"
+#include "model/windowstate.h"
 #include "testform.h"
 
 #include <gtest/gtest.h>
@@ -64,25 +64,25 @@ TEST(UpdateCoefficients, ConvertsTheSourceRowIntoTheOther)
     for (const ConversionCase& c : conversionCases) {
         SCOPED_TRACE(c.name);
         TestForm t;
-        t.form.generalMode = c.generalSource ? True16 : False16;
-        t.form.coefP = KeptP;
-        t.form.coefQ = KeptQ;
+        t.state.generalRowIsSource = c.generalSource;
+        t.state.coefP = KeptP;
+        t.state.coefQ = KeptQ;
         for (int i = 0; i < 6; ++i)
-            t.Value[i].text = c.before[i];
+            t.coefficientBoxes[i].contents = c.before[i];
 
-        updateCoefficients(t.form);
+        updateCoefficients(t.state);
 
         for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(c.after[i], t.Value[i].text) << "Value(" << i << ")";
-        EXPECT_EQ(c.a, t.form.coefA);
-        EXPECT_EQ(c.b, t.form.coefB);
-        EXPECT_EQ(c.c, t.form.coefC);
-        EXPECT_EQ(c.p, t.form.coefP);
-        EXPECT_EQ(c.q, t.form.coefQ);
+            EXPECT_EQ(c.after[i], t.coefficientBoxes[i].contents) << "coefficient box " << i;
+        EXPECT_EQ(c.a, t.state.coefA);
+        EXPECT_EQ(c.b, t.state.coefB);
+        EXPECT_EQ(c.c, t.state.coefC);
+        EXPECT_EQ(c.p, t.state.coefP);
+        EXPECT_EQ(c.q, t.state.coefQ);
         const int firstSource = c.generalSource ? 0 : 3;
         for (int i = firstSource; i < firstSource + 3; ++i)
-            EXPECT_EQ(0, t.Value[i].writes) << "source box Value(" << i << ") was rewritten";
-        EXPECT_EQ(c.generalSource ? True16 : False16, t.form.generalMode);
+            EXPECT_EQ(0, t.coefficientBoxes[i].writes) << "source box " << i << " was rewritten";
+        EXPECT_EQ(c.generalSource, t.state.generalRowIsSource);
     }
 }
 
@@ -95,10 +95,10 @@ public:
         FakeTextBox::setText(text);
         log_.push_back("write " + std::to_string(index_));
     }
-    void Refresh() override
+    void repaint() override
     {
-        FakeTextBox::Refresh();
-        log_.push_back("refresh " + std::to_string(index_));
+        FakeTextBox::repaint();
+        log_.push_back("repaint " + std::to_string(index_));
     }
 
 private:
@@ -108,8 +108,8 @@ private:
 
 TEST(UpdateCoefficients, WritesTheOtherRowThenRepaintsAllSixInIndexOrder)
 {
-    const std::vector<std::string> repaints = {"refresh 0", "refresh 1", "refresh 2",
-                                               "refresh 3", "refresh 4", "refresh 5"};
+    const std::vector<std::string> repaints = {"repaint 0", "repaint 1", "repaint 2",
+                                               "repaint 3", "repaint 4", "repaint 5"};
     struct OrderCase {
         bool generalSource;
         Texts texts;
@@ -130,28 +130,18 @@ TEST(UpdateCoefficients, WritesTheOtherRowThenRepaintsAllSixInIndexOrder)
         boxes.reserve(6);
         for (int i = 0; i < 6; ++i) {
             boxes.emplace_back(i, log);
-            boxes[i].text = c.texts[i];
+            boxes[i].contents = c.texts[i];
         }
         for (int i = 0; i < 6; ++i)
-            t.form.controls.Value[i] = &boxes[i];
-        t.form.generalMode = c.generalSource ? True16 : False16;
+            t.state.controls.coefficientBoxes[i] = &boxes[i];
+        t.state.generalRowIsSource = c.generalSource;
 
-        updateCoefficients(t.form);
+        updateCoefficients(t.state);
 
         std::vector<std::string> expected = c.writes;
         expected.insert(expected.end(), repaints.begin(), repaints.end());
         EXPECT_EQ(expected, log);
     }
-}
-
-TEST(UpdateCoefficients, AnyNonZeroModeFlagSelectsTheGeneralRow)
-{
-    TestForm t;
-    t.form.generalMode = 1;
-    t.Value[0].text = "2";
-    updateCoefficients(t.form);
-    EXPECT_EQ(2, t.form.coefA);
-    EXPECT_EQ(" 2", t.Value[3].text);
 }
 
 }  // namespace

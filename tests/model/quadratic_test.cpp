@@ -2,8 +2,8 @@
 // f(x) is (a·x)·x + b·x + c with every product and sum rounded to a double in
 // that order: the curve, the markers and the trails agree to the bit only
 // if the compiler fuses nothing into a multiply-add.
-#include "model/form1.h"
 #include "model/quadratic.h"
+#include "model/windowstate.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ double stepByStep(double a, double b, double c, double x)
 
 TEST(Quadratic, EveryOperationIsRoundedInItsOrder)
 {
-    auto form = std::make_unique<Form1>();
+    auto form = std::make_unique<WindowState>();
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> coefficient(-10, 10);
     std::uniform_real_distribution<double> abscissa(-10, 10);

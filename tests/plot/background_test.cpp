@@ -6,15 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 
 namespace {
 
 constexpr Rgb AxisColor{100, 100, 100};
 constexpr Rgb BandColor{235, 235, 255};
-constexpr std::int16_t Solid = 0;
-constexpr std::int16_t Dotted = 2;
 
 Op line(float x1, float y1, float x2, float y2, SurfaceSettings settings)
 {
@@ -23,21 +20,19 @@ Op line(float x1, float y1, float x2, float y2, SurfaceSettings settings)
 
 // The axes and the dotted grid for the grid unit u, drawn with the fill the
 // surface already holds.
-Ops expectedFrame(std::int16_t u, SurfaceSettings before)
+Ops expectedFrame(int u, SurfaceSettings before)
 {
     SurfaceSettings axis = before;
-    axis.foreColor = AxisColor;
-    axis.drawStyle = Solid;
+    axis.penColor = AxisColor;
+    axis.penStyle = PenStyle::Solid;
     SurfaceSettings grid = axis;
-    grid.drawStyle = Dotted;
-    const auto edge = static_cast<std::int16_t>(10 * u);
-    const auto minusEdge = static_cast<std::int16_t>(-10 * u);
-    Ops ops = {line(0, edge, 0, static_cast<std::int16_t>(-edge), axis),
-               line(edge, 0, static_cast<std::int16_t>(-edge), 0, axis)};
+    grid.penStyle = PenStyle::Dotted;
+    const auto edge = static_cast<float>(10 * u);
+    Ops ops = {line(0, edge, 0, -edge, axis), line(edge, 0, -edge, 0, axis)};
     for (int i = -9; i <= 9; ++i) {
-        const auto t = static_cast<std::int16_t>(i * u);
-        ops.push_back(line(t, edge, t, minusEdge, grid));
-        ops.push_back(line(edge, t, minusEdge, t, grid));
+        const auto t = static_cast<float>(i * u);
+        ops.push_back(line(t, edge, t, -edge, grid));
+        ops.push_back(line(edge, t, -edge, t, grid));
     }
     return ops;
 }
@@ -45,12 +40,12 @@ Ops expectedFrame(std::int16_t u, SurfaceSettings before)
 TEST(DrawBackground, ClearsCentresAndDrawsAxesThenGridAtStart)
 {
     TestForm t;
-    drawBackground(t.form);
+    drawBackground(t.state, t.plot);
 
-    EXPECT_EQ(-343, t.form.gridUnit);  // round(-3772.5 / 11)
-    const Ops& ops = t.Graph.ops;
+    EXPECT_EQ(-343, t.plot.gridUnit);  // round(-3772.5 / 11)
+    const Ops& ops = t.surface.ops;
     ASSERT_EQ(41u, ops.size());
-    EXPECT_EQ(OpKind::Cls, ops[0].kind);
+    EXPECT_EQ(OpKind::Clear, ops[0].kind);
     EXPECT_EQ(expectedFrame(-343, SurfaceSettings{}), opsFrom(ops, 1));
     for (const Op& op : opsFrom(ops, 1)) {
         EXPECT_EQ(-3772.5f, op.frame.left);
@@ -58,16 +53,16 @@ TEST(DrawBackground, ClearsCentresAndDrawsAxesThenGridAtStart)
         EXPECT_EQ(RecordingSurface::WindowWidth, op.frame.width);
         EXPECT_EQ(RecordingSurface::WindowHeight, op.frame.height);
     }
-    // Neither Refresh nor the pen width belong to the background.
-    EXPECT_EQ(0u, countOf(ops, OpKind::Refresh));
-    EXPECT_EQ(1, t.Graph.settings().drawWidth);
+    // Neither the repaint nor the pen width belong to the background.
+    EXPECT_EQ(0u, countOf(ops, OpKind::Repaint));
+    EXPECT_EQ(1, t.surface.settings().penWidth);
 }
 
 TEST(DrawBackground, GridUnitIsTheLeftEdgeOverElevenRoundedHalfToEven)
 {
     struct UnitCase {
         float width;
-        std::int16_t unit;
+        int unit;
     };
     const UnitCase cases[] = {
         {7545, -343},    {7535, -342},  // -342.5
@@ -75,19 +70,19 @@ TEST(DrawBackground, GridUnitIsTheLeftEdgeOverElevenRoundedHalfToEven)
         {33, -2},                       // -1.5
         {55, -2},                       // -2.5
         {12, -1},        {11, 0},       // -0.5: the frame collapses into the centre
-        {72083, -3276},                 // -3276.5, the widest surface whose products fit in 16 bits
+        {72083, -3276},                 // -3276.5, the smallest unit
         {100000, -3276},
     };
     for (const UnitCase& c : cases) {
         SCOPED_TRACE("width " + std::to_string(c.width));
         TestForm t;
         RecordingSurface graph(c.width, 500);
-        t.form.controls.Graph = &graph;
-        drawBackground(t.form);
-        ASSERT_EQ(c.unit, t.form.gridUnit);
-        EXPECT_EQ(-c.width / 2, graph.ScaleLeft());
-        EXPECT_EQ(-250.0f, graph.ScaleTop());
-        // The 16-bit products 10·u and i·u never wrap.
+        t.plot.surface = &graph;
+        drawBackground(t.state, t.plot);
+        ASSERT_EQ(c.unit, t.plot.gridUnit);
+        EXPECT_EQ(-c.width / 2, graph.frame().left);
+        EXPECT_EQ(-250.0f, graph.frame().top);
+        // The frame is drawn at the products 10·u and i·u.
         EXPECT_EQ(expectedFrame(c.unit, SurfaceSettings{}), opsFrom(graph.ops, 1));
         EXPECT_EQ(10.0f * c.unit, graph.ops[1].y1);
     }
@@ -97,41 +92,41 @@ TEST(DrawBackground, BandOnlyWhenTheDomainIsInForceAndShown)
 {
     struct BandCase {
         const char* name;
-        std::int16_t rangeEnable;
-        std::int16_t dispRange;
+        bool inForce;
+        bool shown;
         const char* x0;
         const char* x1;
         bool band;
         float left, right;  // surface x of the band's two sides, in drawing order
     };
     const BandCase cases[] = {
-        {"both unticked", 0, 0, "-5", " 5", false, 0, 0},
-        {"domain in force, not shown", 1, 0, "-5", " 5", false, 0, 0},
-        {"shown, not in force", 0, 1, "-5", " 5", false, 0, 0},
-        {"start domain", 1, 1, "-5", " 5", true, -1715, 1715},
-        {"reversed domain", 1, 1, " 5", "-5", true, 1715, -1715},
-        {"wider than the grid", 1, 1, "-15", " 15", true, -5145, 5145},
-        {"ends without numbers", 1, 1, "abc", " 2", true, 0, 686},
+        {"both unticked", false, false, "-5", " 5", false, 0, 0},
+        {"domain in force, not shown", true, false, "-5", " 5", false, 0, 0},
+        {"shown, not in force", false, true, "-5", " 5", false, 0, 0},
+        {"start domain", true, true, "-5", " 5", true, -1715, 1715},
+        {"reversed domain", true, true, " 5", "-5", true, 1715, -1715},
+        {"wider than the grid", true, true, "-15", " 15", true, -5145, 5145},
+        {"ends without numbers", true, true, "abc", " 2", true, 0, 686},
     };
     for (const BandCase& c : cases) {
         SCOPED_TRACE(c.name);
         TestForm t;
-        t.rangeEnableCheck.value = c.rangeEnable;
-        t.dispRangeCheck.value = c.dispRange;
-        t.rangeText[0].text = c.x0;
-        t.rangeText[1].text = c.x1;
-        drawBackground(t.form);
+        t.domainInForceCheck.state = c.inForce ? CheckState::Checked : CheckState::Unchecked;
+        t.showDomainCheck.state = c.shown ? CheckState::Checked : CheckState::Unchecked;
+        t.domainEndBoxes[0].contents = c.x0;
+        t.domainEndBoxes[1].contents = c.x1;
+        drawBackground(t.state, t.plot);
 
-        const Ops& ops = t.Graph.ops;
+        const Ops& ops = t.surface.ops;
         const Ops boxes = ofKind(ops, OpKind::Box);
         if (!c.band) {
             EXPECT_TRUE(boxes.empty());
             continue;
         }
         SurfaceSettings band;
-        band.foreColor = BandColor;
-        band.drawStyle = Solid;
-        band.fillStyle = Solid;
+        band.penColor = BandColor;
+        band.penStyle = PenStyle::Solid;
+        band.filled = true;
         band.fillColor = BandColor;
         // The band comes right after the clear, under the axes and the grid,
         // the full height of the grid between the two ends.
@@ -144,45 +139,48 @@ TEST(DrawBackground, BandOnlyWhenTheDomainIsInForceAndShown)
 TEST(DrawBackground, KeptPointsMaximaFirstEachInRecordingOrder)
 {
     struct KeepCase {
-        std::int16_t keepMax;
-        std::int16_t keepMin;
+        CheckState keepMax;
+        CheckState keepMin;
     };
-    const KeepCase cases[] = {{2, 2}, {1, 1}, {1, 0}, {0, 2}, {0, 0}};
+    constexpr CheckState Off = CheckState::Unchecked;
+    constexpr CheckState On = CheckState::Checked;
+    constexpr CheckState Grey = CheckState::Greyed;
+    const KeepCase cases[] = {{Grey, Grey}, {On, On}, {On, Off}, {Off, Grey}, {Off, Off}};
     for (bool band : {false, true}) {
         for (const KeepCase& c : cases) {
-            SCOPED_TRACE("keep boxes " + std::to_string(c.keepMax) + ", "
-                         + std::to_string(c.keepMin) + (band ? ", band" : ""));
+            SCOPED_TRACE("keep boxes " + std::to_string(int(c.keepMax)) + ", "
+                         + std::to_string(int(c.keepMin)) + (band ? ", band" : ""));
             TestForm t;
-            t.rangeEnableCheck.value = band ? 1 : 0;
-            t.dispRangeCheck.value = band ? 1 : 0;
-            t.remainMaxMinCheck[0].value = c.keepMax;
-            t.remainMaxMinCheck[1].value = c.keepMin;
-            t.form.maxMarks[1] = {0, 1, 2};
-            t.form.maxMarks[2] = {0, -3, 10.5};  // in the margin above the grid
-            t.form.maxMarks[3] = {0, 4, 4};      // beyond the count: not drawn
-            t.form.maxMarkCount = 2;
-            t.form.minMarks[1] = {0, 0.5, -4};
-            t.form.minMarkCount = 1;
+            t.domainInForceCheck.state = band ? On : Off;
+            t.showDomainCheck.state = band ? On : Off;
+            t.keepTrailChecks[Extreme::Maximum].state = c.keepMax;
+            t.keepTrailChecks[Extreme::Minimum].state = c.keepMin;
+            for (int i = 0; i < 3; ++i)
+                t.plot.trails.maximum.record({4, 4});  // cleared: not drawn
+            t.plot.trails.maximum.clear();
+            t.plot.trails.maximum.record({1, 2});
+            t.plot.trails.maximum.record({-3, 10.5});  // in the margin above the grid
+            t.plot.trails.minimum.record({0.5, -4});
             // The fill a marker step left on the surface.
-            t.Graph.setFillStyle(Solid);
-            t.Graph.setFillColor({0, 180, 0});
+            t.surface.setFilled(true);
+            t.surface.setFillColor({0, 180, 0});
 
-            drawBackground(t.form);
+            drawBackground(t.state, t.plot);
 
             SurfaceSettings kept;
-            kept.foreColor = AxisColor;
-            kept.drawStyle = Dotted;
-            kept.fillStyle = Solid;
+            kept.penColor = AxisColor;
+            kept.penStyle = PenStyle::Dotted;
+            kept.filled = true;
             kept.fillColor = band ? BandColor : Rgb{0, 180, 0};
             const float r = 34.3f;
             Ops expected;
-            if (c.keepMax != 0) {
+            if (c.keepMax != Off) {
                 expected.push_back({OpKind::Circle, 343, -686, r, 0, kept, {}});
                 expected.push_back({OpKind::Circle, -1029, -3601.5f, r, 0, kept, {}});
             }
-            if (c.keepMin != 0)
+            if (c.keepMin != Off)
                 expected.push_back({OpKind::Circle, 171.5f, 1372, r, 0, kept, {}});
-            const Ops& ops = t.Graph.ops;
+            const Ops& ops = t.surface.ops;
             const std::size_t frameEnd = band ? 42 : 41;
             ASSERT_EQ(frameEnd + expected.size(), ops.size());
             EXPECT_EQ(expected, opsFrom(ops, frameEnd));

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <string>
 
 namespace {
@@ -18,7 +17,7 @@ constexpr Rgb OutsideColor{180, 180, 200};
 constexpr float GraphToSurface = 343;  // -gridUnit on the window's surface
 
 // The curve's segments: the frame is drawn at width 1, the curve at 2.
-Ops curveOf(const TestForm& t) { return linesOfWidth(t.Graph.ops, 2); }
+Ops curveOf(const TestForm& t) { return linesOfWidth(t.surface.ops, 2); }
 
 // The number of pieces: runs of segments each starting where the one before
 // ended.
@@ -58,8 +57,8 @@ TEST(PlotCurve, SampleCountAndLastSampleFollowTheDensity)
         SCOPED_TRACE("density " + std::to_string(c.v));
         TestForm t;
         t.setCoefficients(0, 0, 0);  // y = 0 is visible at every sample
-        t.densityBar.value = c.v;
-        plotCurve(t.form);
+        t.densitySlider.position = c.v;
+        plotCurve(t.state, t.plot);
 
         const Ops curve = curveOf(t);
         ASSERT_EQ(static_cast<std::size_t>(c.samples - 1), curve.size());
@@ -93,8 +92,8 @@ TEST(PlotCurve, JoinsOnlyConsecutiveSamplesInsideTheWindow)
         SCOPED_TRACE(c.name);
         TestForm t;
         t.setCoefficients(c.a, c.b, c.c);
-        t.densityBar.value = c.v;
-        plotCurve(t.form);
+        t.densitySlider.position = c.v;
+        plotCurve(t.state, t.plot);
         const Ops curve = curveOf(t);
         EXPECT_EQ(c.segments, curve.size());
         EXPECT_EQ(c.pieces, piecesOf(curve));
@@ -116,7 +115,7 @@ TEST(PlotCurve, ParabolaPieceEndsAtItsOutermostVisibleSamples)
 {
     TestForm t;
     t.setCoefficients(1, 0, 0);
-    plotCurve(t.form);
+    plotCurve(t.state, t.plot);
     const Ops curve = curveOf(t);
     ASSERT_EQ(126u, curve.size());  // 127 samples from x ≈ 3.15 to x ≈ -3.15
     EXPECT_NEAR(3.15 * GraphToSurface, curve.front().x1, 0.01);
@@ -129,25 +128,30 @@ TEST(PlotCurve, ColoursByTheDomainWhileItIsInForce)
 {
     struct ColourCase {
         const char* name;
-        std::int16_t rangeEnable;
+        bool inForce;
         const char* x0;
         const char* x1;
         int v;
     };
+    // clang-format off
     const ColourCase cases[] = {
-        {"not in force", 0, "-5", " 5", 4},   {"not in force, reversed texts", 0, " 5", "-5", 4},
-        {"start domain", 1, "-5", " 5", 4},   {"reversed", 1, " 5", "-5", 5},
-        {"a single point", 1, " 5", " 5", 4}, {"beyond the grid", 1, "-15", " 15", 4},
+        {"not in force", false, "-5", " 5", 4},
+        {"not in force, reversed texts", false, " 5", "-5", 4},
+        {"start domain", true, "-5", " 5", 4},
+        {"reversed", true, " 5", "-5", 5},
+        {"a single point", true, " 5", " 5", 4},
+        {"beyond the grid", true, "-15", " 15", 4},
     };
+    // clang-format on
     for (const ColourCase& c : cases) {
         SCOPED_TRACE(c.name);
         TestForm t;
         t.setCoefficients(0, 0, 0);
-        t.rangeEnableCheck.value = c.rangeEnable;
-        t.rangeText[0].text = c.x0;
-        t.rangeText[1].text = c.x1;
-        t.densityBar.value = c.v;
-        plotCurve(t.form);
+        t.domainInForceCheck.state = c.inForce ? CheckState::Checked : CheckState::Unchecked;
+        t.domainEndBoxes[0].contents = c.x0;
+        t.domainEndBoxes[1].contents = c.x1;
+        t.densitySlider.position = c.v;
+        plotCurve(t.state, t.plot);
 
         const Ops curve = curveOf(t);
         ASSERT_FALSE(curve.empty());
@@ -157,11 +161,11 @@ TEST(PlotCurve, ColoursByTheDomainWhileItIsInForce)
         for (const Op& segment : curve) {
             // A segment takes the colour of its left end, the newer sample.
             const double left = graphX(segment.x2);
-            const Rgb expected = c.rangeEnable == 0           ? PlainColor
+            const Rgb expected = !c.inForce                   ? PlainColor
                                  : (x0 <= left && left <= x1) ? InsideColor
                                                               : OutsideColor;
-            ASSERT_EQ(expected, segment.settings.foreColor) << segment;
-            strong += segment.settings.foreColor == InsideColor;
+            ASSERT_EQ(expected, segment.settings.penColor) << segment;
+            strong += segment.settings.penColor == InsideColor;
         }
         if (std::string(c.name) == "a single point") {
             EXPECT_EQ(1, strong);
@@ -169,21 +173,20 @@ TEST(PlotCurve, ColoursByTheDomainWhileItIsInForce)
     }
 }
 
-TEST(PlotCurve, KeepPreviousModeOnlyAtExactlyOne)
+TEST(PlotCurve, KeepsEarlierCurvesOnlyWhileTheBoxIsTicked)
 {
-    for (std::int16_t remainOld : {0, 1, 2}) {
-        SCOPED_TRACE("remainOldCheck " + std::to_string(remainOld));
+    for (CheckState keep : {CheckState::Unchecked, CheckState::Checked, CheckState::Greyed}) {
+        SCOPED_TRACE("keep-curves box " + std::to_string(int(keep)));
         TestForm t;
         t.setCoefficients(1, 0, 0);
-        t.remainOldCheck.value = remainOld;
-        t.form.gridUnit = -343;  // from an earlier background
-        t.form.maxMarks[1] = {0, 1, 1};
-        t.form.maxMarkCount = 1;
-        plotCurve(t.form);
+        t.keepCurvesCheck.state = keep;
+        t.plot.gridUnit = -343;  // from an earlier background
+        t.plot.trails.maximum.record({1, 1});
+        plotCurve(t.state, t.plot);
 
-        const bool background = remainOld != 1;
-        EXPECT_EQ(background ? 1u : 0u, countOf(t.Graph.ops, OpKind::Cls));
-        EXPECT_EQ(background ? 1u : 0u, countOf(t.Graph.ops, OpKind::Circle));  // the kept point
+        const bool background = keep != CheckState::Checked;
+        EXPECT_EQ(background ? 1u : 0u, countOf(t.surface.ops, OpKind::Clear));
+        EXPECT_EQ(background ? 1u : 0u, countOf(t.surface.ops, OpKind::Circle));  // the kept point
         EXPECT_EQ(126u, curveOf(t).size());
     }
 }
@@ -191,47 +194,54 @@ TEST(PlotCurve, KeepPreviousModeOnlyAtExactlyOne)
 TEST(PlotCurve, PenDuringAndAfterThePlot)
 {
     struct ShowCase {
-        std::int16_t showMax;
-        std::int16_t showMin;
+        CheckState showMax;
+        CheckState showMin;
         std::size_t red;
         std::size_t green;
     };
+    constexpr CheckState Off = CheckState::Unchecked;
+    constexpr CheckState On = CheckState::Checked;
     // y = x^2 over [-5, 5]: the maximum at both ends, the minimum at the vertex.
-    const ShowCase cases[] = {{0, 0, 0, 0}, {1, 0, 2, 0}, {0, 1, 0, 1}, {1, 1, 2, 1}, {2, 0, 2, 0}};
+    const ShowCase cases[] = {{Off, Off, 0, 0},
+                              {On, Off, 2, 0},
+                              {Off, On, 0, 1},
+                              {On, On, 2, 1},
+                              {CheckState::Greyed, Off, 2, 0}};
     for (const ShowCase& c : cases) {
-        SCOPED_TRACE("show boxes " + std::to_string(c.showMax) + ", " + std::to_string(c.showMin));
+        SCOPED_TRACE("show boxes " + std::to_string(int(c.showMax)) + ", "
+                     + std::to_string(int(c.showMin)));
         TestForm t;
         t.setCoefficients(1, 0, 0);
-        t.rangeEnableCheck.value = 1;
-        t.maxMinCheck[0].value = c.showMax;
-        t.maxMinCheck[1].value = c.showMin;
-        t.remainMaxMinCheck[0].value = 0;
-        t.remainMaxMinCheck[1].value = 0;
-        plotCurve(t.form);
+        t.domainInForceCheck.state = CheckState::Checked;
+        t.showExtremeChecks[Extreme::Maximum].state = c.showMax;
+        t.showExtremeChecks[Extreme::Minimum].state = c.showMin;
+        t.keepTrailChecks[0].state = CheckState::Unchecked;
+        t.keepTrailChecks[1].state = CheckState::Unchecked;
+        plotCurve(t.state, t.plot);
 
-        const Ops afterFrame = afterLastCls(t.Graph.ops);
+        const Ops afterFrame = afterLastClear(t.surface.ops);
         std::size_t red = 0, green = 0;
         for (const Op& op : afterFrame) {
-            if (op.kind == OpKind::Line && op.settings.drawWidth == 2) {
-                EXPECT_EQ(0, op.settings.drawStyle);
+            if (op.kind == OpKind::Line && op.settings.penWidth == 2) {
+                EXPECT_EQ(PenStyle::Solid, op.settings.penStyle);
             }
             if (op.kind != OpKind::Circle)
                 continue;
             // Markers are drawn with the curve's pen style and width.
-            EXPECT_EQ(0, op.settings.drawStyle);
-            EXPECT_EQ(2, op.settings.drawWidth);
+            EXPECT_EQ(PenStyle::Solid, op.settings.penStyle);
+            EXPECT_EQ(2, op.settings.penWidth);
             red += op.settings.fillColor == Rgb{230, 0, 0};
             green += op.settings.fillColor == Rgb{0, 180, 0};
         }
         EXPECT_EQ(c.red, red);
         EXPECT_EQ(c.green, green);
-        EXPECT_EQ(c.red > 0 ? 1 : 0, t.form.maxMarkCount);
-        EXPECT_EQ(c.green > 0 ? 1 : 0, t.form.minMarkCount);
+        EXPECT_EQ(c.red > 0 ? 1u : 0u, t.plot.trails.maximum.points().size());
+        EXPECT_EQ(c.green > 0 ? 1u : 0u, t.plot.trails.minimum.points().size());
         // The surface is shown once, after the markers; then the width is 1.
-        EXPECT_EQ(1u, countOf(t.Graph.ops, OpKind::Refresh));
-        EXPECT_EQ(OpKind::Refresh, t.Graph.ops.back().kind);
-        EXPECT_EQ(1, t.Graph.settings().drawWidth);
-        EXPECT_EQ(0, t.Graph.settings().drawStyle);
+        EXPECT_EQ(1u, countOf(t.surface.ops, OpKind::Repaint));
+        EXPECT_EQ(OpKind::Repaint, t.surface.ops.back().kind);
+        EXPECT_EQ(1, t.surface.settings().penWidth);
+        EXPECT_EQ(PenStyle::Solid, t.surface.settings().penStyle);
     }
 }
 
@@ -239,18 +249,18 @@ TEST(PlotCurve, KeepsRunningWithValuesBeyondRange)
 {
     TestForm t;
     t.setCoefficients(1e300, -1e308, 1e308);
-    t.rangeEnableCheck.value = 1;
-    t.dispRangeCheck.value = 1;
-    t.rangeText[0].text = "-1e308";
-    t.rangeText[1].text = " 1e999";
-    t.maxMinCheck[0].value = 1;
-    t.maxMinCheck[1].value = 1;
-    plotCurve(t.form);
-    plotCurve(t.form);
-    EXPECT_EQ(OpKind::Refresh, t.Graph.ops.back().kind);
-    EXPECT_EQ(1, t.Graph.settings().drawWidth);
-    EXPECT_EQ(2, t.form.maxMarkCount);
-    EXPECT_EQ(2, t.form.minMarkCount);
+    t.domainInForceCheck.state = CheckState::Checked;
+    t.showDomainCheck.state = CheckState::Checked;
+    t.domainEndBoxes[0].contents = "-1e308";
+    t.domainEndBoxes[1].contents = " 1e999";
+    t.showExtremeChecks[0].state = CheckState::Checked;
+    t.showExtremeChecks[1].state = CheckState::Checked;
+    plotCurve(t.state, t.plot);
+    plotCurve(t.state, t.plot);
+    EXPECT_EQ(OpKind::Repaint, t.surface.ops.back().kind);
+    EXPECT_EQ(1, t.surface.settings().penWidth);
+    EXPECT_EQ(2u, t.plot.trails.maximum.points().size());
+    EXPECT_EQ(2u, t.plot.trails.minimum.points().size());
 }
 
 }  // namespace

@@ -5,48 +5,49 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 // Plain in-memory controls for the core's tests.
 
 class FakeTextBox : public TextBox {
 public:
-    explicit FakeTextBox(std::string text = {}) : text(std::move(text)) {}
-    std::string_view Text() const override { return text; }
-    void setText(std::string_view t) override
+    explicit FakeTextBox(std::string_view text = {}) : contents(text) {}
+    std::string text() const override { return contents; }
+    void setText(std::string_view text) override
     {
-        text.assign(t);
+        contents.assign(text);
         ++writes;
     }
-    void Refresh() override { ++refreshes; }
+    void repaint() override { ++repaints; }
 
-    std::string text;
+    std::string contents;
     int writes = 0;
-    int refreshes = 0;
+    int repaints = 0;
 };
 
 class FakeCheckBox : public CheckBox {
 public:
-    explicit FakeCheckBox(std::int16_t value = Unchecked) : value(value) {}
-    std::int16_t Value() const override { return value; }
+    explicit FakeCheckBox(CheckState state = CheckState::Unchecked) : state(state) {}
+    CheckState checkState() const override { return state; }
     // A program write may raise the box's click, as some toolkits do when the
-    // value changes; tests set onProgramChange to model that.
-    void setValue(std::int16_t v) override
+    // state changes; tests set onProgramChange to model that.
+    void setCheckState(CheckState s) override
     {
-        const bool changed = v != value;
-        value = v;
+        const bool changed = s != state;
+        state = s;
         if (changed && onProgramChange)
             onProgramChange();
     }
 
-    std::int16_t value;
+    CheckState state;
     std::function<void()> onProgramChange;
 };
 
 class FakeSlider : public Slider {
 public:
-    explicit FakeSlider(int value = 5) : value(value) {}
-    int Value() const override { return value; }
-    int value;
+    explicit FakeSlider(int position) : position(position) {}
+    int value() const override { return position; }
+    int position;
 };
 
 class FakeProgramEnd : public ProgramEnd {

@@ -24,10 +24,10 @@ inline std::ostream& operator<<(std::ostream& out, Rgb c)
 inline std::ostream& operator<<(std::ostream& out, OpKind kind)
 {
     switch (kind) {
-    case OpKind::Cls:
-        return out << "Cls";
-    case OpKind::Refresh:
-        return out << "Refresh";
+    case OpKind::Clear:
+        return out << "Clear";
+    case OpKind::Repaint:
+        return out << "Repaint";
     case OpKind::Line:
         return out << "Line";
     case OpKind::Box:
@@ -40,8 +40,8 @@ inline std::ostream& operator<<(std::ostream& out, OpKind kind)
 
 inline std::ostream& operator<<(std::ostream& out, const SurfaceSettings& s)
 {
-    return out << "fore " << s.foreColor << " style " << s.drawStyle << " width " << s.drawWidth
-               << " fill " << s.fillStyle << " " << s.fillColor;
+    return out << "pen " << s.penColor << (s.penStyle == PenStyle::Dotted ? " dotted" : " solid")
+               << " width " << s.penWidth << (s.filled ? " filled " : " unfilled ") << s.fillColor;
 }
 
 inline std::ostream& operator<<(std::ostream& out, const Op& op)
@@ -70,8 +70,7 @@ inline bool samePicture(const Op& a, const Op& b)
     const SurfaceSettings& s = a.settings;
     const SurfaceSettings& t = b.settings;
     return b.kind == OpKind::Line && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2
-           && s.foreColor == t.foreColor && s.drawStyle == t.drawStyle
-           && s.drawWidth == t.drawWidth;
+           && s.penColor == t.penColor && s.penStyle == t.penStyle && s.penWidth == t.penWidth;
 }
 
 inline bool samePicture(const Ops& a, const Ops& b)
@@ -87,11 +86,11 @@ inline Ops opsFrom(const Ops& ops, std::size_t first)
     return Ops(ops.begin() + static_cast<std::ptrdiff_t>(std::min(first, ops.size())), ops.end());
 }
 
-// The operations after the last Cls, or all of them when there is none.
-inline Ops afterLastCls(const Ops& ops)
+// The operations after the last clear, or all of them when there is none.
+inline Ops afterLastClear(const Ops& ops)
 {
     const auto last = std::find_if(ops.rbegin(), ops.rend(),
-                                   [](const Op& op) { return op.kind == OpKind::Cls; });
+                                   [](const Op& op) { return op.kind == OpKind::Clear; });
     return Ops(last.base(), ops.end());
 }
 
@@ -115,7 +114,7 @@ inline Ops linesOfWidth(const Ops& ops, int width)
 {
     Ops found;
     std::copy_if(ops.begin(), ops.end(), std::back_inserter(found), [width](const Op& op) {
-        return op.kind == OpKind::Line && op.settings.drawWidth == width;
+        return op.kind == OpKind::Line && op.settings.penWidth == width;
     });
     return found;
 }

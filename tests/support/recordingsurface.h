@@ -9,7 +9,7 @@
 // can assert exactly what was drawn and how.
 class RecordingSurface : public Surface {
 public:
-    enum class Kind { Cls, Refresh, Line, Box, Circle };
+    enum class Kind { Clear, Repaint, Line, Box, Circle };
 
     struct Op {
         Kind kind;
@@ -30,20 +30,21 @@ public:
 
     std::vector<Op> ops;
 
-    void clear() { ops.clear(); }
+    // Forgets what was recorded; the surface itself stays as it is.
+    void clearRecord() { ops.clear(); }
 
 protected:
-    void clearImage() override { push(Kind::Cls); }
-    void showImage() override { push(Kind::Refresh); }
-    void drawLine(float x1, float y1, float x2, float y2) override
+    void clearImage() override { push(Kind::Clear); }
+    void showImage() override { push(Kind::Repaint); }
+    void paintLine(float x1, float y1, float x2, float y2) override
     {
         push(Kind::Line, x1, y1, x2, y2);
     }
-    void drawBox(float x1, float y1, float x2, float y2) override
+    void paintBox(float x1, float y1, float x2, float y2) override
     {
         push(Kind::Box, x1, y1, x2, y2);
     }
-    void drawCircle(float x, float y, float r) override { push(Kind::Circle, x, y, r); }
+    void paintCircle(float x, float y, float r) override { push(Kind::Circle, x, y, r); }
 
 private:
     void push(Kind kind, float x1 = 0, float y1 = 0, float x2 = 0, float y2 = 0)

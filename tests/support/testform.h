@@ -2,62 +2,69 @@
 #pragma once
 
 #include "fakecontrols.h"
-#include "model/form1.h"
+#include "formvalues.h"
+#include "model/windowstate.h"
+#include "plot/plotstate.h"
 #include "recordingsurface.h"
-#include "startvalues.h"
 
+#include <array>
 #include <memory>
 
-// A Form1 wired to fake controls that hold the window's start values, and a
-// recording surface of the window's size. Kept on the heap: the state record
-// holds both trails.
+// A WindowState wired to fake controls that hold the form's start values,
+// and a PlotState on a recording surface of the window's size. The plot's
+// state is kept on the heap: it holds both trails.
 struct TestForm {
-    std::unique_ptr<Form1> state = std::make_unique<Form1>();
-    Form1& form = *state;
+    WindowState state;
+    std::unique_ptr<PlotState> plotState = std::make_unique<PlotState>();
+    PlotState& plot = *plotState;
 
-    std::array<FakeTextBox, 6> Value;
-    std::array<FakeTextBox, 2> rangeText;
-    FakeTextBox intervalText{startvalues::intervalText};
-    FakeTextBox intervalText2{startvalues::intervalText2};
-    FakeCheckBox rangeEnableCheck;
-    FakeCheckBox dispRangeCheck;
-    FakeCheckBox remainOldCheck;
-    std::array<FakeCheckBox, 2> maxMinCheck;
-    std::array<FakeCheckBox, 2> remainMaxMinCheck{FakeCheckBox{startvalues::remainMaxMinCheck},
-                                                  FakeCheckBox{startvalues::remainMaxMinCheck}};
-    FakeSlider densityBar{startvalues::densityBar};
-    RecordingSurface Graph;
-    FakeProgramEnd program;
+    std::array<FakeTextBox, 6> coefficientBoxes{
+        FakeTextBox{formvalues::text("generalABox")}, FakeTextBox{formvalues::text("generalBBox")},
+        FakeTextBox{formvalues::text("generalCBox")}, FakeTextBox{formvalues::text("vertexABox")},
+        FakeTextBox{formvalues::text("vertexPBox")},  FakeTextBox{formvalues::text("vertexQBox")}};
+    std::array<FakeTextBox, 2> domainEndBoxes{FakeTextBox{formvalues::text("domainLeftBox")},
+                                              FakeTextBox{formvalues::text("domainRightBox")}};
+    FakeTextBox coefficientStepBox{formvalues::text("coefficientStepBox")};
+    FakeTextBox domainStepBox{formvalues::text("domainStepBox")};
+    FakeCheckBox domainInForceCheck{formvalues::checkState("domainInForceCheck")};
+    FakeCheckBox showDomainCheck{formvalues::checkState("showDomainCheck")};
+    FakeCheckBox keepCurvesCheck{formvalues::checkState("keepCurvesCheck")};
+    std::array<FakeCheckBox, 2> showExtremeChecks{
+        FakeCheckBox{formvalues::checkState("showMaximumCheck")},
+        FakeCheckBox{formvalues::checkState("showMinimumCheck")}};
+    std::array<FakeCheckBox, 2> keepTrailChecks{
+        FakeCheckBox{formvalues::checkState("keepMaximumCheck")},
+        FakeCheckBox{formvalues::checkState("keepMinimumCheck")}};
+    FakeSlider densitySlider{formvalues::sliderValue("densitySlider")};
+    RecordingSurface surface;
+    FakeProgramEnd programEnd;
 
     TestForm()
     {
-        FormControls& c = form.controls;
-        for (int i = 0; i < 6; ++i) {
-            Value[i].text = startvalues::Value[i];
-            c.Value[i] = &Value[i];
-        }
+        Controls& c = state.controls;
+        for (int i = 0; i < 6; ++i)
+            c.coefficientBoxes[i] = &coefficientBoxes[i];
         for (int i = 0; i < 2; ++i) {
-            rangeText[i].text = startvalues::rangeText[i];
-            c.rangeText[i] = &rangeText[i];
-            c.maxMinCheck[i] = &maxMinCheck[i];
-            c.remainMaxMinCheck[i] = &remainMaxMinCheck[i];
+            c.domainEndBoxes[i] = &domainEndBoxes[i];
+            c.showExtremeChecks[i] = &showExtremeChecks[i];
+            c.keepTrailChecks[i] = &keepTrailChecks[i];
         }
-        c.intervalText = &intervalText;
-        c.intervalText2 = &intervalText2;
-        c.rangeEnableCheck = &rangeEnableCheck;
-        c.dispRangeCheck = &dispRangeCheck;
-        c.remainOldCheck = &remainOldCheck;
-        c.densityBar = &densityBar;
-        c.Graph = &Graph;
-        c.program = &program;
+        c.coefficientStepBox = &coefficientStepBox;
+        c.domainStepBox = &domainStepBox;
+        c.domainInForceCheck = &domainInForceCheck;
+        c.showDomainCheck = &showDomainCheck;
+        c.keepCurvesCheck = &keepCurvesCheck;
+        c.densitySlider = &densitySlider;
+        c.programEnd = &programEnd;
+        plot.surface = &surface;
     }
     TestForm(const TestForm&) = delete;
     TestForm& operator=(const TestForm&) = delete;
 
     void setCoefficients(double a, double b, double c)
     {
-        form.coefA = a;
-        form.coefB = b;
-        form.coefC = c;
+        state.coefA = a;
+        state.coefB = b;
+        state.coefC = c;
     }
 };

@@ -14,16 +14,14 @@
 
 namespace {
 
-using handlers::Press;
+using handlers::Direction;
 using Texts = std::array<std::string, 6>;
-
-constexpr std::int16_t Enter = 13;
 
 Texts valueTexts(const TestForm& t)
 {
     Texts texts;
     for (int i = 0; i < 6; ++i)
-        texts[i] = t.Value[i].text;
+        texts[i] = t.coefficientBoxes[i].contents;
     return texts;
 }
 
@@ -31,10 +29,17 @@ Texts valueTexts(const TestForm& t)
 struct LoadedForm : TestForm {
     LoadedForm()
     {
-        handlers::formLoad(form);
-        Graph.clear();
+        handlers::onStart(state, plot);
+        surface.clearRecord();
     }
 };
+
+// Records count points into the trail.
+void recordPoints(Trail& trail, int count)
+{
+    for (int i = 0; i < count; ++i)
+        trail.record({double(i), double(i)});
+}
 
 // The curve's segments: the frame is drawn at width 1, the curve at 2.
 std::size_t segmentsOf(const Ops& ops) { return linesOfWidth(ops, 2).size(); }
@@ -42,31 +47,31 @@ std::size_t segmentsOf(const Ops& ops) { return linesOfWidth(ops, 2).size(); }
 TEST(Handlers, StartUpDrawsTheBackgroundTwiceAndTheParabolaOnce)
 {
     TestForm t;
-    handlers::formLoad(t.form);
+    handlers::onStart(t.state, t.plot);
 
-    EXPECT_EQ(1, t.form.coefA);
-    EXPECT_EQ(0, t.form.coefB);
-    EXPECT_EQ(0, t.form.coefC);
-    EXPECT_EQ(0, t.form.coefP);
-    EXPECT_EQ(0, t.form.coefQ);
-    EXPECT_EQ(False16, t.form.generalMode);
-    EXPECT_EQ(0, t.form.maxMarkCount);
-    EXPECT_EQ(0, t.form.minMarkCount);
+    EXPECT_EQ(1, t.state.coefA);
+    EXPECT_EQ(0, t.state.coefB);
+    EXPECT_EQ(0, t.state.coefC);
+    EXPECT_EQ(0, t.state.coefP);
+    EXPECT_EQ(0, t.state.coefQ);
+    EXPECT_FALSE(t.state.generalRowIsSource);
+    EXPECT_EQ(0u, t.plot.trails.maximum.points().size());
+    EXPECT_EQ(0u, t.plot.trails.minimum.points().size());
     EXPECT_EQ((Texts{" 1", " 0", " 0", " 1", " 0", " 0"}), valueTexts(t));
-    for (const FakeTextBox& box : t.Value)
+    for (const FakeTextBox& box : t.coefficientBoxes)
         EXPECT_EQ(0, box.writes);
 
-    const Ops& ops = t.Graph.ops;
-    ASSERT_EQ(2u, countOf(ops, OpKind::Cls));
+    const Ops& ops = t.surface.ops;
+    ASSERT_EQ(2u, countOf(ops, OpKind::Clear));
     // The two backgrounds are the same frame: 41 operations each.
-    ASSERT_EQ(OpKind::Cls, ops[41].kind);
+    ASSERT_EQ(OpKind::Clear, ops[41].kind);
     EXPECT_TRUE(samePicture(Ops(ops.begin() + 1, ops.begin() + 41),
                             Ops(ops.begin() + 42, ops.begin() + 82)));
     EXPECT_EQ(0u, segmentsOf(Ops(ops.begin(), ops.begin() + 41)));
-    EXPECT_EQ(126u, segmentsOf(afterLastCls(ops)));  // y = x^2
+    EXPECT_EQ(126u, segmentsOf(afterLastClear(ops)));  // y = x^2
     EXPECT_EQ(0u, countOf(ops, OpKind::Circle));
-    EXPECT_EQ(1u, countOf(ops, OpKind::Refresh));
-    EXPECT_EQ(-343, t.form.gridUnit);
+    EXPECT_EQ(1u, countOf(ops, OpKind::Repaint));
+    EXPECT_EQ(-343, t.plot.gridUnit);
 }
 
 // Each handler ends in its reaction: whether it reads the source row again
@@ -82,90 +87,71 @@ TEST(Handlers, EachEventEndsInItsReaction)
     };
     // clang-format off
     const ReactionCase cases[] = {
-        {"Enter in a vertex box", [](TestForm& t) { handlers::valueKeyDown(t.form, 5, Enter); },
+        {"Enter in a vertex box", [](TestForm& t) { handlers::onCoefficientEntered(t.state, t.plot, 5); },
          true, true, false},
         {"coefficient spin press",
          [](TestForm& t) {
-             t.intervalText.text = "0";
-             handlers::spin1Press(t.form, 3, Press::Up);
+             t.coefficientStepBox.contents = "0";
+             handlers::onCoefficientStep(t.state, t.plot, 3, Direction::Up);
          },
          true, true, false},
-        {"Enter in a domain box", [](TestForm& t) { handlers::rangeTextKeyDown(t.form, 1, Enter); },
+        {"Enter in a domain box", [](TestForm& t) { handlers::onDomainEndEntered(t.state, t.plot); },
          false, true, false},
-        {"domain end spin press", [](TestForm& t) { handlers::spin2Press(t.form, 0, Press::Up); },
+        {"domain end spin press", [](TestForm& t) { handlers::onDomainEndStep(t.state, t.plot, 0, Direction::Up); },
          false, true, false},
         {"domain shift spin press",
-         [](TestForm& t) { handlers::rangeMoveSpinPress(t.form, Press::Down); }, false, true,
+         [](TestForm& t) { handlers::onDomainShift(t.state, t.plot, Direction::Down); }, false, true,
          false},
-        {"clear button", [](TestForm& t) { handlers::clearButtonClick(t.form); }, false, false,
+        {"clear button", [](TestForm& t) { handlers::onClear(t.state, t.plot); }, false, false,
          true},
-        {"show box", [](TestForm& t) { handlers::maxMinCheckClick(t.form, 0); }, true, true, true},
-        {"keep box", [](TestForm& t) { handlers::remainMaxMinCheckClick(t.form, 1); }, true, true,
+        {"show box", [](TestForm& t) { handlers::onShowExtremeToggled(t.state, t.plot, 0); }, true, true, true},
+        {"keep box", [](TestForm& t) { handlers::onKeepTrailToggled(t.state, t.plot); }, true, true,
          true},
-        {"keep-previous box", [](TestForm& t) { handlers::remainOldCheckClick(t.form); }, true,
+        {"keep-curves box", [](TestForm& t) { handlers::onKeepCurvesToggled(t.state, t.plot); }, true,
          true, false},
-        {"domain box", [](TestForm& t) { handlers::rangeEnableCheckClick(t.form); }, true, true,
+        {"domain box", [](TestForm& t) { handlers::onDomainInForceToggled(t.state, t.plot); }, true, true,
          false},
     };
     // clang-format on
     for (const ReactionCase& c : cases) {
         SCOPED_TRACE(c.name);
         LoadedForm t;
-        t.rangeEnableCheck.value = 1;  // so that the domain events plot
-        t.form.maxMarks[1] = {0, 1, 1};
-        t.form.minMarks[1] = {0, 2, 2};
-        t.form.maxMarkCount = 1;
-        t.form.minMarkCount = 1;
-        t.Value[0].text = "2";  // typed into the general row without Enter
+        t.domainInForceCheck.state = CheckState::Checked;  // so that the domain events plot
+        t.plot.trails.maximum.record({1, 1});
+        t.plot.trails.minimum.record({2, 2});
+        t.coefficientBoxes[0].contents = "2";  // typed into the general row without Enter
 
         c.event(t);
 
         // The vertex row is still the source: an update rewrites the general row.
-        EXPECT_EQ(False16, t.form.generalMode);
-        EXPECT_EQ(c.updates ? " 1" : "2", t.Value[0].text);
-        EXPECT_EQ(1, t.form.coefA);
-        const Ops& ops = t.Graph.ops;
-        EXPECT_EQ(1u, countOf(ops, OpKind::Cls));
+        EXPECT_FALSE(t.state.generalRowIsSource);
+        EXPECT_EQ(c.updates ? " 1" : "2", t.coefficientBoxes[0].contents);
+        EXPECT_EQ(1, t.state.coefA);
+        const Ops& ops = t.surface.ops;
+        EXPECT_EQ(1u, countOf(ops, OpKind::Clear));
         EXPECT_EQ(c.plots ? 126u : 0u, segmentsOf(ops));
-        EXPECT_EQ(c.plots ? 1u : 0u, countOf(ops, OpKind::Refresh));
+        EXPECT_EQ(c.plots ? 1u : 0u, countOf(ops, OpKind::Repaint));
         // The kept points are drawn only when the trails were kept.
         EXPECT_EQ(c.resetsTrails ? 0u : 2u, countOf(ops, OpKind::Circle));
-        EXPECT_EQ(c.resetsTrails ? 0 : 1, t.form.maxMarkCount);
-        EXPECT_EQ(c.resetsTrails ? 0 : 1, t.form.minMarkCount);
+        EXPECT_EQ(c.resetsTrails ? 0u : 1u, t.plot.trails.maximum.points().size());
+        EXPECT_EQ(c.resetsTrails ? 0u : 1u, t.plot.trails.minimum.points().size());
     }
 }
 
 TEST(Handlers, EnterTakesUpTheWholeRowOfItsBox)
 {
     LoadedForm t;
-    t.Value[0].text = "2";  // typed without Enter
-    t.Value[3].text = "7";  // typed into the other row, to be overwritten
-    handlers::valueKeyDown(t.form, 1, Enter);
+    t.coefficientBoxes[0].contents = "2";  // typed without Enter
+    t.coefficientBoxes[3].contents = "7";  // typed into the other row, to be overwritten
+    handlers::onCoefficientEntered(t.state, t.plot, 1);
 
-    EXPECT_NE(False16, t.form.generalMode);
-    EXPECT_EQ(2, t.form.coefA);
+    EXPECT_TRUE(t.state.generalRowIsSource);
+    EXPECT_EQ(2, t.state.coefA);
     EXPECT_EQ((Texts{"2", " 0", " 0", " 2", " 0", " 0"}), valueTexts(t));
 
-    handlers::valueKeyDown(t.form, 4, Enter);  // back to the vertex row
-    EXPECT_EQ(False16, t.form.generalMode);
+    handlers::onCoefficientEntered(t.state, t.plot, 4);  // back to the vertex row
+    EXPECT_FALSE(t.state.generalRowIsSource);
     EXPECT_EQ((Texts{" 2", " 0", " 0", " 2", " 0", " 0"}), valueTexts(t));
-}
-
-TEST(Handlers, KeysOtherThanEnterDoNothing)
-{
-    for (std::int16_t key : {0, 9, 10, 27, 32, 37, 269, -13}) {
-        SCOPED_TRACE("key code " + std::to_string(key));
-        LoadedForm t;
-        t.rangeEnableCheck.value = 1;
-        t.Value[0].text = "2";
-        for (int i = 0; i < 6; ++i)
-            handlers::valueKeyDown(t.form, i, key);
-        for (int i = 0; i < 2; ++i)
-            handlers::rangeTextKeyDown(t.form, i, key);
-        EXPECT_TRUE(t.Graph.ops.empty());
-        EXPECT_EQ(False16, t.form.generalMode);
-        EXPECT_EQ((Texts{"2", " 0", " 0", " 1", " 0", " 0"}), valueTexts(t));
-    }
 }
 
 TEST(Handlers, CoefficientSpinStartsFromTheBoxText)
@@ -175,50 +161,50 @@ TEST(Handlers, CoefficientSpinStartsFromTheBoxText)
         Texts before;
         const char* step;
         int index;
-        Press press;
+        Direction direction;
         Texts after;
         bool general;
         double a, b, c;
     };
     // clang-format off
     const SpinCase cases[] = {
-        {"start step up on a", {" 1", " 0", " 0", " 1", " 0", " 0"}, "0.1", 0, Press::Up,
+        {"start step up on a", {" 1", " 0", " 0", " 1", " 0", " 0"}, "0.1", 0, Direction::Up,
          {" 1.1", " 0", " 0", " 1.1", " 0", " 0"}, true, 1.1, 0, 0},
-        {"down on q", {" 1", " 0", " 0", " 1", " 0", " 0"}, "0.1", 5, Press::Down,
+        {"down on q", {" 1", " 0", " 0", " 1", " 0", " 0"}, "0.1", 5, Direction::Down,
          {" 1", " 0", "-0.1", " 1", " 0", "-0.1"}, false, 1, 0, -0.1},
         {"from a cross, which also reads as 0 beside it",
-         {"0", "2", "3", " 0", "\u00D7", "\u00D7"}, "0.1", 4, Press::Up,
+         {"0", "2", "3", " 0", "\u00D7", "\u00D7"}, "0.1", 4, Direction::Up,
          {" 0", " 0", " 0", " 0", " 0.1", "\u00D7"}, false, 0, 0, 0},
-        {"from letters", {"abc", " 1", " 0", "", "", ""}, "0.5", 0, Press::Up,
+        {"from letters", {"abc", " 1", " 0", "", "", ""}, "0.5", 0, Direction::Up,
          {" 0.5", " 1", " 0", " 0.5", "-1", "-0.5"}, true, 0.5, 1, 0},
         {"from an infinity written into the box, which starts again from 0",
-         {" \u221E", " 1", " 0", "", "", ""}, "0.5", 0, Press::Up,
+         {" \u221E", " 1", " 0", "", "", ""}, "0.5", 0, Direction::Up,
          {" 0.5", " 1", " 0", " 0.5", "-1", "-0.5"}, true, 0.5, 1, 0},
         {"from a not-a-number written into the box", {" 1", " 0", " 0", " 1", " NaN", " 0"},
-         "0.5", 4, Press::Down, {" 1", " 1", " 0.25", " 1", "-0.5", " 0"}, false, 1, 1, 0.25},
-        {"empty step only rewrites the box", {" 1", " 0", "3.50", "", "", ""}, "", 2, Press::Up,
+         "0.5", 4, Direction::Down, {" 1", " 1", " 0.25", " 1", "-0.5", " 0"}, false, 1, 1, 0.25},
+        {"empty step only rewrites the box", {" 1", " 0", "3.50", "", "", ""}, "", 2, Direction::Up,
          {" 1", " 0", " 3.5", " 1", " 0", " 3.5"}, true, 1, 0, 3.5},
-        {"step of letters is 0", {" 1", " 0", " 0", " 1", " 0", " 0"}, "x", 3, Press::Down,
+        {"step of letters is 0", {" 1", " 0", " 0", " 1", " 0", " 0"}, "x", 3, Direction::Down,
          {" 1", " 0", " 0", " 1", " 0", " 0"}, false, 1, 0, 0},
         {"negative step reverses the press", {" 1", " 0", " 0", " 1", " 0", " 0"}, "-0.5", 1,
-         Press::Up, {" 1", "-0.5", " 0", " 1", " 0.25", "-0.0625"}, true, 1, -0.5, 0},
+         Direction::Up, {" 1", "-0.5", " 0", " 1", " 0.25", "-0.0625"}, true, 1, -0.5, 0},
     };
     // clang-format on
     for (const SpinCase& c : cases) {
         SCOPED_TRACE(c.name);
         LoadedForm t;
         for (int i = 0; i < 6; ++i)
-            t.Value[i].text = c.before[i];
-        t.intervalText.text = c.step;
-        handlers::spin1Press(t.form, c.index, c.press);
+            t.coefficientBoxes[i].contents = c.before[i];
+        t.coefficientStepBox.contents = c.step;
+        handlers::onCoefficientStep(t.state, t.plot, c.index, c.direction);
 
         EXPECT_EQ(c.after, valueTexts(t));
-        EXPECT_EQ(c.general ? True16 : False16, t.form.generalMode);
-        EXPECT_EQ(c.a, t.form.coefA);
-        EXPECT_EQ(c.b, t.form.coefB);
-        EXPECT_EQ(c.c, t.form.coefC);
-        EXPECT_EQ(1u, countOf(t.Graph.ops, OpKind::Cls));
-        EXPECT_EQ(c.step, t.intervalText.text);
+        EXPECT_EQ(c.general, t.state.generalRowIsSource);
+        EXPECT_EQ(c.a, t.state.coefA);
+        EXPECT_EQ(c.b, t.state.coefB);
+        EXPECT_EQ(c.c, t.state.coefC);
+        EXPECT_EQ(1u, countOf(t.surface.ops, OpKind::Clear));
+        EXPECT_EQ(c.step, t.coefficientStepBox.contents);
     }
 }
 
@@ -232,15 +218,15 @@ TEST(Handlers, DomainSpinsRewriteTheEndsAndPlotOnlyWhileTheDomainIsInForce)
     };
     // clang-format off
     const DomainCase cases[] = {
-        {"shift down", [](TestForm& t) { handlers::rangeMoveSpinPress(t.form, Press::Down); },
+        {"shift down", [](TestForm& t) { handlers::onDomainShift(t.state, t.plot, Direction::Down); },
          "-5.2", " 4.8"},
-        {"shift up", [](TestForm& t) { handlers::rangeMoveSpinPress(t.form, Press::Up); }, "-4.8",
+        {"shift up", [](TestForm& t) { handlers::onDomainShift(t.state, t.plot, Direction::Up); }, "-4.8",
          " 5.2"},
-        {"left end up", [](TestForm& t) { handlers::spin2Press(t.form, 0, Press::Up); }, "-4.8",
+        {"left end up", [](TestForm& t) { handlers::onDomainEndStep(t.state, t.plot, 0, Direction::Up); }, "-4.8",
          " 5"},
-        {"right end down", [](TestForm& t) { handlers::spin2Press(t.form, 1, Press::Down); }, "-5",
+        {"right end down", [](TestForm& t) { handlers::onDomainEndStep(t.state, t.plot, 1, Direction::Down); }, "-5",
          " 4.8"},
-        {"Enter in a domain box", [](TestForm& t) { handlers::rangeTextKeyDown(t.form, 0, Enter); },
+        {"Enter in a domain box", [](TestForm& t) { handlers::onDomainEndEntered(t.state, t.plot); },
          "-5", " 5"},
     };
     // clang-format on
@@ -248,21 +234,21 @@ TEST(Handlers, DomainSpinsRewriteTheEndsAndPlotOnlyWhileTheDomainIsInForce)
         for (const DomainCase& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (inForce ? ", domain in force" : ""));
             LoadedForm t;
-            t.rangeEnableCheck.value = inForce ? 1 : 0;
-            t.Value[0].text = "2";
+            t.domainInForceCheck.state = inForce ? CheckState::Checked : CheckState::Unchecked;
+            t.coefficientBoxes[0].contents = "2";
             c.press(t);
 
-            EXPECT_EQ(c.x0, t.rangeText[0].text);
-            EXPECT_EQ(c.x1, t.rangeText[1].text);
-            EXPECT_EQ(inForce ? 1u : 0u, countOf(t.Graph.ops, OpKind::Cls));
-            EXPECT_EQ(inForce ? 126u : 0u, segmentsOf(t.Graph.ops));
+            EXPECT_EQ(c.x0, t.domainEndBoxes[0].contents);
+            EXPECT_EQ(c.x1, t.domainEndBoxes[1].contents);
+            EXPECT_EQ(inForce ? 1u : 0u, countOf(t.surface.ops, OpKind::Clear));
+            EXPECT_EQ(inForce ? 126u : 0u, segmentsOf(t.surface.ops));
             // Spin presses repaint both ends, whichever moved.
             const bool spin = std::string(c.name) != "Enter in a domain box";
-            EXPECT_EQ(spin ? 1 : 0, t.rangeText[0].refreshes);
-            EXPECT_EQ(spin ? 1 : 0, t.rangeText[1].refreshes);
+            EXPECT_EQ(spin ? 1 : 0, t.domainEndBoxes[0].repaints);
+            EXPECT_EQ(spin ? 1 : 0, t.domainEndBoxes[1].repaints);
             // The domain events plot with the stored coefficients.
-            EXPECT_EQ("2", t.Value[0].text);
-            EXPECT_EQ(1, t.form.coefA);
+            EXPECT_EQ("2", t.coefficientBoxes[0].contents);
+            EXPECT_EQ(1, t.state.coefA);
         }
     }
 }
@@ -270,13 +256,13 @@ TEST(Handlers, DomainSpinsRewriteTheEndsAndPlotOnlyWhileTheDomainIsInForce)
 TEST(Handlers, AMovedDomainShowsWhenItIsPutInForce)
 {
     LoadedForm t;
-    t.dispRangeCheck.value = 1;  // no handler: read at the next drawing
-    handlers::rangeMoveSpinPress(t.form, Press::Down);
-    EXPECT_TRUE(t.Graph.ops.empty());
+    t.showDomainCheck.state = CheckState::Checked;  // no handler: read at the next drawing
+    handlers::onDomainShift(t.state, t.plot, Direction::Down);
+    EXPECT_TRUE(t.surface.ops.empty());
 
-    t.rangeEnableCheck.value = 1;
-    handlers::rangeEnableCheckClick(t.form);
-    const Ops boxes = ofKind(t.Graph.ops, OpKind::Box);
+    t.domainInForceCheck.state = CheckState::Checked;
+    handlers::onDomainInForceToggled(t.state, t.plot);
+    const Ops boxes = ofKind(t.surface.ops, OpKind::Box);
     ASSERT_EQ(1u, boxes.size());
     EXPECT_EQ(static_cast<float>(-(-5.2) * -343), boxes[0].x1);
     EXPECT_EQ(static_cast<float>(-4.8 * -343), boxes[0].x2);
@@ -285,91 +271,91 @@ TEST(Handlers, AMovedDomainShowsWhenItIsPutInForce)
 TEST(Handlers, TheLeftEndMovesPastTheRightEndUnchecked)
 {
     LoadedForm t;
-    t.rangeEnableCheck.value = 1;
+    t.domainInForceCheck.state = CheckState::Checked;
     for (int press = 0; press < 60; ++press)
-        handlers::spin2Press(t.form, 0, Press::Up);
-    EXPECT_EQ(" 7", t.rangeText[0].text);
-    EXPECT_EQ(" 5", t.rangeText[1].text);
+        handlers::onDomainEndStep(t.state, t.plot, 0, Direction::Up);
+    EXPECT_EQ(" 7", t.domainEndBoxes[0].contents);
+    EXPECT_EQ(" 5", t.domainEndBoxes[1].contents);
     // No sample lies in [7, 5]: the last curve is pale throughout.
-    const Ops curve = linesOfWidth(afterLastCls(t.Graph.ops), 2);
+    const Ops curve = linesOfWidth(afterLastClear(t.surface.ops), 2);
     ASSERT_EQ(126u, curve.size());
     for (const Op& segment : curve)
-        EXPECT_EQ((Rgb{180, 180, 200}), segment.settings.foreColor);
+        EXPECT_EQ((Rgb{180, 180, 200}), segment.settings.penColor);
 }
 
 TEST(Handlers, EnterInAnUnchangedDomainBoxAppendsTheSameExtremeAgain)
 {
     LoadedForm t;
-    t.maxMinCheck[1].value = 1;
-    handlers::maxMinCheckClick(t.form, 1);
-    t.rangeEnableCheck.value = 1;
-    handlers::rangeEnableCheckClick(t.form);
-    handlers::rangeTextKeyDown(t.form, 0, Enter);
-    handlers::rangeTextKeyDown(t.form, 1, Enter);
+    t.showExtremeChecks[1].state = CheckState::Checked;
+    handlers::onShowExtremeToggled(t.state, t.plot, 1);
+    t.domainInForceCheck.state = CheckState::Checked;
+    handlers::onDomainInForceToggled(t.state, t.plot);
+    handlers::onDomainEndEntered(t.state, t.plot);
+    handlers::onDomainEndEntered(t.state, t.plot);
 
     // The first plot had no domain; the other three found the same vertex.
-    ASSERT_EQ(4, t.form.minMarkCount);
-    for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(0, t.form.minMarks[i][1]);
-        EXPECT_EQ(0, t.form.minMarks[i][2]);
+    ASSERT_EQ(4u, t.plot.trails.minimum.points().size());
+    for (const GraphPoint& point : t.plot.trails.minimum.points()) {
+        EXPECT_EQ(0, point.x);
+        EXPECT_EQ(0, point.y);
     }
-    EXPECT_EQ(0, t.form.maxMarkCount);
+    EXPECT_EQ(0u, t.plot.trails.maximum.points().size());
 }
 
 TEST(Handlers, InitialiseSetsTheFixedTextsAndKeepsEverythingElse)
 {
     LoadedForm t;
-    t.intervalText.text = "0.5";
-    handlers::spin1Press(t.form, 4, Press::Up);  // p = 0.5
-    t.maxMinCheck[1].value = 1;
-    handlers::maxMinCheckClick(t.form, 1);
-    t.rangeText[0].text = "-3";
-    t.intervalText2.text = "1";
-    ASSERT_EQ(1, t.form.minMarkCount);
+    t.coefficientStepBox.contents = "0.5";
+    handlers::onCoefficientStep(t.state, t.plot, 4, Direction::Up);  // p = 0.5
+    t.showExtremeChecks[1].state = CheckState::Checked;
+    handlers::onShowExtremeToggled(t.state, t.plot, 1);
+    t.domainEndBoxes[0].contents = "-3";
+    t.domainStepBox.contents = "1";
+    ASSERT_EQ(1u, t.plot.trails.minimum.points().size());
 
-    handlers::valueInitButtonClick(t.form);
+    handlers::onResetCoefficients(t.state, t.plot);
 
     EXPECT_EQ((Texts{"1", "0", "0", " 1", " 0", " 0"}), valueTexts(t));
-    EXPECT_NE(False16, t.form.generalMode);
-    EXPECT_EQ(1, t.form.coefA);
-    EXPECT_EQ(0, t.form.coefB);
-    EXPECT_EQ(0, t.form.coefC);
-    EXPECT_EQ(0, t.form.coefP);
-    EXPECT_EQ(0, t.form.coefQ);
+    EXPECT_TRUE(t.state.generalRowIsSource);
+    EXPECT_EQ(1, t.state.coefA);
+    EXPECT_EQ(0, t.state.coefB);
+    EXPECT_EQ(0, t.state.coefC);
+    EXPECT_EQ(0, t.state.coefP);
+    EXPECT_EQ(0, t.state.coefQ);
     // The trail is not emptied: the vertex of y = x^2 is appended to it.
-    ASSERT_EQ(2, t.form.minMarkCount);
-    EXPECT_EQ(0.5, t.form.minMarks[1][1]);
-    EXPECT_EQ(0, t.form.minMarks[2][1]);
-    EXPECT_EQ("-3", t.rangeText[0].text);
-    EXPECT_EQ(" 5", t.rangeText[1].text);
-    EXPECT_EQ("0.5", t.intervalText.text);
-    EXPECT_EQ("1", t.intervalText2.text);
-    EXPECT_EQ(1, t.maxMinCheck[1].value);
-    EXPECT_EQ(0, t.remainMaxMinCheck[1].value);
-    EXPECT_EQ(2, t.remainMaxMinCheck[0].value);
+    ASSERT_EQ(2u, t.plot.trails.minimum.points().size());
+    EXPECT_EQ(0.5, t.plot.trails.minimum.points()[0].x);
+    EXPECT_EQ(0, t.plot.trails.minimum.points()[1].x);
+    EXPECT_EQ("-3", t.domainEndBoxes[0].contents);
+    EXPECT_EQ(" 5", t.domainEndBoxes[1].contents);
+    EXPECT_EQ("0.5", t.coefficientStepBox.contents);
+    EXPECT_EQ("1", t.domainStepBox.contents);
+    EXPECT_EQ(CheckState::Checked, t.showExtremeChecks[Extreme::Minimum].state);
+    EXPECT_EQ(CheckState::Unchecked, t.keepTrailChecks[Extreme::Minimum].state);
+    EXPECT_EQ(CheckState::Greyed, t.keepTrailChecks[Extreme::Maximum].state);
 }
 
 TEST(Handlers, ClearLeavesTheBackgroundAloneAlsoInKeepPreviousMode)
 {
     LoadedForm t;
-    t.maxMinCheck[1].value = 1;
-    handlers::maxMinCheckClick(t.form, 1);
-    handlers::valueKeyDown(t.form, 0, Enter);
-    ASSERT_EQ(2, t.form.minMarkCount);
-    t.remainOldCheck.value = 1;
-    handlers::remainOldCheckClick(t.form);  // a third curve over the others
-    t.Graph.clear();
+    t.showExtremeChecks[1].state = CheckState::Checked;
+    handlers::onShowExtremeToggled(t.state, t.plot, 1);
+    handlers::onCoefficientEntered(t.state, t.plot, 0);
+    ASSERT_EQ(2u, t.plot.trails.minimum.points().size());
+    t.keepCurvesCheck.state = CheckState::Checked;
+    handlers::onKeepCurvesToggled(t.state, t.plot);  // a third curve over the others
+    t.surface.clearRecord();
 
-    handlers::clearButtonClick(t.form);
-    EXPECT_EQ(0, t.form.maxMarkCount);
-    EXPECT_EQ(0, t.form.minMarkCount);
-    ASSERT_EQ(41u, t.Graph.ops.size());  // the frame, no kept point, no curve
-    EXPECT_EQ(OpKind::Cls, t.Graph.ops[0].kind);
-    EXPECT_EQ(0u, countOf(t.Graph.ops, OpKind::Refresh));
+    handlers::onClear(t.state, t.plot);
+    EXPECT_EQ(0u, t.plot.trails.maximum.points().size());
+    EXPECT_EQ(0u, t.plot.trails.minimum.points().size());
+    ASSERT_EQ(41u, t.surface.ops.size());  // the frame, no kept point, no curve
+    EXPECT_EQ(OpKind::Clear, t.surface.ops[0].kind);
+    EXPECT_EQ(0u, countOf(t.surface.ops, OpKind::Repaint));
 
     // The next plot draws one curve on the clean background.
-    handlers::remainOldCheckClick(t.form);
-    const Ops picture = afterLastCls(t.Graph.ops);
+    handlers::onKeepCurvesToggled(t.state, t.plot);
+    const Ops picture = afterLastClear(t.surface.ops);
     EXPECT_EQ(126u, segmentsOf(picture));
     EXPECT_EQ(1u, countOf(picture, OpKind::Circle));
 }
@@ -379,48 +365,48 @@ TEST(Handlers, ShowBoxesSetTheirKeepBoxAndEmptyBothTrails)
     for (int i : {0, 1}) {
         SCOPED_TRACE("show box " + std::to_string(i));
         LoadedForm t;
-        t.rangeEnableCheck.value = 1;  // both steps can run over the domain
-        t.form.maxMarkCount = 5;
-        t.form.minMarkCount = 7;
+        t.domainInForceCheck.state = CheckState::Checked;  // both steps can run over the domain
+        recordPoints(t.plot.trails.maximum, 5);
+        recordPoints(t.plot.trails.minimum, 7);
 
-        t.maxMinCheck[i].value = 1;
-        handlers::maxMinCheckClick(t.form, i);
-        EXPECT_EQ(0, t.remainMaxMinCheck[i].value);
-        EXPECT_EQ(2, t.remainMaxMinCheck[1 - i].value);
+        t.showExtremeChecks[i].state = CheckState::Checked;
+        handlers::onShowExtremeToggled(t.state, t.plot, i);
+        EXPECT_EQ(CheckState::Unchecked, t.keepTrailChecks[i].state);
+        EXPECT_EQ(CheckState::Greyed, t.keepTrailChecks[1 - i].state);
         // Emptied, then the plot appends the extreme of the ticked box only.
-        EXPECT_EQ(i == 0 ? 1 : 0, t.form.maxMarkCount);
-        EXPECT_EQ(i == 1 ? 1 : 0, t.form.minMarkCount);
+        EXPECT_EQ(i == 0 ? 1u : 0u, t.plot.trails.maximum.points().size());
+        EXPECT_EQ(i == 1 ? 1u : 0u, t.plot.trails.minimum.points().size());
 
-        t.form.maxMarkCount = 5;
-        t.form.minMarkCount = 7;
-        t.maxMinCheck[i].value = 0;
-        handlers::maxMinCheckClick(t.form, i);
-        EXPECT_EQ(2, t.remainMaxMinCheck[i].value);
-        EXPECT_EQ(0, t.form.maxMarkCount);
-        EXPECT_EQ(0, t.form.minMarkCount);
+        recordPoints(t.plot.trails.maximum, 5);
+        recordPoints(t.plot.trails.minimum, 7);
+        t.showExtremeChecks[i].state = CheckState::Unchecked;
+        handlers::onShowExtremeToggled(t.state, t.plot, i);
+        EXPECT_EQ(CheckState::Greyed, t.keepTrailChecks[i].state);
+        EXPECT_EQ(0u, t.plot.trails.maximum.points().size());
+        EXPECT_EQ(0u, t.plot.trails.minimum.points().size());
     }
 }
 
 TEST(Handlers, KeepBoxesEmptyBothTrailsWhateverTheirState)
 {
     for (int i : {0, 1}) {
-        for (std::int16_t value : {0, 1, 2}) {
-            SCOPED_TRACE("keep box " + std::to_string(i) + " at " + std::to_string(value));
+        for (CheckState value : {CheckState::Unchecked, CheckState::Checked, CheckState::Greyed}) {
+            SCOPED_TRACE("keep box " + std::to_string(i) + " at " + std::to_string(int(value)));
             LoadedForm t;
-            t.rangeEnableCheck.value = 1;
-            t.maxMinCheck[0].value = 1;
-            t.maxMinCheck[1].value = 1;
-            t.form.maxMarkCount = 5;
-            t.form.minMarkCount = 7;
-            t.remainMaxMinCheck[i].value = value;
-            handlers::remainMaxMinCheckClick(t.form, i);
-            EXPECT_EQ(value, t.remainMaxMinCheck[i].value);
+            t.domainInForceCheck.state = CheckState::Checked;
+            t.showExtremeChecks[0].state = CheckState::Checked;
+            t.showExtremeChecks[1].state = CheckState::Checked;
+            recordPoints(t.plot.trails.maximum, 5);
+            recordPoints(t.plot.trails.minimum, 7);
+            t.keepTrailChecks[i].state = value;
+            handlers::onKeepTrailToggled(t.state, t.plot);
+            EXPECT_EQ(value, t.keepTrailChecks[i].state);
             // A fresh trail, whose first entry is the extreme of this plot.
-            EXPECT_EQ(1, t.form.maxMarkCount);
-            EXPECT_EQ(1, t.form.minMarkCount);
+            EXPECT_EQ(1u, t.plot.trails.maximum.points().size());
+            EXPECT_EQ(1u, t.plot.trails.minimum.points().size());
             // No kept point; the markers of y = x^2 over [-5, 5]: both ends
             // and the vertex.
-            EXPECT_EQ(3u, countOf(t.Graph.ops, OpKind::Circle));
+            EXPECT_EQ(3u, countOf(t.surface.ops, OpKind::Circle));
         }
     }
 }
@@ -428,81 +414,81 @@ TEST(Handlers, KeepBoxesEmptyBothTrailsWhateverTheirState)
 TEST(Handlers, ExitEndsTheProgramAtOnce)
 {
     LoadedForm t;
-    handlers::exitButtonClick(t.form);
-    EXPECT_TRUE(t.program.ended);
-    EXPECT_TRUE(t.Graph.ops.empty());
+    handlers::onExit(t.state);
+    EXPECT_TRUE(t.programEnd.ended);
+    EXPECT_TRUE(t.surface.ops.empty());
 }
 
 // Everything a click can change, to compare two runs.
 struct EndState {
     Texts values;
     double a, b, c, p, q;
-    Flag16 generalMode;
+    bool generalRowIsSource;
     std::vector<std::array<double, 2>> maxTrail, minTrail;
-    std::array<std::int16_t, 2> keep;
+    std::array<CheckState, 2> keep;
     Ops clickOps;
-    Ops picture;  // after the last Cls
+    Ops picture;  // after the last clear
     SurfaceSettings settings;
 };
 
-std::vector<std::array<double, 2>> rowsOf(const MarkTable& marks, int count)
+std::vector<std::array<double, 2>> rowsOf(const Trail& trail)
 {
     std::vector<std::array<double, 2>> rows;
-    for (int i = 1; i <= count; ++i)
-        rows.push_back({marks[i][1], marks[i][2]});
+    for (const GraphPoint& point : trail.points())
+        rows.push_back({point.x, point.y});
     return rows;
 }
 
 // Ticks or unticks show box i, with or without the program's write of the
 // keep box raising that box's click inside the handler.
-EndState clickShowBox(int i, bool tick, std::int16_t remainOld, bool nested)
+EndState clickShowBox(int i, bool tick, bool keepCurves, bool nested)
 {
     LoadedForm t;
-    t.rangeEnableCheck.value = 1;
-    t.dispRangeCheck.value = 1;
-    t.Value[3].text = "-0.5";  // read by every update of the vertex row
-    t.Value[4].text = " 1";
-    t.maxMinCheck[1 - i].value = 1;  // the other box ticked earlier
-    handlers::maxMinCheckClick(t.form, 1 - i);
+    t.domainInForceCheck.state = CheckState::Checked;
+    t.showDomainCheck.state = CheckState::Checked;
+    t.coefficientBoxes[3].contents = "-0.5";  // read by every update of the vertex row
+    t.coefficientBoxes[4].contents = " 1";
+    t.showExtremeChecks[1 - i].state = CheckState::Checked;  // the other box ticked earlier
+    handlers::onShowExtremeToggled(t.state, t.plot, 1 - i);
     if (!tick) {
-        t.maxMinCheck[i].value = 1;
-        handlers::maxMinCheckClick(t.form, i);
+        t.showExtremeChecks[i].state = CheckState::Checked;
+        handlers::onShowExtremeToggled(t.state, t.plot, i);
     }
-    t.remainOldCheck.value = remainOld;
+    t.keepCurvesCheck.state = keepCurves ? CheckState::Checked : CheckState::Unchecked;
     if (nested)
-        t.remainMaxMinCheck[i].onProgramChange = [&t, i] {
-            handlers::remainMaxMinCheckClick(t.form, i);
+        t.keepTrailChecks[i].onProgramChange = [&t] {
+            handlers::onKeepTrailToggled(t.state, t.plot);
         };
-    const std::size_t before = t.Graph.ops.size();
+    const std::size_t before = t.surface.ops.size();
 
-    t.maxMinCheck[i].value = tick ? 1 : 0;
-    handlers::maxMinCheckClick(t.form, i);
+    t.showExtremeChecks[i].state = tick ? CheckState::Checked : CheckState::Unchecked;
+    handlers::onShowExtremeToggled(t.state, t.plot, i);
 
-    Form1& f = t.form;
+    WindowState& f = t.state;
     return EndState{valueTexts(t),
                     f.coefA,
                     f.coefB,
                     f.coefC,
                     f.coefP,
                     f.coefQ,
-                    f.generalMode,
-                    rowsOf(f.maxMarks, f.maxMarkCount),
-                    rowsOf(f.minMarks, f.minMarkCount),
-                    {t.remainMaxMinCheck[0].value, t.remainMaxMinCheck[1].value},
-                    opsFrom(t.Graph.ops, before),
-                    afterLastCls(t.Graph.ops),
-                    t.Graph.settings()};
+                    f.generalRowIsSource,
+                    rowsOf(t.plot.trails.maximum),
+                    rowsOf(t.plot.trails.minimum),
+                    {t.keepTrailChecks[0].state, t.keepTrailChecks[1].state},
+                    opsFrom(t.surface.ops, before),
+                    afterLastClear(t.surface.ops),
+                    t.surface.settings()};
 }
 
 TEST(Handlers, AClickRaisedByTheKeepBoxWriteChangesNothing)
 {
     for (int i : {0, 1}) {
         for (bool tick : {true, false}) {
-            for (std::int16_t remainOld : {0, 1}) {
+            for (bool keepCurves : {false, true}) {
                 SCOPED_TRACE("show box " + std::to_string(i) + (tick ? " ticked" : " unticked")
-                             + ", remainOldCheck " + std::to_string(remainOld));
-                const EndState plain = clickShowBox(i, tick, remainOld, false);
-                const EndState nested = clickShowBox(i, tick, remainOld, true);
+                             + (keepCurves ? ", keeping curves" : ""));
+                const EndState plain = clickShowBox(i, tick, keepCurves, false);
+                const EndState nested = clickShowBox(i, tick, keepCurves, true);
 
                 EXPECT_EQ(plain.values, nested.values);
                 EXPECT_EQ(plain.a, nested.a);
@@ -510,14 +496,14 @@ TEST(Handlers, AClickRaisedByTheKeepBoxWriteChangesNothing)
                 EXPECT_EQ(plain.c, nested.c);
                 EXPECT_EQ(plain.p, nested.p);
                 EXPECT_EQ(plain.q, nested.q);
-                EXPECT_EQ(plain.generalMode, nested.generalMode);
+                EXPECT_EQ(plain.generalRowIsSource, nested.generalRowIsSource);
                 EXPECT_EQ(plain.maxTrail, nested.maxTrail);
                 EXPECT_EQ(plain.minTrail, nested.minTrail);
                 EXPECT_EQ(plain.keep, nested.keep);
                 EXPECT_EQ(plain.settings, nested.settings);
                 ASSERT_FALSE(plain.clickOps.empty());
-                if (remainOld == 0) {
-                    EXPECT_EQ(2u, countOf(nested.clickOps, OpKind::Cls));  // it did run nested
+                if (!keepCurves) {
+                    EXPECT_EQ(2u, countOf(nested.clickOps, OpKind::Clear));  // it did run nested
                     EXPECT_TRUE(samePicture(plain.picture, nested.picture));
                 } else {
                     // No clearing: the nested plot draws exactly what the
@@ -525,7 +511,7 @@ TEST(Handlers, AClickRaisedByTheKeepBoxWriteChangesNothing)
                     Ops twice = plain.clickOps;
                     twice.insert(twice.end(), plain.clickOps.begin(), plain.clickOps.end());
                     EXPECT_TRUE(samePicture(twice, nested.clickOps));
-                    EXPECT_EQ(0u, countOf(nested.clickOps, OpKind::Cls));
+                    EXPECT_EQ(0u, countOf(nested.clickOps, OpKind::Clear));
                 }
             }
         }

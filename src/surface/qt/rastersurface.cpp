@@ -35,31 +35,26 @@ constexpr double DotsPerPeriod = 2;
 
 QRgb rgbOf(Rgb c) { return qRgb(c.r, c.g, c.b); }
 
-bool isDotted(const SurfaceSettings& s) { return s.drawStyle == SurfaceSettings::DottedStyle; }
-// Only style 0 fills; every other fill style draws the outline alone.
-bool isFilled(const SurfaceSettings& s) { return s.fillStyle == SurfaceSettings::SolidStyle; }
+bool isDotted(const SurfaceSettings& s) { return s.penStyle == PenStyle::Dotted; }
 // The pen width in device-independent pixels; below 1 it counts as 1.
-std::int16_t logicalPenWidth(const SurfaceSettings& s)
-{
-    return std::max<std::int16_t>(s.drawWidth, 1);
-}
+int logicalPenWidth(const SurfaceSettings& s) { return std::max(s.penWidth, 1); }
 
 // The settings that make a circle look the way it does, with those that do
 // not matter (the fill colour of an unfilled circle) set to a fixed value.
 SurfaceSettings circleLook(const SurfaceSettings& s)
 {
     SurfaceSettings look;
-    look.foreColor = s.foreColor;
-    look.drawStyle = isDotted(s) ? SurfaceSettings::DottedStyle : SurfaceSettings::SolidStyle;
-    look.drawWidth = logicalPenWidth(s);
-    look.fillStyle = isFilled(s) ? SurfaceSettings::SolidStyle : SurfaceSettings::NoFill;
-    look.fillColor = isFilled(s) ? s.fillColor : Rgb{};
+    look.penColor = s.penColor;
+    look.penStyle = isDotted(s) ? PenStyle::Dotted : PenStyle::Solid;
+    look.penWidth = logicalPenWidth(s);
+    look.filled = s.filled;
+    look.fillColor = s.filled ? s.fillColor : Rgb{};
     return look;
 }
 
 QPen penFor(const SurfaceSettings& s, double width, Qt::PenCapStyle solidCap)
 {
-    QPen pen(QColor(rgbOf(s.foreColor)), width, Qt::SolidLine, solidCap, Qt::RoundJoin);
+    QPen pen(QColor(rgbOf(s.penColor)), width, Qt::SolidLine, solidCap, Qt::RoundJoin);
     if (isDotted(s)) {
         pen.setCapStyle(Qt::FlatCap);
         pen.setDashPattern({1, 1});
@@ -69,7 +64,7 @@ QPen penFor(const SurfaceSettings& s, double width, Qt::PenCapStyle solidCap)
 
 QBrush brushFor(const SurfaceSettings& s)
 {
-    return isFilled(s) ? QBrush(QColor(rgbOf(s.fillColor))) : QBrush(Qt::NoBrush);
+    return s.filled ? QBrush(QColor(rgbOf(s.fillColor))) : QBrush(Qt::NoBrush);
 }
 
 // The one painter call that draws a circle, shared by the plain path and
@@ -128,7 +123,7 @@ RasterSurface::RasterSurface(QSize sizeInPixels, qreal devicePixelRatio)
                           std::max(1, qCeil(sizeInPixels.height() * devicePixelRatio_))),
                     QImage::Format_RGB32);
     image_.setDevicePixelRatio(devicePixelRatio_);
-    image_.fill(rgbOf(colours::Back));
+    image_.fill(rgbOf(Surface::Background));
 }
 
 RasterSurface::~RasterSurface() = default;
@@ -145,9 +140,9 @@ double RasterSurface::toDeviceLength(float length) const
     return static_cast<double>(length) * devicePixelRatio_ / TwipsPerPixel;
 }
 
-int RasterSurface::penWidth() const
+int RasterSurface::penWidthInPixels() const
 {
-    return raster::devicePenWidth(settings().drawWidth, devicePixelRatio_);
+    return raster::devicePenWidth(settings().penWidth, devicePixelRatio_);
 }
 
 raster::Bounds RasterSurface::imageBounds() const
@@ -164,17 +159,17 @@ void RasterSurface::changed()
 
 void RasterSurface::clearImage()
 {
-    image_.fill(rgbOf(colours::Back));
+    image_.fill(rgbOf(Surface::Background));
     changed();
 }
 
 void RasterSurface::showImage()
 {
-    if (refresh_)
-        refresh_();
+    if (repaint_)
+        repaint_();
 }
 
-void RasterSurface::drawLine(float x1, float y1, float x2, float y2)
+void RasterSurface::paintLine(float x1, float y1, float x2, float y2)
 {
     const raster::Point a = toDevice(x1, y1);
     const raster::Point b = toDevice(x2, y2);
@@ -191,9 +186,9 @@ void RasterSurface::paintAxisAligned(raster::Point a, raster::Point b)
     const SurfaceSettings& s = settings();
     const bool horizontal = a.y == b.y;
     if (horizontal)
-        paintSpan(true, a.x, b.x, a.y, rgbOf(s.foreColor), penWidth(), isDotted(s));
+        paintSpan(true, a.x, b.x, a.y, rgbOf(s.penColor), penWidthInPixels(), isDotted(s));
     else
-        paintSpan(false, a.y, b.y, a.x, rgbOf(s.foreColor), penWidth(), isDotted(s));
+        paintSpan(false, a.y, b.y, a.x, rgbOf(s.penColor), penWidthInPixels(), isDotted(s));
 }
 
 // A straight run of pixels along one axis, from `from` to `to`, `width`
@@ -244,7 +239,7 @@ void RasterSurface::paintSlanted(raster::Point a, raster::Point b)
     if (!nearImage.contains(a) || !nearImage.contains(b))
         return;
     const SurfaceSettings& s = settings();
-    const int width = penWidth();
+    const int width = penWidthInPixels();
     const auto part = raster::clipSegment(a, b, imageBounds().expanded(width + 2.0));
     if (!part)
         return;
@@ -272,18 +267,18 @@ void RasterSurface::paintSlanted(raster::Point a, raster::Point b)
 // moved to just beyond its edge, out of the pen's reach: the box still
 // covers everything up to the edge, and its outline there stays off the
 // image. A dotted outline then counts its dots from the moved corner.
-void RasterSurface::drawBox(float x1, float y1, float x2, float y2)
+void RasterSurface::paintBox(float x1, float y1, float x2, float y2)
 {
     const raster::Point a = toDevice(x1, y1);
     const raster::Point b = toDevice(x2, y2);
     if (std::isnan(a.x) || std::isnan(a.y) || std::isnan(b.x) || std::isnan(b.y))
         return;
-    const raster::Bounds beyond = imageBounds().expanded(penWidth() + 2.0);
+    const raster::Bounds beyond = imageBounds().expanded(penWidthInPixels() + 2.0);
     const raster::Point p = beyond.clamped(a);
     const raster::Point q = beyond.clamped(b);
     const raster::Bounds box{std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x),
                              std::max(p.y, q.y)};
-    if (isFilled(settings()))
+    if (settings().filled)
         fillBox(box);
     outlineBox(box);
 }
@@ -305,8 +300,8 @@ void RasterSurface::fillBox(const raster::Bounds& box)
 void RasterSurface::outlineBox(const raster::Bounds& box)
 {
     const SurfaceSettings& s = settings();
-    const QRgb pen = rgbOf(s.foreColor);
-    const int width = penWidth();
+    const QRgb pen = rgbOf(s.penColor);
+    const int width = penWidthInPixels();
     const bool dotted = isDotted(s);
     paintSpan(true, box.left, box.right, box.top, pen, width, dotted);
     paintSpan(false, box.top, box.bottom, box.right, pen, width, dotted);
@@ -316,23 +311,23 @@ void RasterSurface::outlineBox(const raster::Bounds& box)
 
 // Circles that are not finite, too large or out of reach of the image are
 // culled; what is left lies near the image, so its pixel indices are small.
-void RasterSurface::drawCircle(float x, float y, float r)
+void RasterSurface::paintCircle(float x, float y, float r)
 {
     const raster::Point centre = toDevice(x, y);
     const double radius = std::fabs(toDeviceLength(r));
     if (!raster::isFinite(centre) || !(radius <= LargestRadius))
         return;
-    const double reach = radius + penWidth() / 2.0 + 2;
+    const double reach = radius + penWidthInPixels() / 2.0 + 2;
     if (!imageBounds().expanded(reach).contains(centre))
         return;
-    paintCircle(static_cast<int>(std::floor(centre.x)), static_cast<int>(std::floor(centre.y)),
-                radius);
+    paintCircleAtPixel(static_cast<int>(std::floor(centre.x)),
+                       static_cast<int>(std::floor(centre.y)), radius);
 }
 
-void RasterSurface::paintCircle(int px, int py, double radius)
+void RasterSurface::paintCircleAtPixel(int px, int py, double radius)
 {
     const SurfaceSettings& s = settings();
-    const int width = penWidth();
+    const int width = penWidthInPixels();
     if (circleMode_ == CircleMode::Stamped && radius + width <= StampLimit) {
         const int margin = static_cast<int>(std::ceil(radius)) + width + 2;
         const QRect square(QPoint(-margin, -margin), QPoint(margin, margin));
@@ -357,8 +352,8 @@ std::size_t RasterSurface::StampKeyHash::operator()(const StampKey& key) const
     const SurfaceSettings& look = key.look;
     std::size_t hash = std::hash<double>{}(key.radius);
     for (const int value :
-         {int(look.foreColor.r), int(look.foreColor.g), int(look.foreColor.b), int(look.drawStyle),
-          int(look.drawWidth), int(look.fillStyle), int(look.fillColor.r), int(look.fillColor.g),
+         {int(look.penColor.r), int(look.penColor.g), int(look.penColor.b), int(look.penStyle),
+          int(look.penWidth), int(look.filled), int(look.fillColor.r), int(look.fillColor.g),
           int(look.fillColor.b), key.window.left(), key.window.top(), key.window.right(),
           key.window.bottom()})
         hash = hash * 1000003u ^ static_cast<std::size_t>(value);
@@ -387,7 +382,7 @@ const RasterSurface::Stamp& RasterSurface::stampFor(const StampKey& key)
     canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
-        const int width = raster::devicePenWidth(key.look.drawWidth, devicePixelRatio_);
+        const int width = raster::devicePenWidth(key.look.penWidth, devicePixelRatio_);
         paintCircleAt(painter, key.look, width, key.radius, -window.left(), -window.top());
     }
     for (int sy = 0; sy < canvas.height(); ++sy) {

@@ -58,18 +58,18 @@ public:
     const QImage& image() const { return image_; }
 
     // Called after every change of the image, so the widget can schedule a
-    // repaint, and on Refresh, so it can repaint at once.
+    // repaint, and on repaint(), so it can repaint at once.
     void onChanged(std::function<void()> callback) { changed_ = std::move(callback); }
-    void onRefresh(std::function<void()> callback) { refresh_ = std::move(callback); }
+    void onRepaint(std::function<void()> callback) { repaint_ = std::move(callback); }
 
     void setCircleMode(CircleMode mode) { circleMode_ = mode; }
 
 protected:
     void clearImage() override;
     void showImage() override;
-    void drawLine(float x1, float y1, float x2, float y2) override;
-    void drawBox(float x1, float y1, float x2, float y2) override;
-    void drawCircle(float x, float y, float r) override;
+    void paintLine(float x1, float y1, float x2, float y2) override;
+    void paintBox(float x1, float y1, float x2, float y2) override;
+    void paintCircle(float x, float y, float r) override;
 
 private:
     // What a stamp depends on: the settings that make a circle look the way
@@ -108,7 +108,7 @@ private:
     raster::Point toDevice(float x, float y) const;
     double toDeviceLength(float length) const;
     // The pen's width in device pixels at this surface's ratio.
-    int penWidth() const;
+    int penWidthInPixels() const;
     raster::Bounds imageBounds() const;
 
     void paintAxisAligned(raster::Point a, raster::Point b);
@@ -117,7 +117,7 @@ private:
     void paintSlanted(raster::Point a, raster::Point b);
     void fillBox(const raster::Bounds& box);
     void outlineBox(const raster::Bounds& box);
-    void paintCircle(int px, int py, double radius);
+    void paintCircleAtPixel(int px, int py, double radius);
     const Stamp& stampFor(const StampKey& key);
     void drawStamp(const Stamp& stamp, int px, int py);
     void changed();
@@ -133,5 +133,5 @@ private:
     const Stamp* lastFound_ = nullptr;
     LastStamp lastStamp_;
     std::function<void()> changed_;
-    std::function<void()> refresh_;
+    std::function<void()> repaint_;
 };

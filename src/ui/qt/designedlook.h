@@ -5,7 +5,7 @@
 
 // The look the window's colours were designed with: the Fusion style and
 // its standard light palette, against which the layout's own colours (the
-// black text of Value(0) and Value(5), the spin buttons' outlines and
+// black text of the general a and the vertex q box, the spin buttons' outlines and
 // shadows) and the white plot read well. A desktop theme's palette, a dark
 // one above all, would put that black text on dark boxes, so the program
 // keeps this look whatever the theme.

@@ -19,9 +19,6 @@ class DevicePixels {
 public:
     explicit DevicePixels(QPainter& painter);
 
-    // Device pixels per device-independent pixel.
-    qreal ratio() const { return ratio_; }
-
     // The device pixels that a rectangle in the painter's coordinates covers,
     // its edges rounded to the nearest device pixel edge.
     QRect toDevice(const QRect& logical) const;

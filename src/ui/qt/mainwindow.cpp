@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/mainwindow.h"
 
-#include "model/form1.h"
+#include "model/windowstate.h"
+#include "plot/plotstate.h"
 #include "ui/handlers.h"
 #include "ui/qt/adapters.h"
 #include "ui/qt/appicon.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/graphwidget.h"
+#include "ui/qt/greyablecheckbox.h"
+#include "ui/qt/lineedit.h"
 #include "ui/qt/spinbutton.h"
 #include "ui/qt/windowplacement.h"
 #include "ui_mainwindow.h"
@@ -27,28 +30,24 @@ namespace {
 constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                         | Qt::WindowCloseButtonHint;
 
-using handlers::Press;
+using handlers::Direction;
 
 // Calls handler with the press, up or down, that the spin button gives.
 template <class Handler>
 void onPress(SpinButton* spin, QObject* context, Handler handler)
 {
-    QObject::connect(spin, &SpinButton::upPressed, context, [handler] { handler(Press::Up); });
-    QObject::connect(spin, &SpinButton::downPressed, context, [handler] { handler(Press::Down); });
+    QObject::connect(spin, &SpinButton::upPressed, context, [handler] { handler(Direction::Up); });
+    QObject::connect(spin, &SpinButton::downPressed, context,
+                     [handler] { handler(Direction::Down); });
 }
 
 }  // namespace
 
-QString MainWindow::arrayName(const QString& name, int index)
-{
-    const bool endsInDigit = !name.isEmpty() && name.back().isDigit();
-    return name + (endsInDigit ? QStringLiteral("_") : QString()) + QString::number(index);
-}
-
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, WindowFlags),
       ui_(std::make_unique<Ui::MainWindow>()),
-      state_(std::make_unique<Form1>())
+      state_(std::make_unique<WindowState>()),
+      plot_(std::make_unique<PlotState>())
 {
     fonts::installSubstitutions();
     ui_->setupUi(this);
@@ -60,9 +59,9 @@ MainWindow::MainWindow(QWidget* parent)
     connectExtremes();
     connectGeneralSettings();
     // The focus starts on the plot, the first of the tab stops.
-    ui_->Graph->setFocus();
+    ui_->plot->setFocus();
 
-    handlers::formLoad(*state_);
+    handlers::onStart(*state_, *plot_);
 }
 
 MainWindow::~MainWindow()
@@ -71,8 +70,6 @@ MainWindow::~MainWindow()
     // connections reach still exist.
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
-
-GraphWidget* MainWindow::graph() const { return ui_->Graph; }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
@@ -138,79 +135,89 @@ CheckBox* MainWindow::adapt(QCheckBox* box)
     return checkBoxes_.back().get();
 }
 
-// Frame1: the six coefficient boxes with their spin buttons, the step of the
-// spins and the initialise button.
+// The coefficients' frame: the six coefficient boxes with their spin
+// buttons, the step of the spins and the reset button.
 void MainWindow::connectCoefficients()
 {
-    Form1& form = *state_;
-    const std::array Value{ui_->Value0, ui_->Value1, ui_->Value2,
-                           ui_->Value3, ui_->Value4, ui_->Value5};
-    const std::array Spin1{ui_->Spin1_0, ui_->Spin1_1, ui_->Spin1_2,
-                           ui_->Spin1_3, ui_->Spin1_4, ui_->Spin1_5};
-    for (int i = 0; i < int(Value.size()); ++i) {
-        form.controls.Value[i] = adapt(Value[i]);
-        connect(Value[i], &LineEdit::keyDown, this,
-                [&form, i](std::int16_t key) { handlers::valueKeyDown(form, i, key); });
-        onPress(Spin1[i], this, [&form, i](Press press) { handlers::spin1Press(form, i, press); });
+    WindowState& state = *state_;
+    PlotState& plot = *plot_;
+    const std::array boxes{ui_->generalABox, ui_->generalBBox, ui_->generalCBox,
+                           ui_->vertexABox,  ui_->vertexPBox,  ui_->vertexQBox};
+    const std::array spins{ui_->generalASpin, ui_->generalBSpin, ui_->generalCSpin,
+                           ui_->vertexASpin,  ui_->vertexPSpin,  ui_->vertexQSpin};
+    for (int i = 0; i < int(boxes.size()); ++i) {
+        state.controls.coefficientBoxes[i] = adapt(boxes[i]);
+        connect(boxes[i], &LineEdit::entered, this,
+                [&state, &plot, i] { handlers::onCoefficientEntered(state, plot, i); });
+        onPress(spins[i], this, [&state, &plot, i](Direction direction) {
+            handlers::onCoefficientStep(state, plot, i, direction);
+        });
     }
-    form.controls.intervalText = adapt(ui_->intervalText);
-    connect(ui_->valueInitButton, &QPushButton::clicked, this,
-            [&form] { handlers::valueInitButtonClick(form); });
+    state.controls.coefficientStepBox = adapt(ui_->coefficientStepBox);
+    connect(ui_->resetCoefficientsButton, &QPushButton::clicked, this,
+            [&state, &plot] { handlers::onResetCoefficients(state, plot); });
 }
 
-// Frame2: the domain's ends with their spin buttons, its shift and its step,
-// whether it is in force and whether it is shown.
+// The domain's frame: its ends with their spin buttons, its shift and its
+// step, whether it is in force and whether it is shown.
 void MainWindow::connectDomain()
 {
-    Form1& form = *state_;
-    const std::array rangeText{ui_->rangeText0, ui_->rangeText1};
-    const std::array spin2{ui_->spin2_0, ui_->spin2_1};
-    for (int i = 0; i < int(rangeText.size()); ++i) {
-        form.controls.rangeText[i] = adapt(rangeText[i]);
-        connect(rangeText[i], &LineEdit::keyDown, this,
-                [&form, i](std::int16_t key) { handlers::rangeTextKeyDown(form, i, key); });
-        onPress(spin2[i], this, [&form, i](Press press) { handlers::spin2Press(form, i, press); });
+    WindowState& state = *state_;
+    PlotState& plot = *plot_;
+    const std::array ends{ui_->domainLeftBox, ui_->domainRightBox};
+    const std::array spins{ui_->domainLeftSpin, ui_->domainRightSpin};
+    for (int i = 0; i < int(ends.size()); ++i) {
+        state.controls.domainEndBoxes[i] = adapt(ends[i]);
+        connect(ends[i], &LineEdit::entered, this,
+                [&state, &plot] { handlers::onDomainEndEntered(state, plot); });
+        onPress(spins[i], this, [&state, &plot, i](Direction direction) {
+            handlers::onDomainEndStep(state, plot, i, direction);
+        });
     }
-    onPress(ui_->rangeMoveSpin, this,
-            [&form](Press press) { handlers::rangeMoveSpinPress(form, press); });
-    form.controls.intervalText2 = adapt(ui_->intervalText2);
-    form.controls.rangeEnableCheck = adapt(ui_->rangeEnableCheck);
-    connect(ui_->rangeEnableCheck, &QCheckBox::clicked, this,
-            [&form] { handlers::rangeEnableCheckClick(form); });
-    form.controls.dispRangeCheck = adapt(ui_->dispRangeCheck0);
+    onPress(ui_->domainShiftSpin, this, [&state, &plot](Direction direction) {
+        handlers::onDomainShift(state, plot, direction);
+    });
+    state.controls.domainStepBox = adapt(ui_->domainStepBox);
+    state.controls.domainInForceCheck = adapt(ui_->domainInForceCheck);
+    connect(ui_->domainInForceCheck, &QCheckBox::clicked, this,
+            [&state, &plot] { handlers::onDomainInForceToggled(state, plot); });
+    state.controls.showDomainCheck = adapt(ui_->showDomainCheck);
 }
 
-// Frame4: showing the maximum and the minimum, and keeping their trails.
+// The extremes' frame: showing the maximum and the minimum, and keeping
+// their trails.
 void MainWindow::connectExtremes()
 {
-    Form1& form = *state_;
-    const std::array maxMinCheck{ui_->maxMinCheck0, ui_->maxMinCheck1};
-    const std::array remainMaxMinCheck{ui_->remainMaxMinCheck0, ui_->remainMaxMinCheck1};
-    for (int i = 0; i < int(maxMinCheck.size()); ++i) {
-        form.controls.maxMinCheck[i] = adapt(maxMinCheck[i]);
-        form.controls.remainMaxMinCheck[i] = adapt(remainMaxMinCheck[i]);
-        connect(maxMinCheck[i], &QCheckBox::clicked, this,
-                [&form, i] { handlers::maxMinCheckClick(form, i); });
-        connect(remainMaxMinCheck[i], &QCheckBox::clicked, this,
-                [&form, i] { handlers::remainMaxMinCheckClick(form, i); });
+    WindowState& state = *state_;
+    PlotState& plot = *plot_;
+    const std::array showChecks{ui_->showMaximumCheck, ui_->showMinimumCheck};
+    const std::array keepChecks{ui_->keepMaximumCheck, ui_->keepMinimumCheck};
+    for (int i : {Extreme::Maximum, Extreme::Minimum}) {
+        state.controls.showExtremeChecks[i] = adapt(showChecks[i]);
+        state.controls.keepTrailChecks[i] = adapt(keepChecks[i]);
+        connect(showChecks[i], &QCheckBox::clicked, this,
+                [&state, &plot, i] { handlers::onShowExtremeToggled(state, plot, i); });
+        connect(keepChecks[i], &QCheckBox::clicked, this,
+                [&state, &plot] { handlers::onKeepTrailToggled(state, plot); });
     }
 }
 
-// Frame3 and the window itself: keeping earlier curves, the density, the
-// drawing surface, the two buttons below the frames and the program's end.
+// The general settings' frame and the window itself: keeping earlier
+// curves, the density, the plot, the two buttons below the frames and the
+// program's end.
 void MainWindow::connectGeneralSettings()
 {
-    Form1& form = *state_;
-    form.controls.remainOldCheck = adapt(ui_->remainOldCheck);
-    connect(ui_->remainOldCheck, &QCheckBox::clicked, this,
-            [&form] { handlers::remainOldCheckClick(form); });
-    slider_ = std::make_unique<SliderAdapter>(ui_->densityBar);
-    form.controls.densityBar = slider_.get();
-    form.controls.Graph = &ui_->Graph->surface();
-    connect(ui_->ClearButton, &QPushButton::clicked, this,
-            [&form] { handlers::clearButtonClick(form); });
-    connect(ui_->ExitButton, &QPushButton::clicked, this,
-            [&form] { handlers::exitButtonClick(form); });
+    WindowState& state = *state_;
+    PlotState& plot = *plot_;
+    state.controls.keepCurvesCheck = adapt(ui_->keepCurvesCheck);
+    connect(ui_->keepCurvesCheck, &QCheckBox::clicked, this,
+            [&state, &plot] { handlers::onKeepCurvesToggled(state, plot); });
+    slider_ = std::make_unique<SliderAdapter>(ui_->densitySlider);
+    state.controls.densitySlider = slider_.get();
+    plot.surface = &ui_->plot->surface();
+    connect(ui_->clearButton, &QPushButton::clicked, this,
+            [&state, &plot] { handlers::onClear(state, plot); });
+    connect(ui_->exitButton, &QPushButton::clicked, this, [&state] { handlers::onExit(state); });
     programEnd_ = std::make_unique<WindowProgramEnd>(this);
-    form.controls.program = programEnd_.get();
+    state.controls.programEnd = programEnd_.get();
 }

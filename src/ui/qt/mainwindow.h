@@ -7,28 +7,23 @@
 #include <vector>
 
 class CheckBox;
-class GraphWidget;
 class ProgramEnd;
 class QLineEdit;
 class QCheckBox;
 class Slider;
 class TextBox;
-struct Form1;
+struct PlotState;
+struct WindowState;
 namespace Ui {
 class MainWindow;
 }
 
-// The program's one window, object name "Form1". Its controls, their places,
-// captions, fonts, start texts and states, focus order and accessible texts
-// are the form mainwindow.ui; this class connects them to the core: each
-// control to the adapter the state record reads it through, each event to
-// its handler in ui/handlers.h. The window holds no logic of its own.
-//
-// Every widget's object name is its name in the layout. A member of a
-// control array takes the array's name followed by its index, with an
-// underscore between them when the name ends in a digit: "Value0".."Value5",
-// "rangeText0", "maxMinCheck1", "remainMaxMinCheck0", "dispRangeCheck0",
-// "Spin1_0".."Spin1_5", "spin2_0", "spin2_1", "Label5_0", "Label12_1".
+// The program's one window, object name "mainWindow". Its controls, their
+// places, captions, fonts, start texts and states, focus order, accessible
+// texts and object names are the form mainwindow.ui; this class connects
+// them to the core, each control to the adapter the core reads it through
+// and each event to its handler in ui/handlers.h, and puts the window on the
+// screen at its designed place.
 class MainWindow : public QWidget {
     Q_OBJECT
     // Where the window opens: the top-left corner of its client area on the
@@ -40,12 +35,9 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The object name of member index of the control array name.
-    static QString arrayName(const QString& name, int index);
-
     // The state the handlers work on, for tests and diagnostics.
-    const Form1& state() const { return *state_; }
-    GraphWidget* graph() const;
+    const WindowState& state() const { return *state_; }
+    const PlotState& plotState() const { return *plot_; }
 
     QPoint clientPosition() const { return geometry().topLeft(); }
     void setClientPosition(QPoint position);
@@ -66,9 +58,10 @@ private:
     void fitOnScreen();
 
     std::unique_ptr<Ui::MainWindow> ui_;
-    std::unique_ptr<Form1> state_;
+    std::unique_ptr<WindowState> state_;
+    std::unique_ptr<PlotState> plot_;
 
-    // The core's views of the controls; the state record points at them.
+    // The core's views of the controls; the state points at them.
     std::vector<std::unique_ptr<TextBox>> textBoxes_;
     std::vector<std::unique_ptr<CheckBox>> checkBoxes_;
     std::unique_ptr<Slider> slider_;

@@ -9,40 +9,40 @@
 #include <QRgb>
 
 #include <cmath>
-#include <cstdint>
 #include <random>
 
-// A Form1 wired to the fake controls with the window's start values, drawing
-// on a RasterSurface of the window's drawing area (503 x 501 pixels, which is
-// 7545 x 7515 logical units) instead of the recording surface.
+// A WindowState wired to the fake controls with the window's start values,
+// drawing on a RasterSurface of the window's drawing area (503 x 501 pixels,
+// which is 7545 x 7515 logical units) instead of the recording surface.
 struct RasterForm {
     static constexpr int WidthInPixels = 503;
     static constexpr int HeightInPixels = 501;
 
     explicit RasterForm(qreal devicePixelRatio = 1)
-        : Graph(QSize(WidthInPixels, HeightInPixels), devicePixelRatio),
+        : surface(QSize(WidthInPixels, HeightInPixels), devicePixelRatio),
           devicePixelRatio(devicePixelRatio)
     {
-        test.form.controls.Graph = &Graph;
+        test.plot.surface = &surface;
     }
     RasterForm(const RasterForm&) = delete;
     RasterForm& operator=(const RasterForm&) = delete;
 
-    Form1& form() { return test.form; }
-    const QImage& image() const { return Graph.image(); }
+    const QImage& image() const { return surface.image(); }
 
     // The device pixel the surface point (sx, sy) falls in, in the frame in
     // force (the centred one after drawBackground).
     QPoint pixelAt(double sx, double sy) const
     {
-        const double x = (sx - Graph.ScaleLeft()) * devicePixelRatio / RasterSurface::TwipsPerPixel;
-        const double y = (sy - Graph.ScaleTop()) * devicePixelRatio / RasterSurface::TwipsPerPixel;
+        const double x = (sx - surface.frame().left) * devicePixelRatio
+                         / RasterSurface::TwipsPerPixel;
+        const double y = (sy - surface.frame().top) * devicePixelRatio
+                         / RasterSurface::TwipsPerPixel;
         return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
     }
     // The device pixel of the graph point (x, y), through (-x*u, y*u).
     QPoint pixelOfGraph(double x, double y) const
     {
-        const double u = test.form.gridUnit;
+        const double u = test.plot.gridUnit;
         return pixelAt(-x * u, y * u);
     }
     QRgb pixel(QPoint p) const { return image().pixel(p); }
@@ -55,33 +55,33 @@ struct RasterForm {
         auto coordinate = [&random] {
             return -11.0 + 22.0 * (static_cast<double>(random()) / std::mt19937::max());
         };
-        for (MarkTable* marks : {&test.form.maxMarks, &test.form.minMarks}) {
-            for (int i = 1; i <= MarkCapacity; ++i) {
-                (*marks)[i][1] = coordinate();
-                (*marks)[i][2] = coordinate();
+        for (Trail* trail : {&test.plot.trails.maximum, &test.plot.trails.minimum}) {
+            for (int i = 0; i < Trail::Capacity; ++i) {
+                const double x = coordinate();
+                trail->record({x, coordinate()});
             }
         }
-        test.form.maxMarkCount = MarkCapacity;
-        test.form.minMarkCount = MarkCapacity;
     }
 
     // The heaviest picture: density 10, the band on, both show boxes and
     // both keep boxes ticked, both trails full.
     void setUpHeavyPlot()
     {
-        test.rangeEnableCheck.value = CheckBox::Checked;
-        test.dispRangeCheck.value = CheckBox::Checked;
-        test.maxMinCheck[0].value = CheckBox::Checked;
-        test.maxMinCheck[1].value = CheckBox::Checked;
-        test.remainMaxMinCheck[0].value = CheckBox::Checked;
-        test.remainMaxMinCheck[1].value = CheckBox::Checked;
-        test.densityBar.value = 10;
+        test.domainInForceCheck.state = CheckState::Checked;
+        test.showDomainCheck.state = CheckState::Checked;
+        test.showExtremeChecks[0].state = CheckState::Checked;
+        test.showExtremeChecks[1].state = CheckState::Checked;
+        test.keepTrailChecks[0].state = CheckState::Checked;
+        test.keepTrailChecks[1].state = CheckState::Checked;
+        test.densitySlider.position = 10;
         test.setCoefficients(1, 0, 0);
         fillTrails();
         // The trails stay full: a full trail records nothing more.
     }
 
     TestForm test;
-    RasterSurface Graph;
+    WindowState& state = test.state;
+    PlotState& plot = test.plot;
+    RasterSurface surface;
     qreal devicePixelRatio;
 };

@@ -117,8 +117,8 @@ private slots:
     void axesCrossAtTheCentre()
     {
         RasterForm f;
-        drawBackground(f.form());
-        QCOMPARE(f.form().gridUnit, std::int16_t{-343});
+        drawBackground(f.state, f.plot);
+        QCOMPARE(f.plot.gridUnit, std::int16_t{-343});
         const QPoint centre = f.pixelAt(0, 0);
         QCOMPARE(centre, QPoint(251, 250));  // the middle pixel of 503 x 501
         QCOMPARE(f.pixel(centre), Axis);
@@ -143,7 +143,7 @@ private slots:
     void gridLinesAreOneUnitApartAndDotted()
     {
         RasterForm f;
-        drawBackground(f.form());
+        drawBackground(f.state, f.plot);
         // Between two horizontal lines, two neighbouring rows together show
         // every vertical line (dot or gap alternate), each one pixel wide.
         std::set<int> expectedColumns;
@@ -202,11 +202,11 @@ private slots:
         QFETCH(bool, toLeftEdge);
         QFETCH(bool, toRightEdge);
         RasterForm f;
-        f.test.rangeEnableCheck.value = CheckBox::Checked;
-        f.test.dispRangeCheck.value = CheckBox::Checked;
-        f.test.rangeText[0].text = x0.toStdString();
-        f.test.rangeText[1].text = x1.toStdString();
-        drawBackground(f.form());
+        f.test.domainInForceCheck.state = CheckState::Checked;
+        f.test.showDomainCheck.state = CheckState::Checked;
+        f.test.domainEndBoxes[0].contents = x0.toStdString();
+        f.test.domainEndBoxes[1].contents = x1.toStdString();
+        drawBackground(f.state, f.plot);
 
         QCOMPARE(f.pixel(f.pixelOfGraph(inX, 2.5)), Band);
         QCOMPARE(f.pixel(f.pixelOfGraph(inX, -9.5)), Band);
@@ -229,8 +229,8 @@ private slots:
     void noBandUnlessBothBoxesAreTicked()
     {
         RasterForm f;
-        f.test.rangeEnableCheck.value = CheckBox::Checked;
-        drawBackground(f.form());
+        f.test.domainInForceCheck.state = CheckState::Checked;
+        drawBackground(f.state, f.plot);
         QCOMPARE(f.pixel(f.pixelOfGraph(2.5, 2.5)), White);
     }
 
@@ -239,11 +239,11 @@ private slots:
         // y = 0.2 (x - 1)² - 3 over [-5, 5]: the maximum at the left end
         // (-5, 4.2), the minimum at the vertex (1, -3).
         RasterForm f;
-        f.test.rangeEnableCheck.value = CheckBox::Checked;
-        f.test.maxMinCheck[0].value = CheckBox::Checked;
-        f.test.maxMinCheck[1].value = CheckBox::Checked;
+        f.test.domainInForceCheck.state = CheckState::Checked;
+        f.test.showExtremeChecks[0].state = CheckState::Checked;
+        f.test.showExtremeChecks[1].state = CheckState::Checked;
         f.test.setCoefficients(0.2, -0.4, -2.8);
-        plotCurve(f.form());
+        plotCurve(f.state, f.plot);
 
         QCOMPARE(f.pixel(f.pixelOfGraph(-5, 4.2)), MaximumRed);
         QCOMPARE(f.pixel(f.pixelOfGraph(1, -3)), MinimumGreen);
@@ -265,7 +265,7 @@ private slots:
     void startUpPlotIsTheParabola()
     {
         RasterForm f;
-        handlers::formLoad(f.form());
+        handlers::onStart(f.state, f.plot);
         for (double x : {-2.0, -1.0, 0.5, 3.0}) {
             const QRgb c = f.pixel(f.pixelOfGraph(x, x * x));
             QVERIFY2(isBluish(c), qPrintable(QString::number(x)));
@@ -278,12 +278,11 @@ private slots:
         // A kept point at y = 10.5 shows above the grid, filled with the
         // fill in force (here the band's).
         RasterForm f;
-        f.test.rangeEnableCheck.value = CheckBox::Checked;
-        f.test.dispRangeCheck.value = CheckBox::Checked;
-        f.Graph.setFillStyle(SurfaceSettings::SolidStyle);
-        f.form().maxMarks[1] = {0, 2.5, 10.5};
-        f.form().maxMarkCount = 1;
-        drawBackground(f.form());
+        f.test.domainInForceCheck.state = CheckState::Checked;
+        f.test.showDomainCheck.state = CheckState::Checked;
+        f.surface.setFilled(true);
+        f.plot.trails.maximum.record({2.5, 10.5});
+        drawBackground(f.state, f.plot);
         QCOMPARE(f.pixel(f.pixelOfGraph(2.5, 10.5)), Band);
         QCOMPARE(f.pixel(f.pixelOfGraph(2.5, 10.5) + QPoint(0, -4)), White);
     }
@@ -309,8 +308,8 @@ private slots:
         QFETCH(int, thin);
         RasterForm f(ratio);
         f.test.setCoefficients(0, 0, 3.5);  // a horizontal curve: its rows are exact
-        plotCurve(f.form());
-        QCOMPARE(f.form().gridUnit, std::int16_t{-343});
+        plotCurve(f.state, f.plot);
+        QCOMPARE(f.plot.gridUnit, std::int16_t{-343});
 
         const std::set<int> curveRows = rowsOf(f.image(), f.pixelOfGraph(2.5, 0).x(),
                                                qRgb(0, 0, 200));
@@ -358,8 +357,8 @@ private slots:
         QFETCH(qreal, ratio);
         RasterForm plain;
         RasterForm fine(ratio);
-        handlers::formLoad(plain.form());
-        handlers::formLoad(fine.form());
+        handlers::onStart(plain.state, plain.plot);
+        handlers::onStart(fine.state, fine.plot);
         const double share = curveInk(fine.image()) / (ratio * ratio * curveInk(plain.image()));
         QVERIFY2(share > 0.95 && share < 1.05, qPrintable(QString::number(share)));
     }

@@ -48,8 +48,7 @@ void drawMixedScene(Surface& s, unsigned seed)
     std::mt19937 random(seed);
     auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     auto coordinate = [&](double extent) { return (pick(20001) / 10000.0 - 1) * extent; };
-    s.setScaleLeft(-s.ScaleWidth() / 2);
-    s.setScaleTop(-s.ScaleHeight() / 2);
+    s.moveFrameTo(-s.frame().width / 2, -s.frame().height / 2);
     const Rgb colors[] = {{230, 0, 0}, {0, 180, 0}, {100, 100, 100}, {235, 235, 255}, {0, 0, 200}};
     const double radii[] = {0, 15, 34.3, 34.3, 34.3, 60, 149.9, 450, 1200};
     double lastX = 0;
@@ -58,30 +57,30 @@ void drawMixedScene(Surface& s, unsigned seed)
     for (int i = 0; i < 3000; ++i) {
         switch (pick(12)) {
         case 0:
-            s.setForeColor(colors[pick(5)]);
+            s.setPenColor(colors[pick(5)]);
             break;
         case 1:
             s.setFillColor(colors[pick(5)]);
-            s.setFillStyle(pick(3) == 0 ? SurfaceSettings::NoFill : SurfaceSettings::SolidStyle);
+            s.setFilled(pick(3) != 0);
             break;
         case 2:
-            s.setDrawStyle(pick(2) ? SurfaceSettings::DottedStyle : SurfaceSettings::SolidStyle);
-            s.setDrawWidth(static_cast<std::int16_t>(1 + pick(4)));
+            s.setPenStyle(pick(2) ? PenStyle::Dotted : PenStyle::Solid);
+            s.setPenWidth(1 + pick(4));
             break;
         case 3:
-            s.Line(coordinate(4500), coordinate(4500), coordinate(4500), coordinate(4500));
+            s.drawLine(coordinate(4500), coordinate(4500), coordinate(4500), coordinate(4500));
             break;
         case 4:
-            s.LineBox(coordinate(4000), coordinate(4000), coordinate(4000), coordinate(4000));
+            s.drawBox(coordinate(4000), coordinate(4000), coordinate(4000), coordinate(4000));
             break;
         case 5:
-            s.Circle(lastX, lastY, lastR);  // again at the same place
+            s.drawCircle(lastX, lastY, lastR);  // again at the same place
             break;
         default:
             lastX = coordinate(4200);
             lastY = coordinate(4200);
             lastR = radii[pick(9)];
-            s.Circle(lastX, lastY, lastR);
+            s.drawCircle(lastX, lastY, lastR);
         }
     }
 }
@@ -105,13 +104,13 @@ private slots:
         QFETCH(qreal, ratio);
         RasterForm stamped(ratio);
         RasterForm plain(ratio);
-        plain.Graph.setCircleMode(Mode::Plain);
+        plain.surface.setCircleMode(Mode::Plain);
         for (RasterForm* f : {&stamped, &plain}) {
             f->setUpHeavyPlot();
-            plotCurve(f->form());
+            plotCurve(f->state, f->plot);
             // A second plot without the band fills the kept points green.
-            f->test.dispRangeCheck.value = CheckBox::Unchecked;
-            plotCurve(f->form());
+            f->test.showDomainCheck.state = CheckState::Unchecked;
+            plotCurve(f->state, f->plot);
         }
         QVERIFY2(stamped.image() == plain.image(),
                  qPrintable(differences(stamped.image(), plain.image())));
@@ -149,18 +148,18 @@ private slots:
     // one the painter cuts in its own way).
     void circlesCutByTheEdgeAreThePlainPicture_data()
     {
-        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("dotted");
         QTest::addColumn<int>("width");
         QTest::addColumn<qreal>("ratio");
         for (qreal ratio : {1.0, 1.5, 2.0}) {
-            QTest::addRow("dotted, width 1, ratio %g", ratio) << 2 << 1 << ratio;
-            QTest::addRow("solid, width 2, ratio %g", ratio) << 0 << 2 << ratio;
-            QTest::addRow("dotted, width 3, ratio %g", ratio) << 2 << 3 << ratio;
+            QTest::addRow("dotted, width 1, ratio %g", ratio) << true << 1 << ratio;
+            QTest::addRow("solid, width 2, ratio %g", ratio) << false << 2 << ratio;
+            QTest::addRow("dotted, width 3, ratio %g", ratio) << true << 3 << ratio;
         }
     }
     void circlesCutByTheEdgeAreThePlainPicture()
     {
-        QFETCH(int, style);
+        QFETCH(bool, dotted);
         QFETCH(int, width);
         QFETCH(qreal, ratio);
         const QSize size(40, 30);
@@ -176,11 +175,11 @@ private slots:
                 RasterSurface plain(size, ratio);
                 plain.setCircleMode(Mode::Plain);
                 for (RasterSurface* s : {&stamped, &plain}) {
-                    s->setDrawStyle(static_cast<std::int16_t>(style));
-                    s->setDrawWidth(static_cast<std::int16_t>(width));
-                    s->setFillStyle(SurfaceSettings::SolidStyle);
+                    s->setPenStyle(dotted ? PenStyle::Dotted : PenStyle::Solid);
+                    s->setPenWidth(width);
+                    s->setFilled(true);
                     s->setFillColor({0, 180, 0});
-                    s->Circle((px + 0.5) * 15 / ratio, (py + 0.5) * 15 / ratio, radius);
+                    s->drawCircle((px + 0.5) * 15 / ratio, (py + 0.5) * 15 / ratio, radius);
                 }
                 QVERIFY2(stamped.image() == plain.image(),
                          qPrintable(QString("centre (%1, %2): ").arg(px).arg(py)
@@ -192,17 +191,17 @@ private slots:
     void circleDrawnAgainCoversWhatWasDrawnOverIt()
     {
         RasterSurface s(QSize(100, 100));
-        s.setFillStyle(SurfaceSettings::SolidStyle);
+        s.setFilled(true);
         s.setFillColor({0, 180, 0});
-        s.Circle(750, 750, 150);
-        s.Circle(750, 750, 150);
-        s.Line(0, 750, 1500, 750);  // through the centre, in black
+        s.drawCircle(750, 750, 150);
+        s.drawCircle(750, 750, 150);
+        s.drawLine(0, 750, 1500, 750);  // through the centre, in black
         QCOMPARE(s.image().pixel(50, 50), qRgb(0, 0, 0));
-        s.Circle(750, 750, 150);
+        s.drawCircle(750, 750, 150);
         QCOMPARE(s.image().pixel(50, 50), qRgb(0, 180, 0));
-        s.Circle(600, 600, 150);  // another circle, its outline across the first
+        s.drawCircle(600, 600, 150);  // another circle, its outline across the first
         QCOMPARE(s.image().pixel(47, 47), qRgb(0, 0, 0));
-        s.Circle(750, 750, 150);
+        s.drawCircle(750, 750, 150);
         QCOMPARE(s.image().pixel(47, 47), qRgb(0, 180, 0));
     }
 };

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The raster surface's own drawing: size and unit, the frame, pen and fill,
-// clipping, the change and refresh notices, and the culling of coordinates
+// clipping, the change and repaint notices, and the culling of coordinates
 // that are not finite or lie far off the surface.
 
 #include "surface/qt/rastersurface.h"
@@ -24,11 +24,7 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 // leaves it; pixel (251, 250) holds the origin.
 struct Centred {
     RasterSurface surface{QSize(503, 501)};
-    Centred()
-    {
-        surface.setScaleLeft(-surface.ScaleWidth() / 2);
-        surface.setScaleTop(-surface.ScaleHeight() / 2);
-    }
+    Centred() { surface.moveFrameTo(-surface.frame().width / 2, -surface.frame().height / 2); }
     QRgb at(int x, int y) const { return surface.image().pixel(x, y); }
 };
 
@@ -104,25 +100,24 @@ private slots:
         QFETCH(QSize, imageSize);
         QFETCH(qreal, imageRatio);
         RasterSurface surface(QSize(503, 501), ratio);
-        QCOMPARE(surface.ScaleWidth(), 7545.0f);
-        QCOMPARE(surface.ScaleHeight(), 7515.0f);
+        QCOMPARE(surface.frame().width, 7545.0f);
+        QCOMPARE(surface.frame().height, 7515.0f);
         QCOMPARE(surface.image().size(), imageSize);
         QCOMPARE(surface.image().devicePixelRatio(), imageRatio);
         QVERIFY(allWhite(surface.image()));
         // Drawing leaves the ratio as it was.
-        surface.Line(0, 0, 3000, 2000);
-        surface.Circle(1500, 1500, 300);
+        surface.drawLine(0, 0, 3000, 2000);
+        surface.drawCircle(1500, 1500, 300);
         QCOMPARE(surface.image().devicePixelRatio(), imageRatio);
     }
 
     void frameMovesTheMapping()
     {
         RasterSurface surface(QSize(100, 80));
-        surface.Line(10 * Twips, 20 * Twips, 10 * Twips, 20 * Twips);  // a one-pixel point
+        surface.drawLine(10 * Twips, 20 * Twips, 10 * Twips, 20 * Twips);  // a one-pixel point
         QCOMPARE(surface.image().pixel(10, 20), Black);
-        surface.setScaleLeft(-5 * Twips);
-        surface.setScaleTop(7 * Twips);
-        surface.Line(10 * Twips, 20 * Twips, 10 * Twips, 20 * Twips);
+        surface.moveFrameTo(-5 * Twips, 7 * Twips);
+        surface.drawLine(10 * Twips, 20 * Twips, 10 * Twips, 20 * Twips);
         QCOMPARE(surface.image().pixel(15, 13), Black);
         QCOMPARE(countOf(surface.image(), Black), 2);
     }
@@ -130,26 +125,26 @@ private slots:
     void penWidthStyleAndColour()
     {
         Centred c;
-        c.surface.setForeColor({230, 0, 0});
-        c.surface.setDrawWidth(3);
-        c.surface.Line(-1500, -1500, 1500, -1500);  // y = -100 px from the centre
+        c.surface.setPenColor({230, 0, 0});
+        c.surface.setPenWidth(3);
+        c.surface.drawLine(-1500, -1500, 1500, -1500);  // y = -100 px from the centre
         QCOMPARE(inkedRows(c.surface.image(), 251), (QList<int>{149, 150, 151}));
         QCOMPARE(c.at(251, 150), Red);
 
-        c.surface.setDrawWidth(1);
-        c.surface.setDrawStyle(SurfaceSettings::DottedStyle);
-        c.surface.Line(-1500, 1500, 1500, 1500);
+        c.surface.setPenWidth(1);
+        c.surface.setPenStyle(PenStyle::Dotted);
+        c.surface.drawLine(-1500, 1500, 1500, 1500);
         for (int x = 160; x < 340; ++x)
             QVERIFY((c.at(x, 350) == Red) != (c.at(x + 1, 350) == Red));
 
         // A slanted dotted line is broken too.
-        c.surface.Cls();
-        c.surface.Line(-3000, -3000, 3000, 2000);
+        c.surface.clear();
+        c.surface.drawLine(-3000, -3000, 3000, 2000);
         const int inked = c.surface.image().width() * c.surface.image().height()
                           - countOf(c.surface.image(), White);
-        c.surface.Cls();
-        c.surface.setDrawStyle(SurfaceSettings::SolidStyle);
-        c.surface.Line(-3000, -3000, 3000, 2000);
+        c.surface.clear();
+        c.surface.setPenStyle(PenStyle::Solid);
+        c.surface.drawLine(-3000, -3000, 3000, 2000);
         const int solid = c.surface.image().width() * c.surface.image().height()
                           - countOf(c.surface.image(), White);
         QVERIFY2(inked < solid * 3 / 4, qPrintable(QString("%1 of %2").arg(inked).arg(solid)));
@@ -183,15 +178,14 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, pixels);
         RasterSurface s(QSize(200, 160), ratio);
-        s.setScaleLeft(-1500);
-        s.setScaleTop(-1200);
-        s.setForeColor({230, 0, 0});
-        s.setFillStyle(SurfaceSettings::SolidStyle);
+        s.moveFrameTo(-1500, -1200);
+        s.setPenColor({230, 0, 0});
+        s.setFilled(true);
         s.setFillColor({0, 180, 0});
-        s.setDrawWidth(static_cast<std::int16_t>(width));
-        s.Line(-1500, -900, 1500, -900);    // 60 px above the centre
-        s.LineBox(-1200, 600, 1200, 1050);  // 40 to 70 px below it
-        s.Circle(0, 0, 300);                // 20 px about it
+        s.setPenWidth(width);
+        s.drawLine(-1500, -900, 1500, -900);  // 60 px above the centre
+        s.drawBox(-1200, 600, 1200, 1050);    // 40 to 70 px below it
+        s.drawCircle(0, 0, 300);              // 20 px about it
         const QImage& image = s.image();
 
         // Down a column left of the circle: the segment, the box's top and
@@ -219,11 +213,11 @@ private slots:
     void settingsOutlastCls()
     {
         Centred c;
-        c.surface.setForeColor({0, 180, 0});
-        c.surface.setDrawWidth(2);
-        c.surface.Cls();
+        c.surface.setPenColor({0, 180, 0});
+        c.surface.setPenWidth(2);
+        c.surface.clear();
         QVERIFY(allWhite(c.surface.image()));
-        c.surface.Line(0, -1500, 0, 1500);
+        c.surface.drawLine(0, -1500, 0, 1500);
         // Two pixels wide about x = 251.5: pixels 251 and 252.
         QCOMPARE(c.at(250, 250), White);
         QCOMPARE(c.at(251, 250), Green);
@@ -245,9 +239,9 @@ private slots:
         QFETCH(QPointF, first);
         QFETCH(QPointF, second);
         Centred c;
-        c.surface.setFillStyle(SurfaceSettings::SolidStyle);
+        c.surface.setFilled(true);
         c.surface.setFillColor({0, 180, 0});
-        c.surface.LineBox(first.x(), first.y(), second.x(), second.y());
+        c.surface.drawBox(first.x(), first.y(), second.x(), second.y());
         // Pixels 211..311 across and 230..280 down, outlined in the pen.
         QCOMPARE(c.at(240, 260), Green);
         QCOMPARE(c.at(211, 260), Black);
@@ -266,8 +260,8 @@ private slots:
     {
         Centred c;
         c.surface.setFillColor({0, 180, 0});  // fill style stays at no fill
-        c.surface.LineBox(-600, -300, 900, 450);
-        c.surface.Circle(-2000, -2000, 300);
+        c.surface.drawBox(-600, -300, 900, 450);
+        c.surface.drawCircle(-2000, -2000, 300);
         QCOMPARE(c.at(240, 260), White);
         QCOMPARE(c.at(211, 260), Black);
         QCOMPARE(c.at(118, 117), White);  // the circle's centre
@@ -278,10 +272,10 @@ private slots:
     void circleIsFilledAndOutlined()
     {
         Centred c;
-        c.surface.setFillStyle(SurfaceSettings::SolidStyle);
+        c.surface.setFilled(true);
         c.surface.setFillColor({0, 180, 0});
-        c.surface.setForeColor({230, 0, 0});
-        c.surface.Circle(0, 0, 300);  // 20 pixels
+        c.surface.setPenColor({230, 0, 0});
+        c.surface.drawCircle(0, 0, 300);  // 20 pixels
         QCOMPARE(c.at(251, 250), Green);
         QCOMPARE(c.at(251 + 15, 250), Green);
         QCOMPARE(c.at(251 + 20, 250), Red);
@@ -289,18 +283,18 @@ private slots:
         QCOMPARE(c.at(251, 250 - 20), Red);
         QCOMPARE(c.at(251 + 23, 250), White);
         const QImage first = c.surface.image();
-        c.surface.Cls();
-        c.surface.Circle(0, 0, -300);  // a negative radius draws the same circle
+        c.surface.clear();
+        c.surface.drawCircle(0, 0, -300);  // a negative radius draws the same circle
         QCOMPARE(c.surface.image(), first);
     }
 
     void clippedAtTheImageEdge()
     {
         Centred c;
-        c.surface.setFillStyle(SurfaceSettings::SolidStyle);
+        c.surface.setFilled(true);
         c.surface.setFillColor({0, 180, 0});
-        c.surface.Circle(-c.surface.ScaleWidth() / 2, 0, 300);  // centred on the left edge
-        c.surface.Line(3000, 3000, 5000, 5000);                 // runs off the bottom right
+        c.surface.drawCircle(-c.surface.frame().width / 2, 0, 300);  // centred on the left edge
+        c.surface.drawLine(3000, 3000, 5000, 5000);                  // runs off the bottom right
         QCOMPARE(c.at(0, 250), Green);
         QCOMPARE(c.at(20, 250), Black);
         QCOMPARE(c.at(22, 250), White);
@@ -308,26 +302,26 @@ private slots:
         QVERIFY(c.at(500, 499) != White || c.at(499, 499) != White);
     }
 
-    void changeAndRefreshNotices()
+    void changeAndRepaintNotices()
     {
         Centred c;
         int changes = 0;
-        int refreshes = 0;
+        int repaints = 0;
         c.surface.onChanged([&] { ++changes; });
-        c.surface.onRefresh([&] { ++refreshes; });
-        c.surface.Line(0, 0, 100, 100);
+        c.surface.onRepaint([&] { ++repaints; });
+        c.surface.drawLine(0, 0, 100, 100);
         QCOMPARE(changes, 1);
-        c.surface.Circle(0, 0, 100);
-        c.surface.Circle(0, 0, 100);
-        c.surface.Cls();
+        c.surface.drawCircle(0, 0, 100);
+        c.surface.drawCircle(0, 0, 100);
+        c.surface.clear();
         QVERIFY(changes >= 3);
         const int before = changes;
-        c.surface.Line(NaN, 0, 100, 100);  // culled: no change
-        c.surface.Circle(1e30, 0, 100);    // culled
+        c.surface.drawLine(NaN, 0, 100, 100);  // culled: no change
+        c.surface.drawCircle(1e30, 0, 100);    // culled
         QCOMPARE(changes, before);
-        QCOMPARE(refreshes, 0);
-        c.surface.Refresh();
-        QCOMPARE(refreshes, 1);
+        QCOMPARE(repaints, 0);
+        c.surface.repaint();
+        QCOMPARE(repaints, 1);
         QCOMPARE(changes, before);
     }
 
@@ -368,14 +362,14 @@ private slots:
         QFETCH(QString, op);
         QFETCH(QList<double>, args);
         Centred c;
-        c.surface.setFillStyle(SurfaceSettings::SolidStyle);
-        c.surface.setDrawStyle(SurfaceSettings::DottedStyle);
+        c.surface.setFilled(true);
+        c.surface.setPenStyle(PenStyle::Dotted);
         if (op == "line")
-            c.surface.Line(args[0], args[1], args[2], args[3]);
+            c.surface.drawLine(args[0], args[1], args[2], args[3]);
         else if (op == "box")
-            c.surface.LineBox(args[0], args[1], args[2], args[3]);
+            c.surface.drawBox(args[0], args[1], args[2], args[3]);
         else
-            c.surface.Circle(args[0], args[1], args[2]);
+            c.surface.drawCircle(args[0], args[1], args[2]);
         QVERIFY(allWhite(c.surface.image()));
     }
 
@@ -383,8 +377,8 @@ private slots:
     void farReachingSegmentsDrawTheirVisiblePart()
     {
         Centred c;
-        c.surface.Line(-1e30, 0, 1e30, 0);
-        c.surface.Line(0, 1e30, 0, -1e30);
+        c.surface.drawLine(-1e30, 0, 1e30, 0);
+        c.surface.drawLine(0, 1e30, 0, -1e30);
         for (int x = 0; x < 503; ++x)
             QCOMPARE(c.at(x, 250), Black);
         QCOMPARE(inkedRows(c.surface.image(), 251).size(), 501);
@@ -392,15 +386,15 @@ private slots:
 
         // The diagonals through the centre, one solid and one dotted, with
         // ends more than 600,000 pixels out.
-        c.surface.Cls();
-        c.surface.Line(-1e7, -1e7, 1e7, 1e7);  // device y = x - 1
+        c.surface.clear();
+        c.surface.drawLine(-1e7, -1e7, 1e7, 1e7);  // device y = x - 1
         for (int row : {0, 99, 250, 399, 500}) {
             const QList<int> dark = darkColumns(c.surface.image(), row);
             QVERIFY2(!dark.isEmpty() && dark.front() >= row && dark.back() <= row + 2,
                      qPrintable(QString("row %1").arg(row)));
         }
-        c.surface.setDrawStyle(SurfaceSettings::DottedStyle);
-        c.surface.Line(-1e7, 1e7, 1e7, -1e7);  // device y = 502 - x
+        c.surface.setPenStyle(PenStyle::Dotted);
+        c.surface.drawLine(-1e7, 1e7, 1e7, -1e7);  // device y = 502 - x
         int dark = 0;
         for (int x = 350; x < 450; ++x)
             dark += qGray(c.at(x, 501 - x)) < 128;
@@ -420,23 +414,23 @@ private slots:
     {
         QFETCH(double, far);
         Centred c;
-        c.surface.setFillStyle(SurfaceSettings::SolidStyle);
+        c.surface.setFilled(true);
         c.surface.setFillColor({0, 180, 0});
-        c.surface.LineBox(-far, 0, far, far);  // the lower half, from row 250 down
+        c.surface.drawBox(-far, 0, far, far);  // the lower half, from row 250 down
         QCOMPARE(c.at(0, 251), Green);
         QCOMPARE(c.at(502, 500), Green);
         QCOMPARE(c.at(100, 250), Black);
         QCOMPARE(c.at(100, 249), White);
         QCOMPARE(countOf(c.surface.image(), Green), 503 * 250);
         QCOMPARE(countOf(c.surface.image(), Black), 503);
-        c.surface.LineBox(far, -far, -far, far);
+        c.surface.drawBox(far, -far, -far, far);
         QCOMPARE(countOf(c.surface.image(), Green), 503 * 501);
 
         // Thick dotted pens too keep the outline beyond the edge.
-        c.surface.Cls();
-        c.surface.setDrawWidth(40);
-        c.surface.setDrawStyle(SurfaceSettings::DottedStyle);
-        c.surface.LineBox(-far, -far, far, far);
+        c.surface.clear();
+        c.surface.setPenWidth(40);
+        c.surface.setPenStyle(PenStyle::Dotted);
+        c.surface.drawBox(-far, -far, far, far);
         QCOMPARE(countOf(c.surface.image(), Green), 503 * 501);
     }
 
@@ -445,14 +439,14 @@ private slots:
     void largeCirclesAreDrawnAndHugeOnesCulled()
     {
         Centred c;
-        c.surface.setFillStyle(SurfaceSettings::SolidStyle);
+        c.surface.setFilled(true);
         c.surface.setFillColor({0, 180, 0});
-        c.surface.Circle(0, 0, 9000);  // 600 pixels: the surface lies inside it
+        c.surface.drawCircle(0, 0, 9000);  // 600 pixels: the surface lies inside it
         QCOMPARE(countOf(c.surface.image(), Green), 503 * 501);
 
         // 900 pixels, its edge 100 pixels right of the centre.
-        c.surface.Cls();
-        c.surface.Circle(15000, 0, 13500);
+        c.surface.clear();
+        c.surface.drawCircle(15000, 0, 13500);
         QCOMPARE(c.at(349, 250), White);
         QCOMPARE(c.at(351, 250), Black);
         QCOMPARE(c.at(353, 250), Green);
@@ -460,22 +454,22 @@ private slots:
         QCOMPARE(c.at(0, 0), White);
 
         // The widest dotted pen on a small circle covers the surface.
-        c.surface.Cls();
-        c.surface.setDrawStyle(SurfaceSettings::DottedStyle);
-        c.surface.setDrawWidth(32767);
-        c.surface.Circle(0, 0, 50);
+        c.surface.clear();
+        c.surface.setPenStyle(PenStyle::Dotted);
+        c.surface.setPenWidth(32767);
+        c.surface.drawCircle(0, 0, 50);
         QCOMPARE(countOf(c.surface.image(), Black), 503 * 501);
 
         // A radius of 6.7 million pixels and more: culled, whatever lies
         // inside or across it.
-        c.surface.Cls();
-        c.surface.setDrawWidth(1);
+        c.surface.clear();
+        c.surface.setPenWidth(1);
         for (const QList<double>& circle : QList<QList<double>>{{0, 0, 1e8},
                                                                 {0, 0, 1e30},
                                                                 {1e8, 0, 1e8 - 1500},
                                                                 {3.4e38, 0, 3.4e38},
                                                                 {-1e30, -1e30, 1.4142e30}})
-            c.surface.Circle(circle[0], circle[1], circle[2]);
+            c.surface.drawCircle(circle[0], circle[1], circle[2]);
         QVERIFY(allWhite(c.surface.image()));
     }
 };

@@ -50,11 +50,11 @@ private slots:
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
         auto w = openWindow();
         QCOMPARE(w->layoutDirection(), Qt::LeftToRight);
-        const QWidget* value = box(*w, "Value", 0);
-        const QWidget* spin = control(*w, arrayName("Spin1", 0));
+        const QWidget* value = box(*w, CoefficientBoxes[0]);
+        const QWidget* spin = control(*w, CoefficientSpins[0]);
         QVERIFY(value->mapToGlobal(QPoint()).x() < spin->mapToGlobal(QPoint()).x());
-        QVERIFY(control(*w, "Graph")->mapToGlobal(QPoint()).x()
-                < control(*w, "Frame1")->mapToGlobal(QPoint()).x());
+        QVERIFY(control(*w, "plot")->mapToGlobal(QPoint()).x()
+                < control(*w, "coefficientsFrame")->mapToGlobal(QPoint()).x());
     }
 
     void qtEnvironmentStillApplies()
@@ -80,7 +80,8 @@ private slots:
     {
         QCOMPARE(qgetenv("LANG"), QByteArray("C"));
         auto w = openWindow();
-        const std::unique_ptr<QMenu> menu(box(*w, "Value", 0)->createStandardContextMenu());
+        const std::unique_ptr<QMenu> menu(
+            box(*w, CoefficientBoxes[0])->createStandardContextMenu());
         const QStringList texts = textsOf(*menu);
         const QString all = texts.join(QLatin1Char('|'));
         QVERIFY2(texts.size() >= 6, qPrintable(all));

@@ -68,19 +68,19 @@ struct BoxAndSpin {
     const char* spin;
 };
 constexpr BoxAndSpin Boxes[] = {
-    {"Value0", "Spin1_0"},       {"Value1", "Spin1_1"},
-    {"Value2", "Spin1_2"},       {"Value3", "Spin1_3"},
-    {"Value4", "Spin1_4"},       {"Value5", "Spin1_5"},
-    {"rangeText0", "spin2_0"},   {"rangeText1", "spin2_1"},
-    {"intervalText", "Spin1_0"}, {"intervalText2", "rangeMoveSpin"},
+    {"generalABox", "generalASpin"},        {"generalBBox", "generalBSpin"},
+    {"generalCBox", "generalCSpin"},        {"vertexABox", "vertexASpin"},
+    {"vertexPBox", "vertexPSpin"},          {"vertexQBox", "vertexQSpin"},
+    {"domainLeftBox", "domainLeftSpin"},    {"domainRightBox", "domainRightSpin"},
+    {"coefficientStepBox", "generalASpin"}, {"domainStepBox", "domainShiftSpin"},
 };
 
 // Puts the domain in force and shown and both markers on, so every event
 // runs the band, the domain colouring and the extremum search.
 void everythingOn(const MainWindow& w)
 {
-    for (const char* name : {"rangeEnableCheck", "dispRangeCheck0", "maxMinCheck0", "maxMinCheck1",
-                             "remainMaxMinCheck0", "remainMaxMinCheck1"})
+    for (const char* name : {"domainInForceCheck", "showDomainCheck", "showMaximumCheck",
+                             "showMinimumCheck", "keepMaximumCheck", "keepMinimumCheck"})
         click(control<QCheckBox>(w, QString::fromLatin1(name)));
 }
 
@@ -128,21 +128,21 @@ void verifyAlive(const MainWindow& w, const QString& step)
 {
     QVERIFY2(answers(), qPrintable(step));
     QVERIFY2(countPixels(surfaceImage(w), AxisColor) > 0, qPrintable(step + ": no frame drawn"));
-    const FormControls& c = w.state().controls;
+    const Controls& c = w.state().controls;
     for (int i = 0; i < 6; ++i)
-        QVERIFY2(c.Value[i]->Text() == boxText(w, arrayName("Value", i)).toStdString(),
+        QVERIFY2(c.coefficientBoxes[i]->text() == boxText(w, CoefficientBoxes[i]).toStdString(),
                  qPrintable(step));
     for (int i = 0; i < 2; ++i)
-        QVERIFY2(c.rangeText[i]->Text() == boxText(w, arrayName("rangeText", i)).toStdString(),
+        QVERIFY2(c.domainEndBoxes[i]->text() == boxText(w, DomainEndBoxes[i]).toStdString(),
                  qPrintable(step));
 }
 
 // The row updateCoefficients wrote holds the program's texts.
 void verifyOtherRow(const MainWindow& w, const QString& step)
 {
-    const int first = w.state().generalMode != 0 ? 3 : 0;
+    const int first = w.state().generalRowIsSource ? 3 : 0;
     for (int i = first; i < first + 3; ++i) {
-        const QString text = boxText(w, arrayName("Value", i));
+        const QString text = boxText(w, CoefficientBoxes[i]);
         QVERIFY2(programRowText(text),
                  qPrintable(step + ": Value" + QString::number(i) + " \"" + text.left(40) + "\""));
     }
@@ -210,23 +210,23 @@ private slots:
 
             QTest::keyClick(edit, Qt::Key_Return);
             verifyAlive(*w, name + " Enter");
-            if (name.startsWith(QLatin1String("Value")))
+            if (CoefficientBoxes.contains(name))
                 verifyOtherRow(*w, name + " Enter");
 
             for (Part part : {Part::Up, Part::Down}) {
                 const QString step = name + (part == Part::Up ? " up" : " down");
                 press(*w, b.spin, part);
                 verifyAlive(*w, step);
-                if (name.startsWith(QLatin1String("Value"))) {
+                if (CoefficientBoxes.contains(name)) {
                     QVERIFY2(programText(edit->text()), qPrintable(step));
                     verifyOtherRow(*w, step);
-                } else if (name.startsWith(QLatin1String("rangeText"))) {
+                } else if (DomainEndBoxes.contains(name)) {
                     QVERIFY2(programText(edit->text()), qPrintable(step));
-                } else if (name == QLatin1String("intervalText2")) {
-                    QVERIFY2(programText(boxText(*w, "rangeText0")), qPrintable(step));
-                    QVERIFY2(programText(boxText(*w, "rangeText1")), qPrintable(step));
+                } else if (name == QLatin1String("domainStepBox")) {
+                    QVERIFY2(programText(boxText(*w, "domainLeftBox")), qPrintable(step));
+                    QVERIFY2(programText(boxText(*w, "domainRightBox")), qPrintable(step));
                 } else {
-                    QVERIFY2(programText(boxText(*w, "Value0")), qPrintable(step));
+                    QVERIFY2(programText(boxText(*w, "generalABox")), qPrintable(step));
                 }
             }
         }
@@ -237,8 +237,9 @@ private slots:
     // NaN included) and what can be drawn is drawn.
     void extremeCoefficients_data()
     {
-        QTest::addColumn<QStringList>("general");  // typed into Value0..2, then Enter in Value0
-        QTest::addColumn<QStringList>("vertex");   // what the vertex row then shows
+        QTest::addColumn<QStringList>(
+            "general");  // typed into generalABox..2, then Enter in generalABox
+        QTest::addColumn<QStringList>("vertex");  // what the vertex row then shows
         QTest::addColumn<bool>("minimumAtOrigin");
         QTest::newRow("a 1e-300, b 1e300") << QStringList{"1e-300", "1e300", "0"}
                                            << QStringList{" 1e-300", "-\u221E", "-\u221E"} << false;
@@ -257,12 +258,13 @@ private slots:
         QFETCH(QStringList, vertex);
         QFETCH(bool, minimumAtOrigin);
         auto w = openWindow();
-        click(control<QCheckBox>(*w, "maxMinCheck1"));
+        click(control<QCheckBox>(*w, "showMinimumCheck"));
         for (int i = 0; i < 3; ++i)
-            typeText(box(*w, "Value", i), general[i]);
-        QTest::keyClick(box(*w, "Value", 0), Qt::Key_Return);
+            typeText(box(*w, CoefficientBoxes[i]), general[i]);
+        QTest::keyClick(box(*w, CoefficientBoxes[0]), Qt::Key_Return);
         verifyAlive(*w, "Enter");
-        QCOMPARE(QStringList({boxText(*w, "Value3"), boxText(*w, "Value4"), boxText(*w, "Value5")}),
+        QCOMPARE(QStringList({boxText(*w, "vertexABox"), boxText(*w, "vertexPBox"),
+                              boxText(*w, "vertexQBox")}),
                  vertex);
         if (minimumAtOrigin)
             QVERIFY(colourNear(*w, 0, 0, MinimumColor));
@@ -274,8 +276,8 @@ private slots:
     {
         auto w = openWindow();
         everythingOn(*w);
-        typeInto(control<QLineEdit>(*w, "intervalText"), "1e308");
-        typeInto(control<QLineEdit>(*w, "intervalText2"), "1e308");
+        typeInto(control<QLineEdit>(*w, "coefficientStepBox"), "1e308");
+        typeInto(control<QLineEdit>(*w, "domainStepBox"), "1e308");
         for (const BoxAndSpin& b : Boxes) {
             for (Part part : {Part::Up, Part::Down}) {
                 press(*w, b.spin, part, 6);
@@ -285,26 +287,26 @@ private slots:
         // Past the largest double a coefficient shows " ∞", which holds no
         // number: a reads 0, so the vertex row shows a straight line, and the
         // next press starts again from 0.
-        typeInto(box(*w, "Value", 0), "1e308");
-        press(*w, "Spin1_0", Part::Up);
-        QCOMPARE(boxText(*w, "Value0"), QStringLiteral(" \u221E"));
+        typeInto(box(*w, CoefficientBoxes[0]), "1e308");
+        press(*w, "generalASpin", Part::Up);
+        QCOMPARE(boxText(*w, "generalABox"), QStringLiteral(" \u221E"));
         QCOMPARE(w->state().coefA, 0.0);
-        QCOMPARE(boxText(*w, "Value4"), QStringLiteral("\u00D7"));
-        press(*w, "Spin1_0", Part::Up);
-        QCOMPARE(boxText(*w, "Value0"), QStringLiteral(" 1e+308"));
+        QCOMPARE(boxText(*w, "vertexPBox"), QStringLiteral("\u00D7"));
+        press(*w, "generalASpin", Part::Up);
+        QCOMPARE(boxText(*w, "generalABox"), QStringLiteral(" 1e+308"));
         // A domain end likewise.
-        typeInto(box(*w, "rangeText", 0), "1e308");
-        press(*w, "rangeMoveSpin", Part::Up);
-        QCOMPARE(boxText(*w, "rangeText0"), QStringLiteral(" \u221E"));
+        typeInto(box(*w, DomainEndBoxes[0]), "1e308");
+        press(*w, "domainShiftSpin", Part::Up);
+        QCOMPARE(boxText(*w, "domainLeftBox"), QStringLiteral(" \u221E"));
         verifyAlive(*w, "domain at infinity");
-        press(*w, "rangeMoveSpin", Part::Down);
-        QCOMPARE(boxText(*w, "rangeText0"), QStringLiteral("-1e+308"));
+        press(*w, "domainShiftSpin", Part::Down);
+        QCOMPARE(boxText(*w, "domainLeftBox"), QStringLiteral("-1e+308"));
 
         // Back to ordinary numbers, the curve is drawn again.
-        QTest::mouseClick(control<QPushButton>(*w, "valueInitButton"), Qt::LeftButton);
-        typeInto(box(*w, "rangeText", 0), "-5");
-        typeInto(box(*w, "rangeText", 1), "5");
-        QTest::keyClick(box(*w, "rangeText", 1), Qt::Key_Return);
+        QTest::mouseClick(control<QPushButton>(*w, "resetCoefficientsButton"), Qt::LeftButton);
+        typeInto(box(*w, DomainEndBoxes[0]), "-5");
+        typeInto(box(*w, DomainEndBoxes[1]), "5");
+        QTest::keyClick(box(*w, DomainEndBoxes[1]), Qt::Key_Return);
         QVERIFY(colourNear(*w, 2, 4, InsideColor));
         QVERIFY(colourNear(*w, 0, 0, MinimumColor));
     }

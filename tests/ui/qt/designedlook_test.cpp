@@ -71,9 +71,10 @@ SpinLook lookOf(SpinButton* spin)
     return look;
 }
 
-const QStringList TextBoxes{"Value0", "Value1",       "Value2",     "Value3",     "Value4",
-                            "Value5", "intervalText", "rangeText0", "rangeText1", "intervalText2"};
-const QStringList SpinButtons{"Spin1_0", "Spin1_5", "spin2_0", "rangeMoveSpin"};
+const QStringList TextBoxes{"generalABox",    "generalBBox",  "generalCBox",        "vertexABox",
+                            "vertexPBox",     "vertexQBox",   "coefficientStepBox", "domainLeftBox",
+                            "domainRightBox", "domainStepBox"};
+const QStringList SpinButtons{"generalASpin", "vertexQSpin", "domainLeftSpin", "domainShiftSpin"};
 
 }  // namespace
 
@@ -92,7 +93,7 @@ private slots:
     void aDarkThemeAloneDarkensTheBoxes()
     {
         auto w = openWindow();
-        const BoxLook look = lookOf(box(*w, "Value", 0));
+        const BoxLook look = lookOf(box(*w, CoefficientBoxes[0]));
         QVERIFY2(look.background < 80, qPrintable(QString::number(look.background)));
     }
 
@@ -120,7 +121,8 @@ private slots:
         // The window and its frames are light too, under their black captions.
         QCOMPARE(w->palette().color(QPalette::Window), QColor(239, 239, 239));
         QCOMPARE(w->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-        QCOMPARE(box(*w, "Value", 1)->palette().color(QPalette::Base), QColor(255, 255, 255));
+        QCOMPARE(box(*w, CoefficientBoxes[1])->palette().color(QPalette::Base),
+                 QColor(255, 255, 255));
     }
 };
 

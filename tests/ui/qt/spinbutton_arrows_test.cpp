@@ -77,8 +77,9 @@ QString describe(const QImage& mask)
     return text;
 }
 
-const QStringList SpinButtons{"Spin1_0", "Spin1_1", "Spin1_2", "Spin1_3",      "Spin1_4",
-                              "Spin1_5", "spin2_0", "spin2_1", "rangeMoveSpin"};
+const QStringList SpinButtons{"generalASpin",   "generalBSpin",    "generalCSpin",
+                              "vertexASpin",    "vertexPSpin",     "vertexQSpin",
+                              "domainLeftSpin", "domainRightSpin", "domainShiftSpin"};
 
 }  // namespace
 
@@ -146,7 +147,7 @@ private slots:
     void arrowsGrowWithTheRatio()
     {
         auto w = openWindow();
-        auto* spin = control<SpinButton>(*w, QStringLiteral("Spin1_0"));
+        auto* spin = control<SpinButton>(*w, QStringLiteral("generalASpin"));
         const auto size = [spin](qreal ratio) {
             const QImage image = drawnAt(spin, ratio);
             return inkIn(image, QRect(4, 4, image.width() - 8, image.height() / 2 - 8),

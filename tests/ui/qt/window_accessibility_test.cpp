@@ -14,9 +14,9 @@ using Part = SpinButton::Part;
 
 namespace {
 
-QCheckBox* checkBox(const MainWindow& w, const char* name, int index = -1)
+QCheckBox* checkBox(const MainWindow& w, const QString& name)
 {
-    return control<QCheckBox>(w, index < 0 ? QString::fromLatin1(name) : arrayName(name, index));
+    return control<QCheckBox>(w, name);
 }
 
 // Runs the accessible action on the box; true once the box has taken the
@@ -54,44 +54,44 @@ private slots:
     {
         QFETCH(QString, action);
         auto w = openWindow();
-        const Form1& state = w->state();
-        QCheckBox* showMinimum = checkBox(*w, "maxMinCheck", 1);
-        QCheckBox* keepMinimum = checkBox(*w, "remainMaxMinCheck", 1);
-        QCheckBox* keepMaximum = checkBox(*w, "remainMaxMinCheck", 0);
-        QCheckBox* keepOld = checkBox(*w, "remainOldCheck");
+        const Trails& trails = w->plotState().trails;
+        QCheckBox* showMinimum = checkBox(*w, "showMinimumCheck");
+        QCheckBox* keepMinimum = checkBox(*w, "keepMinimumCheck");
+        QCheckBox* keepMaximum = checkBox(*w, "keepMaximumCheck");
+        QCheckBox* keepOld = checkBox(*w, "keepCurvesCheck");
         QSignalSpy keepMinimumClicks(keepMinimum, &QCheckBox::clicked);
         QVERIFY(QAccessible::queryAccessibleInterface(keepOld)
                     ->actionInterface()
                     ->actionNames()
                     .contains(QAccessibleActionInterface::toggleAction()));
         click(showMinimum);
-        QCOMPARE(state.minMarkCount, std::int16_t(1));
+        QCOMPARE(trails.minimum.points().size(), std::size_t(1));
 
         // A box without a write of its own: one plot, one point more.
         QVERIFY(perform(keepOld, action, Qt::Checked));
-        QCOMPARE(state.minMarkCount, std::int16_t(2));
+        QCOMPARE(trails.minimum.points().size(), std::size_t(2));
         QVERIFY(perform(keepOld, action, Qt::Unchecked));
-        QCOMPARE(state.minMarkCount, std::int16_t(3));
+        QCOMPARE(trails.minimum.points().size(), std::size_t(3));
 
         // The show box greys its keep box and empties the trails.
         QVERIFY(perform(showMinimum, action, Qt::Unchecked));
         QCOMPARE(keepMinimum->checkState(), Qt::PartiallyChecked);
-        QCOMPARE(state.minMarkCount, std::int16_t(0));
+        QCOMPARE(trails.minimum.points().size(), std::size_t(0));
         QVERIFY(!minimumMarkedAtVertex(*w));
         QVERIFY(perform(showMinimum, action, Qt::Checked));
         QCOMPARE(keepMinimum->checkState(), Qt::Unchecked);
-        QCOMPARE(state.minMarkCount, std::int16_t(1));
+        QCOMPARE(trails.minimum.points().size(), std::size_t(1));
         QVERIFY(minimumMarkedAtVertex(*w));
         QCOMPARE(keepMinimumClicks.count(), 0);
 
         // A greyed keep box is ticked, as a click ticks it, and starts the
         // trails afresh.
-        press(*w, arrayName("Spin1", 4), Part::Up, 2);
-        QCOMPARE(state.minMarkCount, std::int16_t(3));
+        press(*w, CoefficientSpins[4], Part::Up, 2);
+        QCOMPARE(trails.minimum.points().size(), std::size_t(3));
         QCOMPARE(keepMaximum->checkState(), Qt::PartiallyChecked);
         QVERIFY(perform(keepMaximum, action, Qt::Checked));
-        QCOMPARE(state.minMarkCount, std::int16_t(1));
-        QCOMPARE(state.maxMarkCount, std::int16_t(0));
+        QCOMPARE(trails.minimum.points().size(), std::size_t(1));
+        QCOMPARE(trails.maximum.points().size(), std::size_t(0));
     }
 
     // Whatever state a box is in, the program's write of any value raises
@@ -99,27 +99,28 @@ private slots:
     void programWritesRaiseNothing()
     {
         auto w = openWindow();
-        const Form1& state = w->state();
-        click(checkBox(*w, "maxMinCheck", 1));
-        const FormControls& c = state.controls;
+        const Trails& trails = w->plotState().trails;
+        click(checkBox(*w, "showMinimumCheck"));
+        const Controls& c = w->state().controls;
         const std::pair<QCheckBox*, CheckBox*> boxes[] = {
-            {checkBox(*w, "rangeEnableCheck"), c.rangeEnableCheck},
-            {checkBox(*w, "dispRangeCheck", 0), c.dispRangeCheck},
-            {checkBox(*w, "remainOldCheck"), c.remainOldCheck},
-            {checkBox(*w, "maxMinCheck", 0), c.maxMinCheck[0]},
-            {checkBox(*w, "remainMaxMinCheck", 1), c.remainMaxMinCheck[1]}};
+            {checkBox(*w, "domainInForceCheck"), c.domainInForceCheck},
+            {checkBox(*w, "showDomainCheck"), c.showDomainCheck},
+            {checkBox(*w, "keepCurvesCheck"), c.keepCurvesCheck},
+            {checkBox(*w, "showMaximumCheck"), c.showExtremeChecks[Extreme::Maximum]},
+            {checkBox(*w, "keepMinimumCheck"), c.keepTrailChecks[Extreme::Minimum]}};
         const QImage before = surfaceImage(*w);
         for (const auto& [widget, port] : boxes) {
             QSignalSpy clicks(widget, &QCheckBox::clicked);
-            for (std::int16_t from : {CheckBox::Unchecked, CheckBox::Checked, CheckBox::Grayed})
-                for (std::int16_t to : {CheckBox::Unchecked, CheckBox::Checked, CheckBox::Grayed}) {
-                    port->setValue(from);
-                    port->setValue(to);
-                    QCOMPARE(port->Value(), to);
+            for (CheckState from : {CheckState::Unchecked, CheckState::Checked, CheckState::Greyed})
+                for (CheckState to :
+                     {CheckState::Unchecked, CheckState::Checked, CheckState::Greyed}) {
+                    port->setCheckState(from);
+                    port->setCheckState(to);
+                    QCOMPARE(port->checkState(), to);
                 }
             QVERIFY2(clicks.isEmpty(), qPrintable(widget->objectName()));
         }
-        QCOMPARE(state.minMarkCount, std::int16_t(1));
+        QCOMPARE(trails.minimum.points().size(), std::size_t(1));
         QCOMPARE(surfaceImage(*w), before);
     }
 };

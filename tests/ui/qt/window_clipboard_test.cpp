@@ -12,6 +12,8 @@
 #include <QMenu>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace windowtest;
 using Part = SpinButton::Part;
@@ -22,42 +24,57 @@ const QString CopyCaption = QStringLiteral("グラフをコピー");
 
 QClipboard& clipboard() { return *QGuiApplication::clipboard(); }
 
-// The state record and the texts of the coefficient boxes.
+// The points of a trail.
+std::vector<std::pair<double, double>> pointsOf(const Trail& trail)
+{
+    std::vector<std::pair<double, double>> points;
+    for (const GraphPoint& p : trail.points())
+        points.emplace_back(p.x, p.y);
+    return points;
+}
+
+// The window's state, the plot's and the texts of the coefficient boxes.
 struct Snapshot {
-    explicit Snapshot(const MainWindow& w) : form(std::make_unique<Form1>(w.state()))
+    explicit Snapshot(const MainWindow& w)
+        : state(w.state()),
+          gridUnit(w.plotState().gridUnit),
+          maxTrail(pointsOf(w.plotState().trails.maximum)),
+          minTrail(pointsOf(w.plotState().trails.minimum))
     {
         for (int i = 0; i < 6; ++i)
-            texts << box(w, "Value", i)->text();
+            texts << box(w, CoefficientBoxes[i])->text();
     }
 
     bool operator==(const Snapshot& other) const
     {
-        const Form1& a = *form;
-        const Form1& b = *other.form;
-        return a.gridUnit == b.gridUnit && a.generalMode == b.generalMode && a.coefA == b.coefA
-               && a.coefB == b.coefB && a.coefC == b.coefC && a.coefP == b.coefP
-               && a.coefQ == b.coefQ && a.maxMarkCount == b.maxMarkCount
-               && a.minMarkCount == b.minMarkCount && a.maxMarks == b.maxMarks
-               && a.minMarks == b.minMarks && texts == other.texts;
+        const WindowState& a = state;
+        const WindowState& b = other.state;
+        return gridUnit == other.gridUnit && a.generalRowIsSource == b.generalRowIsSource
+               && a.coefA == b.coefA && a.coefB == b.coefB && a.coefC == b.coefC
+               && a.coefP == b.coefP && a.coefQ == b.coefQ && maxTrail == other.maxTrail
+               && minTrail == other.minTrail && texts == other.texts;
     }
 
-    std::unique_ptr<Form1> form;
+    WindowState state;
+    int gridUnit;
+    std::vector<std::pair<double, double>> maxTrail;
+    std::vector<std::pair<double, double>> minTrail;
     QStringList texts;
 };
 
 // A picture that is not the start-up one: a vertex off the origin, marked.
 void drawSomething(const MainWindow& w)
 {
-    click(control<QCheckBox>(w, arrayName("maxMinCheck", 1)));
-    press(w, arrayName("Spin1", 4), Part::Up, 3);
-    w.graph()->setFocus();
+    click(control<QCheckBox>(w, ShowExtremeChecks[1]));
+    press(w, CoefficientSpins[4], Part::Up, 3);
+    plotOf(w)->setFocus();
 }
 
 // The entry of the plot's context menu, opened as a right click opens it;
 // null if there is none.
 QAction* copyEntry(const MainWindow& w)
 {
-    GraphWidget* graph = w.graph();
+    GraphWidget* graph = plotOf(w);
     const QPoint at = graph->rect().center();
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, graph->mapToGlobal(at));
     QApplication::sendEvent(graph, &rightClick);
@@ -83,7 +100,7 @@ void copyByMenu(const MainWindow& w)
     QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
-void copyByKey(const MainWindow& w) { QTest::keyClick(w.graph(), Qt::Key_C, Qt::ControlModifier); }
+void copyByKey(const MainWindow& w) { QTest::keyClick(plotOf(w), Qt::Key_C, Qt::ControlModifier); }
 
 }  // namespace
 
@@ -120,7 +137,7 @@ private slots:
         QCOMPARE(copied.convertToFormat(picture.format()), picture);
         QCOMPARE(surfaceImage(*w), picture);
         QVERIFY(Snapshot(*w) == before);
-        QCOMPARE(QApplication::focusWidget(), w->graph());
+        QCOMPARE(QApplication::focusWidget(), plotOf(*w));
     }
 
     // The picture is that of the moment of the copy: later drawing leaves
@@ -141,7 +158,7 @@ private slots:
     void keysWorkOnlyOnThePlot()
     {
         auto w = openWindow();
-        QLineEdit* edit = box(*w, "Value", 0);
+        QLineEdit* edit = box(*w, CoefficientBoxes[0]);
         edit->setFocus();
         edit->selectAll();
         clipboard().clear();
@@ -149,8 +166,8 @@ private slots:
         QCOMPARE(clipboard().text(), QStringLiteral(" 1"));
         QVERIFY(clipboard().image().isNull());
 
-        QTest::mouseClick(w->graph(), Qt::LeftButton, {}, w->graph()->rect().center());
-        QCOMPARE(QApplication::focusWidget(), w->graph());
+        QTest::mouseClick(plotOf(*w), Qt::LeftButton, {}, plotOf(*w)->rect().center());
+        QCOMPARE(QApplication::focusWidget(), plotOf(*w));
         copyByKey(*w);
         QCOMPARE(clipboard().image().convertToFormat(surfaceImage(*w).format()), surfaceImage(*w));
     }
@@ -175,7 +192,7 @@ private slots:
         QTest::keyClick(menu, Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QCOMPARE(clipboard().text(), QStringLiteral("before"));
-        QCOMPARE(QApplication::focusWidget(), w->graph());
+        QCOMPARE(QApplication::focusWidget(), plotOf(*w));
     }
 };
 

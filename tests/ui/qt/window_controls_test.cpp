@@ -4,6 +4,8 @@
 #include "windowtest.h"
 
 #include "ui/qt/adapters.h"
+#include "ui/qt/greyablecheckbox.h"
+#include "ui/qt/lineedit.h"
 #include "ui/qt/spinbutton.h"
 
 #include <QApplication>
@@ -66,18 +68,26 @@ Points arrowIn(const QImage& image, const QRect& half, Qt::Orientation orientati
     return widths.front() < widths.back() ? Points::Left : Points::Right;
 }
 
-// A check box's state as the program counts it: 0 unticked, 1 ticked, 2 greyed.
-std::int16_t valueOf(const QCheckBox* box)
+// A check box's state as the program counts it.
+CheckState stateOf(const QCheckBox* box)
 {
     switch (box->checkState()) {
     case Qt::Checked:
-        return 1;
+        return CheckState::Checked;
     case Qt::PartiallyChecked:
-        return 2;
+        return CheckState::Greyed;
     case Qt::Unchecked:
         break;
     }
-    return 0;
+    return CheckState::Unchecked;
+}
+
+// A greyable check box with a caption, as the form makes one.
+GreyableCheckBox* greyableCheckBox(const QString& caption, QWidget* parent)
+{
+    auto* box = new GreyableCheckBox(parent);
+    box->setText(caption);
+    return box;
 }
 
 // The control's look, as the screen shows it. Where nothing is painted the
@@ -96,8 +106,8 @@ class WindowControlsTest : public QObject {
 private slots:
     void initTestCase() { pinLocale(); }
 
-    // The UTF-8 copy follows every change, typed or written, and a program
-    // write reads back at once; Refresh paints the box before it returns.
+    // The text follows every change, typed or written, and a program write
+    // reads back at once; repaint() paints the box before it returns.
     void textBoxKeepsItsUtf8Text()
     {
         QWidget parent;
@@ -105,59 +115,58 @@ private slots:
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
         LineEditTextBox box(edit);
-        QCOMPARE(box.Text(), std::string_view("0.1"));
+        QCOMPARE(box.text(), std::string("0.1"));
         box.setText("×");
         QCOMPARE(edit->text(), QStringLiteral("×"));
-        QCOMPARE(box.Text(), std::string_view("\xC3\x97"));
+        QCOMPARE(box.text(), std::string("\xC3\x97"));
         // Full-width digits arrive through an input method.
         edit->selectAll();
         QInputMethodEvent composed;
         composed.setCommitString(QStringLiteral("２.5"));
         QApplication::sendEvent(edit, &composed);
-        QCOMPARE(box.Text(), std::string_view("\xEF\xBC\x92.5"));
+        QCOMPARE(box.text(), std::string("\xEF\xBC\x92.5"));
         box.setText("-5");
         box.setText("-5");
-        QCOMPARE(box.Text(), std::string_view("-5"));
+        QCOMPARE(box.text(), std::string("-5"));
         QCoreApplication::processEvents();
         PaintCounter paints(edit);
-        box.Refresh();
+        box.repaint();
         QCOMPARE(paints.count, 1);
     }
 
-    // Enter from either key and with any modifier is key code 13; no other
-    // key is reported, and typing still goes to the box.
+    // Enter from either key and with any modifier is one `entered`; no
+    // other key is reported, and typing still goes to the box.
     void onlyEnterReachesTheHandler()
     {
         QWidget parent;
         auto* edit = new LineEdit(&parent);
-        QSignalSpy keys(edit, &LineEdit::keyDown);
+        QSignalSpy entered(edit, &LineEdit::entered);
         QTest::keyClicks(edit, QStringLiteral("12"));
-        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Left, Qt::Key_Delete, Qt::Key_Space})
+        for (Qt::Key key :
+             {Qt::Key_Escape, Qt::Key_Left, Qt::Key_Delete, Qt::Key_Space, Qt::Key_Tab})
             QTest::keyClick(edit, key);
-        QCOMPARE(keys.count(), 0);
+        QCOMPARE(entered.count(), 0);
         QTest::keyClick(edit, Qt::Key_Return);
         QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
         QTest::keyClick(edit, Qt::Key_Return, Qt::AltModifier);
-        QCOMPARE(keys.count(), 3);
-        for (const QList<QVariant>& args : keys)
-            QCOMPARE(args.at(0).value<std::int16_t>(), std::int16_t(13));
+        QCOMPARE(entered.count(), 3);
         QCOMPARE(edit->text(), QStringLiteral("1 "));
     }
 
     void checkBoxValues()
     {
         QWidget parent;
-        auto* widget = new GreyableCheckBox(QStringLiteral("box"), &parent);
+        auto* widget = greyableCheckBox(QStringLiteral("box"), &parent);
         CheckBoxAdapter box(widget);
-        QCOMPARE(box.Value(), CheckBox::Unchecked);
-        for (std::int16_t v :
-             {CheckBox::Grayed, CheckBox::Checked, CheckBox::Unchecked, CheckBox::Grayed}) {
-            box.setValue(v);
-            QCOMPARE(box.Value(), v);
+        QCOMPARE(box.checkState(), CheckState::Unchecked);
+        for (CheckState state :
+             {CheckState::Greyed, CheckState::Checked, CheckState::Unchecked, CheckState::Greyed}) {
+            box.setCheckState(state);
+            QCOMPARE(box.checkState(), state);
         }
         // A program write raises no click.
         QSignalSpy clicks(widget, &QCheckBox::clicked);
-        box.setValue(CheckBox::Checked);
+        box.setCheckState(CheckState::Checked);
         QCOMPARE(clicks.count(), 0);
     }
 
@@ -166,14 +175,14 @@ private slots:
     void userClicksNeverGrey()
     {
         QWidget parent;
-        auto* widget = new GreyableCheckBox(QStringLiteral("最大値の表示を残す"), &parent);
+        auto* widget = greyableCheckBox(QStringLiteral("最大値の表示を残す"), &parent);
         widget->resize(200, 20);
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
         CheckBoxAdapter box(widget);
-        box.setValue(CheckBox::Grayed);
-        std::vector<std::int16_t> seen;
-        QObject::connect(widget, &QCheckBox::clicked, [&] { seen.push_back(box.Value()); });
+        box.setCheckState(CheckState::Greyed);
+        std::vector<CheckState> seen;
+        QObject::connect(widget, &QCheckBox::clicked, [&] { seen.push_back(box.checkState()); });
 
         QStyleOptionButton option;
         option.initFrom(widget);
@@ -183,11 +192,12 @@ private slots:
             QTest::mouseClick(widget, Qt::LeftButton, {}, indicator);
         widget->setFocus();
         QTest::keyClick(widget, Qt::Key_Space);
-        QCOMPARE(seen, (std::vector<std::int16_t>{1, 0, 1, 0}));
+        QCOMPARE(seen, (std::vector<CheckState>{CheckState::Checked, CheckState::Unchecked,
+                                                CheckState::Checked, CheckState::Unchecked}));
 
-        box.setValue(CheckBox::Grayed);
+        box.setCheckState(CheckState::Greyed);
         QTest::keyClick(widget, Qt::Key_Space);
-        QCOMPARE(box.Value(), CheckBox::Checked);
+        QCOMPARE(box.checkState(), CheckState::Checked);
     }
 
     // Vertical: the upper half is the up press; horizontal: the right half.
@@ -302,13 +312,13 @@ private slots:
     void heldSpinStepsTheBoxRepeatedly()
     {
         auto w = openWindow();
-        auto* spin = control<SpinButton>(*w, arrayName("Spin1", 0));
+        auto* spin = control<SpinButton>(*w, CoefficientSpins[0]);
         spin->setAutoRepeatDelay(1);
         spin->setAutoRepeatInterval(1);
         QTest::mousePress(spin, Qt::LeftButton, {}, spin->partRect(Part::Up).center());
         QTRY_VERIFY(w->state().coefA >= 1.35);
         QTest::mouseRelease(spin, Qt::LeftButton, {}, spin->partRect(Part::Up).center());
-        QCOMPARE(box(*w, "Value", 3)->text(), box(*w, "Value", 0)->text());
+        QCOMPARE(box(*w, CoefficientBoxes[3])->text(), box(*w, CoefficientBoxes[0])->text());
     }
 
     // The first repeat comes after the first delay and the later ones at the
@@ -351,9 +361,9 @@ private slots:
     void arrowsPointTheWayTheirHalfSteps_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("coefficient") << QStringLiteral("Spin1_0");
-        QTest::newRow("domain end") << QStringLiteral("spin2_1");
-        QTest::newRow("domain shift") << QStringLiteral("rangeMoveSpin");
+        QTest::newRow("coefficient") << QStringLiteral("generalASpin");
+        QTest::newRow("domain end") << QStringLiteral("domainRightSpin");
+        QTest::newRow("domain shift") << QStringLiteral("domainShiftSpin");
     }
 
     void arrowsPointTheWayTheirHalfSteps()
@@ -390,23 +400,23 @@ private slots:
     }
 
     // Each of the core's views of a control reads and writes its own widget:
-    // every text box (Refresh paints it, and only it, at once), every check
-    // box in all three states, the slider, and the surface of Graph.
+    // every text box (repaint() paints it, and only it, at once), every
+    // check box in all three states, the slider, and the plot's surface.
     void eachAdapterReadsAndWritesItsOwnWidget()
     {
         auto w = openWindow();
-        const FormControls& c = w->state().controls;
+        const Controls& c = w->state().controls;
         QList<std::pair<QLineEdit*, TextBox*>> texts;
         for (int i = 0; i < 6; ++i)
-            texts.append({box(*w, "Value", i), c.Value[i]});
+            texts.append({box(*w, CoefficientBoxes[i]), c.coefficientBoxes[i]});
         for (int i = 0; i < 2; ++i)
-            texts.append({box(*w, "rangeText", i), c.rangeText[i]});
-        texts.append({control<QLineEdit>(*w, "intervalText"), c.intervalText});
-        texts.append({control<QLineEdit>(*w, "intervalText2"), c.intervalText2});
+            texts.append({box(*w, DomainEndBoxes[i]), c.domainEndBoxes[i]});
+        texts.append({control<QLineEdit>(*w, "coefficientStepBox"), c.coefficientStepBox});
+        texts.append({control<QLineEdit>(*w, "domainStepBox"), c.domainStepBox});
         for (int k = 0; k < texts.size(); ++k)
             typeInto(texts[k].first, QString::number(k + 10));
         for (int k = 0; k < texts.size(); ++k) {
-            QVERIFY2(texts[k].second->Text() == std::to_string(k + 10),
+            QVERIFY2(texts[k].second->text() == std::to_string(k + 10),
                      qPrintable(texts[k].first->objectName()));
             texts[k].second->setText(std::to_string(k + 20));
         }
@@ -417,7 +427,7 @@ private slots:
             std::vector<std::unique_ptr<PaintCounter>> paints;
             for (const auto& text : texts)
                 paints.push_back(std::make_unique<PaintCounter>(text.first));
-            texts[k].second->Refresh();
+            texts[k].second->repaint();
             for (int j = 0; j < texts.size(); ++j)
                 QVERIFY2(paints[j]->count == (j == k ? 1 : 0),
                          qPrintable(texts[k].first->objectName() + " painted "
@@ -425,17 +435,16 @@ private slots:
         }
 
         QList<std::pair<QCheckBox*, CheckBox*>> checks{
-            {control<QCheckBox>(*w, "rangeEnableCheck"), c.rangeEnableCheck},
-            {control<QCheckBox>(*w, "dispRangeCheck0"), c.dispRangeCheck},
-            {control<QCheckBox>(*w, "remainOldCheck"), c.remainOldCheck}};
+            {control<QCheckBox>(*w, "domainInForceCheck"), c.domainInForceCheck},
+            {control<QCheckBox>(*w, "showDomainCheck"), c.showDomainCheck},
+            {control<QCheckBox>(*w, "keepCurvesCheck"), c.keepCurvesCheck}};
         for (int i = 0; i < 2; ++i) {
-            checks.append({control<QCheckBox>(*w, arrayName("maxMinCheck", i)), c.maxMinCheck[i]});
-            checks.append({control<QCheckBox>(*w, arrayName("remainMaxMinCheck", i)),
-                           c.remainMaxMinCheck[i]});
+            checks.append({control<QCheckBox>(*w, ShowExtremeChecks[i]), c.showExtremeChecks[i]});
+            checks.append({control<QCheckBox>(*w, KeepTrailChecks[i]), c.keepTrailChecks[i]});
         }
         const auto verifyAllAgree = [&](const QString& step) {
             for (const auto& [widget, port] : checks)
-                QVERIFY2(port->Value() == valueOf(widget),
+                QVERIFY2(port->checkState() == stateOf(widget),
                          qPrintable(step + ": " + widget->objectName()));
         };
         for (const auto& [widget, port] : checks) {
@@ -443,19 +452,20 @@ private slots:
                 widget->setCheckState(state);
                 verifyAllAgree(widget->objectName() + " set");
             }
-            for (std::int16_t v : {CheckBox::Grayed, CheckBox::Checked, CheckBox::Unchecked}) {
-                port->setValue(v);
-                QCOMPARE(valueOf(widget), v);
+            for (CheckState state :
+                 {CheckState::Greyed, CheckState::Checked, CheckState::Unchecked}) {
+                port->setCheckState(state);
+                QCOMPARE(stateOf(widget), state);
                 verifyAllAgree(widget->objectName() + " written");
             }
         }
 
-        auto* slider = control<QSlider>(*w, "densityBar");
+        auto* slider = control<QSlider>(*w, "densitySlider");
         for (int position : {1, 8, 10}) {
             slider->setValue(position);
-            QCOMPARE(c.densityBar->Value(), position);
+            QCOMPARE(c.densitySlider->value(), position);
         }
-        QCOMPARE(c.Graph, static_cast<Surface*>(&w->graph()->surface()));
+        QCOMPARE(w->plotState().surface, static_cast<Surface*>(&plotOf(*w)->surface()));
     }
 
     // Only the control with the keyboard focus shows it. Before the keyboard
@@ -470,7 +480,7 @@ private slots:
         QList<QWidget*> controls;
         for (const QString& name : FocusOrder)
             controls << control(*w, name);
-        QWidget* graph = w->graph();
+        QWidget* graph = plotOf(*w);
         QCOMPARE(QApplication::focusWidget(), graph);
         const QColor highlight = graph->palette().color(QPalette::Highlight);
         const auto graphHighlighted = [&] {
@@ -508,7 +518,7 @@ private slots:
     void densitySliderLimits()
     {
         auto w = openWindow();
-        auto* slider = control<QSlider>(*w, "densityBar");
+        auto* slider = control<QSlider>(*w, "densitySlider");
         QTest::keyClick(slider, Qt::Key_Left);
         QCOMPARE(slider->value(), 4);
         for (int i = 0; i < 12; ++i)

@@ -18,15 +18,15 @@ using Part = SpinButton::Part;
 
 namespace {
 
-QStringList texts(const MainWindow& w, const char* name, int count)
+QStringList texts(const MainWindow& w, const QStringList& boxes)
 {
     QStringList result;
-    for (int i = 0; i < count; ++i)
-        result << box(w, name, i)->text();
+    for (const QString& name : boxes)
+        result << box(w, name)->text();
     return result;
 }
 
-QStringList valueTexts(const MainWindow& w) { return texts(w, "Value", 6); }
+QStringList valueTexts(const MainWindow& w) { return texts(w, CoefficientBoxes); }
 
 QCheckBox* check(const MainWindow& w, const QString& name) { return control<QCheckBox>(w, name); }
 
@@ -57,12 +57,13 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         auto w = openWindow();
-        typeInto(box(*w, "Value", 0), "2");  // no Enter here
-        typeInto(box(*w, "Value", 1), "3");
-        QTest::keyClick(box(*w, "Value", 1), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        typeInto(box(*w, CoefficientBoxes[0]), "2");  // no Enter here
+        typeInto(box(*w, CoefficientBoxes[1]), "3");
+        QTest::keyClick(box(*w, CoefficientBoxes[1]), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
 
-        const Form1& s = w->state();
-        QCOMPARE(s.generalMode, True16);
+        const WindowState& s = w->state();
+        QCOMPARE(s.generalRowIsSource, true);
         QCOMPARE(s.coefA, 2.0);
         QCOMPARE(s.coefB, 3.0);
         QCOMPARE(s.coefC, 0.0);
@@ -75,11 +76,11 @@ private slots:
     void enterInTheVertexRow()
     {
         auto w = openWindow();
-        typeInto(box(*w, "Value", 3), "2");
-        typeInto(box(*w, "Value", 4), "3");
-        typeInto(box(*w, "Value", 5), "-4");
-        enter(box(*w, "Value", 5));
-        QCOMPARE(w->state().generalMode, False16);
+        typeInto(box(*w, CoefficientBoxes[3]), "2");
+        typeInto(box(*w, CoefficientBoxes[4]), "3");
+        typeInto(box(*w, CoefficientBoxes[5]), "-4");
+        enter(box(*w, CoefficientBoxes[5]));
+        QCOMPARE(w->state().generalRowIsSource, false);
         QCOMPARE(valueTexts(*w), (QStringList{" 2", "-12", " 14", "2", "3", "-4"}));
         QVERIFY(colourNear(*w, 3, -4, CurveColor));
         QVERIFY(colourNear(*w, 2, -2, CurveColor));
@@ -91,20 +92,20 @@ private slots:
     {
         auto w = openWindow();
         const QImage before = surfaceImage(*w);
-        QLineEdit* a = box(*w, "Value", 0);
+        QLineEdit* a = box(*w, CoefficientBoxes[0]);
         typeInto(a, "2");
         for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Up, Qt::Key_Down, Qt::Key_F1})
             QTest::keyClick(a, key);
         QTest::keyClick(a, Qt::Key_Tab);
-        typeInto(box(*w, "rangeText", 0), "-1");
-        QTest::keyClick(box(*w, "rangeText", 0), Qt::Key_Tab);
+        typeInto(box(*w, DomainEndBoxes[0]), "-1");
+        QTest::keyClick(box(*w, DomainEndBoxes[0]), Qt::Key_Tab);
         QCOMPARE(w->state().coefA, 1.0);
-        QCOMPARE(box(*w, "Value", 3)->text(), QStringLiteral(" 1"));
+        QCOMPARE(box(*w, CoefficientBoxes[3])->text(), QStringLiteral(" 1"));
         QCOMPARE(surfaceImage(*w), before);
 
-        click(check(*w, "rangeEnableCheck"));
+        click(check(*w, "domainInForceCheck"));
         QCOMPARE(valueTexts(*w), (QStringList{" 1", " 0", " 0", " 1", " 0", " 0"}));
-        QCOMPARE(w->state().generalMode, False16);
+        QCOMPARE(w->state().generalRowIsSource, false);
     }
 
     void coefficientSpins_data()
@@ -137,9 +138,9 @@ private slots:
         QFETCH(double, x);
         QFETCH(double, y);
         auto w = openWindow();
-        press(*w, arrayName("Spin1", index), up ? Part::Up : Part::Down);
+        press(*w, CoefficientSpins[index], up ? Part::Up : Part::Down);
         QCOMPARE(valueTexts(*w), boxes);
-        QCOMPARE(w->state().generalMode, index < 3 ? True16 : False16);
+        QCOMPARE(w->state().generalRowIsSource, index < 3 ? true : false);
         QVERIFY(colourNear(*w, x, y, CurveColor));
     }
 
@@ -148,12 +149,12 @@ private slots:
     void spinStartsFromTheBoxText()
     {
         auto w = openWindow();
-        typeInto(box(*w, "Value", 0), "0");
-        enter(box(*w, "Value", 0));
-        QCOMPARE(texts(*w, "Value", 6).mid(3), (QStringList{" 0", "×", "×"}));
-        typeInto(control<QLineEdit>(*w, "intervalText"), "2");
-        press(*w, arrayName("Spin1", 4), Part::Up);
-        QCOMPARE(w->state().generalMode, False16);
+        typeInto(box(*w, CoefficientBoxes[0]), "0");
+        enter(box(*w, CoefficientBoxes[0]));
+        QCOMPARE(texts(*w, CoefficientBoxes).mid(3), (QStringList{" 0", "×", "×"}));
+        typeInto(control<QLineEdit>(*w, "coefficientStepBox"), "2");
+        press(*w, CoefficientSpins[4], Part::Up);
+        QCOMPARE(w->state().generalRowIsSource, false);
         QCOMPARE(valueTexts(*w), (QStringList{" 0", " 0", " 0", " 0", " 2", "×"}));
         QCOMPARE(w->state().coefP, 2.0);
         QCOMPARE(w->state().coefQ, 0.0);
@@ -166,41 +167,41 @@ private slots:
     {
         auto w = openWindow();
         const QImage start = surfaceImage(*w);
-        press(*w, "rangeMoveSpin", Part::Down);
-        QCOMPARE(texts(*w, "rangeText", 2), (QStringList{"-5.2", " 4.8"}));
-        press(*w, arrayName("spin2", 0), Part::Up);
-        press(*w, arrayName("spin2", 1), Part::Down);
-        QCOMPARE(texts(*w, "rangeText", 2), (QStringList{"-5", " 4.6"}));
-        enter(box(*w, "rangeText", 0));
+        press(*w, "domainShiftSpin", Part::Down);
+        QCOMPARE(texts(*w, DomainEndBoxes), (QStringList{"-5.2", " 4.8"}));
+        press(*w, DomainEndSpins[0], Part::Up);
+        press(*w, DomainEndSpins[1], Part::Down);
+        QCOMPARE(texts(*w, DomainEndBoxes), (QStringList{"-5", " 4.6"}));
+        enter(box(*w, DomainEndBoxes[0]));
         QCOMPARE(surfaceImage(*w), start);
 
-        click(check(*w, "rangeEnableCheck"));
-        QCOMPARE(check(*w, "rangeEnableCheck")->checkState(), Qt::Checked);
+        click(check(*w, "domainInForceCheck"));
+        QCOMPARE(check(*w, "domainInForceCheck")->checkState(), Qt::Checked);
         QVERIFY(colourNear(*w, 1, 1, InsideColor));
         QVERIFY(!colourNear(*w, 1, 1, CurveColor, 2, 0));
         // The band waits for its own box, which is still unticked.
         QVERIFY(colourNear(*w, 2.5, -5.5, White, 0, 0));
 
-        typeInto(box(*w, "rangeText", 0), "0");
-        enter(box(*w, "rangeText", 0));
+        typeInto(box(*w, DomainEndBoxes[0]), "0");
+        enter(box(*w, DomainEndBoxes[0]));
         QVERIFY(colourNear(*w, 1, 1, InsideColor));
         QVERIFY(colourNear(*w, -1, 1, OutsideColor, 2, 10));
         QVERIFY(!colourNear(*w, -1, 1, InsideColor));
 
         // The band shows from the next drawing after ticking its box.
         const QImage beforeBand = surfaceImage(*w);
-        click(check(*w, arrayName("dispRangeCheck", 0)));
+        click(check(*w, QStringLiteral("showDomainCheck")));
         QCOMPARE(surfaceImage(*w), beforeBand);
-        press(*w, arrayName("spin2", 1), Part::Up);
-        QCOMPARE(box(*w, "rangeText", 1)->text(), QStringLiteral(" 4.8"));
+        press(*w, DomainEndSpins[1], Part::Up);
+        QCOMPARE(box(*w, DomainEndBoxes[1])->text(), QStringLiteral(" 4.8"));
         QVERIFY(colourNear(*w, 2.5, -5.5, BandColor, 0, 0));
         QVERIFY(colourNear(*w, 4.5, -5.5, BandColor, 0, 0));
         QVERIFY(colourNear(*w, -2.5, -5.5, White, 0, 0));
         QVERIFY(colourNear(*w, 5.5, -5.5, White, 0, 0));
 
         // Moving the domain moves the band, one step for both ends.
-        press(*w, "rangeMoveSpin", Part::Down, 3);
-        QCOMPARE(texts(*w, "rangeText", 2), (QStringList{"-0.6", " 4.2"}));
+        press(*w, "domainShiftSpin", Part::Down, 3);
+        QCOMPARE(texts(*w, DomainEndBoxes), (QStringList{"-0.6", " 4.2"}));
         QVERIFY(colourNear(*w, -0.3, -5.5, BandColor, 0, 0));
         QVERIFY(colourNear(*w, 4.5, -5.5, White, 0, 0));
     }
@@ -208,20 +209,21 @@ private slots:
     void initialiseButton()
     {
         auto w = openWindow();
-        click(check(*w, arrayName("maxMinCheck", 1)));
-        press(*w, arrayName("Spin1", 2), Part::Up);
-        typeInto(box(*w, "rangeText", 0), "-3");
-        QCOMPARE(w->state().minMarkCount, std::int16_t(2));
+        click(check(*w, ShowExtremeChecks[1]));
+        press(*w, CoefficientSpins[2], Part::Up);
+        typeInto(box(*w, DomainEndBoxes[0]), "-3");
+        QCOMPARE(w->plotState().trails.minimum.points().size(), std::size_t(2));
 
-        click(*w, "valueInitButton");
+        click(*w, "resetCoefficientsButton");
         QCOMPARE(valueTexts(*w), (QStringList{"1", "0", "0", " 1", " 0", " 0"}));
-        const Form1& s = w->state();
-        QCOMPARE(s.generalMode, True16);
+        const WindowState& s = w->state();
+        QCOMPARE(s.generalRowIsSource, true);
         QCOMPARE(s.coefA, 1.0);
         QCOMPARE(s.coefC, 0.0);
-        QCOMPARE(s.minMarkCount, std::int16_t(3));  // the trail is kept
-        QCOMPARE(box(*w, "rangeText", 0)->text(), QStringLiteral("-3"));
-        QCOMPARE(check(*w, arrayName("maxMinCheck", 1))->checkState(), Qt::Checked);
+        QCOMPARE(w->plotState().trails.minimum.points().size(),
+                 std::size_t(3));  // the trail is kept
+        QCOMPARE(box(*w, DomainEndBoxes[0])->text(), QStringLiteral("-3"));
+        QCOMPARE(check(*w, ShowExtremeChecks[1])->checkState(), Qt::Checked);
         QVERIFY(colourNear(*w, 2, 4, CurveColor));
         QVERIFY(colourNear(*w, 0, 0, MinimumColor, 0, 0));
     }
@@ -231,17 +233,17 @@ private slots:
     void clearButton()
     {
         auto w = openWindow();
-        click(check(*w, "remainOldCheck"));
-        click(check(*w, arrayName("maxMinCheck", 1)));
-        typeInto(control<QLineEdit>(*w, "intervalText"), "1");
-        press(*w, arrayName("Spin1", 2), Part::Up);
+        click(check(*w, "keepCurvesCheck"));
+        click(check(*w, ShowExtremeChecks[1]));
+        typeInto(control<QLineEdit>(*w, "coefficientStepBox"), "1");
+        press(*w, CoefficientSpins[2], Part::Up);
         QVERIFY(colourNear(*w, 0.5, 0.25, CurveColor));
         QVERIFY(colourNear(*w, 0.5, 1.25, CurveColor));
-        QVERIFY(w->state().minMarkCount > 0);
+        QVERIFY(w->plotState().trails.minimum.points().size() > 0);
 
-        click(*w, "ClearButton");
-        QCOMPARE(w->state().minMarkCount, std::int16_t(0));
-        QCOMPARE(w->state().maxMarkCount, std::int16_t(0));
+        click(*w, "clearButton");
+        QCOMPARE(w->plotState().trails.minimum.points().size(), std::size_t(0));
+        QCOMPARE(w->plotState().trails.maximum.points().size(), std::size_t(0));
         for (double x : {0.5, 1.0, 2.0, -2.0}) {
             QVERIFY(!colourNear(*w, x, x * x, CurveColor));
             QVERIFY(!colourNear(*w, x, x * x + 1, CurveColor));
@@ -250,7 +252,7 @@ private slots:
         QVERIFY(colourNear(*w, 0, -5, AxisColor, 0, 0));
         QCOMPARE(valueTexts(*w), (QStringList{" 1", " 0", " 1", " 1", " 0", " 1"}));
 
-        press(*w, arrayName("Spin1", 2), Part::Up);
+        press(*w, CoefficientSpins[2], Part::Up);
         QVERIFY(colourNear(*w, 0.5, 2.25, CurveColor));
         QVERIFY(!colourNear(*w, 0.5, 1.25, CurveColor));
     }
@@ -260,32 +262,32 @@ private slots:
     void showExtremeBoxes()
     {
         auto w = openWindow();
-        QCheckBox* showMin = check(*w, arrayName("maxMinCheck", 1));
-        QCheckBox* keepMin = check(*w, arrayName("remainMaxMinCheck", 1));
+        QCheckBox* showMin = check(*w, ShowExtremeChecks[1]);
+        QCheckBox* keepMin = check(*w, KeepTrailChecks[1]);
         click(showMin);
         QCOMPARE(showMin->checkState(), Qt::Checked);
         QCOMPARE(keepMin->checkState(), Qt::Unchecked);
-        QCOMPARE(check(*w, arrayName("remainMaxMinCheck", 0))->checkState(), Qt::PartiallyChecked);
-        QCOMPARE(w->state().minMarkCount, std::int16_t(1));
-        QCOMPARE(w->state().maxMarkCount, std::int16_t(0));
+        QCOMPARE(check(*w, KeepTrailChecks[0])->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(w->plotState().trails.minimum.points().size(), std::size_t(1));
+        QCOMPARE(w->plotState().trails.maximum.points().size(), std::size_t(0));
         QVERIFY(colourNear(*w, 0, 0, MinimumColor, 0, 0));
 
         click(showMin);
         QCOMPARE(keepMin->checkState(), Qt::PartiallyChecked);
-        QCOMPARE(w->state().minMarkCount, std::int16_t(0));
+        QCOMPARE(w->plotState().trails.minimum.points().size(), std::size_t(0));
         QCOMPARE(countPixels(surfaceImage(*w), MinimumColor), 0);
 
         // The maximum of an upward parabola exists over a domain only: at
         // its right end here.
-        typeInto(box(*w, "rangeText", 0), "-2");
-        typeInto(box(*w, "rangeText", 1), "3");
-        click(check(*w, "rangeEnableCheck"));
-        QCheckBox* showMax = check(*w, arrayName("maxMinCheck", 0));
+        typeInto(box(*w, DomainEndBoxes[0]), "-2");
+        typeInto(box(*w, DomainEndBoxes[1]), "3");
+        click(check(*w, "domainInForceCheck"));
+        QCheckBox* showMax = check(*w, ShowExtremeChecks[0]);
         click(showMax);
-        QCOMPARE(check(*w, arrayName("remainMaxMinCheck", 0))->checkState(), Qt::Unchecked);
-        QCOMPARE(w->state().maxMarkCount, std::int16_t(1));
-        QCOMPARE(w->state().maxMarks[1][1], 3.0);
-        QCOMPARE(w->state().maxMarks[1][2], 9.0);
+        QCOMPARE(check(*w, KeepTrailChecks[0])->checkState(), Qt::Unchecked);
+        QCOMPARE(w->plotState().trails.maximum.points().size(), std::size_t(1));
+        QCOMPARE(w->plotState().trails.maximum.points()[0].x, 3.0);
+        QCOMPARE(w->plotState().trails.maximum.points()[0].y, 9.0);
         QVERIFY(colourNear(*w, 3, 9, MaximumColor, 0, 0));
         QVERIFY(!colourNear(*w, -2, 4, MaximumColor, 3, 0));
     }
@@ -295,23 +297,23 @@ private slots:
     void keepTrailBoxes()
     {
         auto w = openWindow();
-        click(check(*w, arrayName("maxMinCheck", 1)));
-        QCheckBox* keepMin = check(*w, arrayName("remainMaxMinCheck", 1));
+        click(check(*w, ShowExtremeChecks[1]));
+        QCheckBox* keepMin = check(*w, KeepTrailChecks[1]);
         click(keepMin);
         QCOMPARE(keepMin->checkState(), Qt::Checked);
-        QCOMPARE(w->state().minMarkCount, std::int16_t(1));
+        QCOMPARE(w->plotState().trails.minimum.points().size(), std::size_t(1));
 
-        typeInto(control<QLineEdit>(*w, "intervalText"), "1");
-        press(*w, arrayName("Spin1", 4), Part::Up, 3);
-        QCOMPARE(w->state().minMarkCount, std::int16_t(4));
+        typeInto(control<QLineEdit>(*w, "coefficientStepBox"), "1");
+        press(*w, CoefficientSpins[4], Part::Up, 3);
+        QCOMPARE(w->plotState().trails.minimum.points().size(), std::size_t(4));
         for (double x : {0.0, 1.0, 2.0, 3.0})
             QVERIFY2(colourNear(*w, x, 0, MinimumColor, 0, 0), qPrintable(QString::number(x)));
 
-        QCheckBox* keepMax = check(*w, arrayName("remainMaxMinCheck", 0));
+        QCheckBox* keepMax = check(*w, KeepTrailChecks[0]);
         click(keepMax);
         QCOMPARE(keepMax->checkState(), Qt::Checked);  // a greyed box is ticked by a click
-        QCOMPARE(w->state().maxMarkCount, std::int16_t(0));
-        QCOMPARE(w->state().minMarkCount, std::int16_t(1));
+        QCOMPARE(w->plotState().trails.maximum.points().size(), std::size_t(0));
+        QCOMPARE(w->plotState().trails.minimum.points().size(), std::size_t(1));
         QVERIFY(colourNear(*w, 3, 0, MinimumColor, 0, 0));
         QVERIFY(!colourNear(*w, 1, 0, MinimumColor, 2, 0));
     }
@@ -319,10 +321,10 @@ private slots:
     void keepPreviousGraphBox()
     {
         auto w = openWindow();
-        QCheckBox* keep = check(*w, "remainOldCheck");
+        QCheckBox* keep = check(*w, "keepCurvesCheck");
         click(keep);
-        typeInto(control<QLineEdit>(*w, "intervalText"), "1");
-        press(*w, arrayName("Spin1", 2), Part::Up);
+        typeInto(control<QLineEdit>(*w, "coefficientStepBox"), "1");
+        press(*w, CoefficientSpins[2], Part::Up);
         QVERIFY(colourNear(*w, 0.5, 0.25, CurveColor));
         QVERIFY(colourNear(*w, 0.5, 1.25, CurveColor));
         click(keep);
@@ -337,11 +339,11 @@ private slots:
     {
         auto w = openWindow();
         const QImage before = surfaceImage(*w);
-        auto* slider = control<QSlider>(*w, "densityBar");
+        auto* slider = control<QSlider>(*w, "densitySlider");
         QTest::keyClick(slider, Qt::Key_Right);
         QTest::keyClick(slider, Qt::Key_PageUp);
         QCOMPARE(slider->value(), 10);
-        click(check(*w, arrayName("dispRangeCheck", 0)));
+        click(check(*w, QStringLiteral("showDomainCheck")));
         QCOMPARE(surfaceImage(*w), before);
     }
 
@@ -356,89 +358,89 @@ private slots:
             QCOMPARE(focus()->objectName(), name);
         };
         const auto key = [&](Qt::Key k) { QTest::keyClick(focus(), k); };
-        const Form1& s = w->state();
-        QCOMPARE(focus(), w->graph());
+        const WindowState& s = w->state();
+        QCOMPARE(focus(), plotOf(*w));
 
-        tabTo("ExitButton");
-        tabTo("Value0");
+        tabTo("exitButton");
+        tabTo("generalABox");
         typeInto(focus(), "2");
         key(Qt::Key_Return);
-        QCOMPARE(box(*w, "Value", 3)->text(), QStringLiteral(" 2"));
-        tabTo("Value1");
-        tabTo("Value2");
+        QCOMPARE(box(*w, CoefficientBoxes[3])->text(), QStringLiteral(" 2"));
+        tabTo("generalBBox");
+        tabTo("generalCBox");
         typeInto(focus(), "1");
         key(Qt::Key_Enter);
-        QCOMPARE(box(*w, "Value", 5)->text(), QStringLiteral(" 1"));
+        QCOMPARE(box(*w, CoefficientBoxes[5])->text(), QStringLiteral(" 1"));
         QVERIFY(colourNear(*w, 1, 3, CurveColor));
-        tabTo("ClearButton");
+        tabTo("clearButton");
         key(Qt::Key_Space);
         QVERIFY(!colourNear(*w, 1, 3, CurveColor));
 
-        tabTo("Spin1_0");
+        tabTo("generalASpin");
         key(Qt::Key_Up);
-        QCOMPARE(box(*w, "Value", 0)->text(), QStringLiteral(" 2.1"));
+        QCOMPARE(box(*w, CoefficientBoxes[0])->text(), QStringLiteral(" 2.1"));
         for (int i = 1; i <= 5; ++i)
-            tabTo(arrayName("Spin1", i));
+            tabTo(CoefficientSpins[i]);
         key(Qt::Key_Down);
-        QCOMPARE(box(*w, "Value", 5)->text(), QStringLiteral(" 0.9"));
-        QCOMPARE(s.generalMode, False16);
+        QCOMPARE(box(*w, CoefficientBoxes[5])->text(), QStringLiteral(" 0.9"));
+        QCOMPARE(s.generalRowIsSource, false);
         QCOMPARE(s.coefC, 0.9);
         for (int i = 3; i <= 5; ++i)
-            tabTo(arrayName("Value", i));
-        tabTo("valueInitButton");
+            tabTo(CoefficientBoxes[i]);
+        tabTo("resetCoefficientsButton");
         key(Qt::Key_Space);
         QCOMPARE(valueTexts(*w), (QStringList{"1", "0", "0", " 1", " 0", " 0"}));
 
-        tabTo("intervalText");
-        tabTo("rangeText0");
+        tabTo("coefficientStepBox");
+        tabTo("domainLeftBox");
         typeInto(focus(), "-1");
         key(Qt::Key_Return);
-        tabTo("rangeText1");
-        tabTo("spin2_0");
+        tabTo("domainRightBox");
+        tabTo("domainLeftSpin");
         key(Qt::Key_Up);
-        tabTo("spin2_1");
+        tabTo("domainRightSpin");
         key(Qt::Key_Down);
-        QCOMPARE(texts(*w, "rangeText", 2), (QStringList{"-0.8", " 4.8"}));
-        tabTo("intervalText2");
-        tabTo("rangeMoveSpin");
+        QCOMPARE(texts(*w, DomainEndBoxes), (QStringList{"-0.8", " 4.8"}));
+        tabTo("domainStepBox");
+        tabTo("domainShiftSpin");
         key(Qt::Key_Right);
-        QCOMPARE(texts(*w, "rangeText", 2), (QStringList{"-0.6", " 5"}));
+        QCOMPARE(texts(*w, DomainEndBoxes), (QStringList{"-0.6", " 5"}));
         key(Qt::Key_Left);
-        QCOMPARE(texts(*w, "rangeText", 2), (QStringList{"-0.8", " 4.8"}));
+        QCOMPARE(texts(*w, DomainEndBoxes), (QStringList{"-0.8", " 4.8"}));
 
-        tabTo("remainOldCheck");
+        tabTo("keepCurvesCheck");
         key(Qt::Key_Space);
-        QCOMPARE(check(*w, "remainOldCheck")->checkState(), Qt::Checked);
+        QCOMPARE(check(*w, "keepCurvesCheck")->checkState(), Qt::Checked);
         key(Qt::Key_Space);
-        QCOMPARE(check(*w, "remainOldCheck")->checkState(), Qt::Unchecked);
-        tabTo("densityBar");
+        QCOMPARE(check(*w, "keepCurvesCheck")->checkState(), Qt::Unchecked);
+        tabTo("densitySlider");
         key(Qt::Key_Left);
-        QCOMPARE(control<QSlider>(*w, "densityBar")->value(), 4);
-        tabTo("rangeEnableCheck");
+        QCOMPARE(control<QSlider>(*w, "densitySlider")->value(), 4);
+        tabTo("domainInForceCheck");
         key(Qt::Key_Space);
         QVERIFY(colourNear(*w, 1, 1, InsideColor));
         QVERIFY(colourNear(*w, -1, 1, OutsideColor, 2, 10));
-        tabTo("dispRangeCheck0");
+        tabTo("showDomainCheck");
         key(Qt::Key_Space);
-        QCOMPARE(check(*w, "dispRangeCheck0")->checkState(), Qt::Checked);
-        tabTo("maxMinCheck1");
+        QCOMPARE(check(*w, "showDomainCheck")->checkState(), Qt::Checked);
+        tabTo("showMinimumCheck");
         key(Qt::Key_Space);
-        QCOMPARE(s.minMarkCount, std::int16_t(1));
+        QCOMPARE(w->plotState().trails.minimum.points().size(), std::size_t(1));
         QVERIFY(colourNear(*w, 0, 0, MinimumColor, 0, 0));
         QVERIFY(colourNear(*w, 2.5, -5.5, BandColor, 0, 0));
-        tabTo("maxMinCheck0");
+        tabTo("showMaximumCheck");
         key(Qt::Key_Space);
-        QCOMPARE(s.maxMarkCount, std::int16_t(1));
-        QCOMPARE(check(*w, "remainMaxMinCheck0")->checkState(), Qt::Unchecked);
-        tabTo("remainMaxMinCheck0");
+        QCOMPARE(w->plotState().trails.maximum.points().size(), std::size_t(1));
+        QCOMPARE(check(*w, "keepMaximumCheck")->checkState(), Qt::Unchecked);
+        tabTo("keepMaximumCheck");
         key(Qt::Key_Space);
-        QCOMPARE(check(*w, "remainMaxMinCheck0")->checkState(), Qt::Checked);
-        tabTo("remainMaxMinCheck1");
+        QCOMPARE(check(*w, "keepMaximumCheck")->checkState(), Qt::Checked);
+        tabTo("keepMinimumCheck");
         key(Qt::Key_Space);
-        QCOMPARE(check(*w, "remainMaxMinCheck1")->checkState(), Qt::Checked);
+        QCOMPARE(check(*w, "keepMinimumCheck")->checkState(), Qt::Checked);
 
-        tabTo("Graph");
-        tabTo("ExitButton");
+        tabTo("plot");
+        tabTo("exitButton");
         key(Qt::Key_Space);
         QVERIFY(!w->isVisible());
     }
@@ -458,7 +460,7 @@ private slots:
         auto w = openWindow();
         QTimer::singleShot(0, w.get(), [&] {
             if (endButton)
-                click(*w, "ExitButton");
+                click(*w, "exitButton");
             else
                 w->close();
         });

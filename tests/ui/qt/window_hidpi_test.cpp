@@ -55,8 +55,8 @@ private slots:
         QCOMPARE(image.size(), QSize(1006, 1002));
         QCOMPARE(image.deviceIndependentSize(), QSizeF(503, 501));
         // The logical frame is the same as at ratio 1.
-        QCOMPARE(w->graph()->surface().ScaleWidth(), 503.0f * 15);
-        QCOMPARE(w->state().gridUnit, std::int16_t(-343));
+        QCOMPARE(plotOf(*w)->surface().frame().width, 503.0f * 15);
+        QCOMPARE(w->plotState().gridUnit, std::int16_t(-343));
     }
 
     // The y axis (solid) and the grid line at x = 2 (dotted) are each one
@@ -74,7 +74,7 @@ private slots:
         }
         QVERIFY(colourNear(*w, 0, -5.5, AxisColor, 0, 0));
 
-        QImage shown = w->graph()->grab().toImage();
+        QImage shown = plotOf(*w)->grab().toImage();
         QCOMPARE(shown.devicePixelRatio(), 2.0);
         QCOMPARE(shown.size(), QSize(1014, 1010));
         shown = shown.copy(4, 4, 1006, 1002);  // less the border, 2 px at ratio 2

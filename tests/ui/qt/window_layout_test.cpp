@@ -19,6 +19,7 @@
 #include <QSlider>
 
 #include <algorithm>
+#include <map>
 
 using namespace windowtest;
 
@@ -98,30 +99,34 @@ private slots:
     void frameOfTheWindow()
     {
         auto w = openWindow();
-        QCOMPARE(w->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(w->objectName(), QStringLiteral("mainWindow"));
         QCOMPARE(w->windowTitle(), QStringLiteral("２次関数のグラフ"));
-        QCOMPARE(w->geometry().topLeft(), QPoint(23, 58));
+        QCOMPARE(w->geometry().topLeft(),
+                 QPoint(formvalues::ClientPosition.x, formvalues::ClientPosition.y));
         const Qt::WindowFlags flags = w->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(flags & Qt::CustomizeWindowHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!w->windowIcon().isNull());
+        const QSize designed = w->size();
         w->resize(1000, 700);
-        QCOMPARE(w->size(), QSize(829, 516));
+        QCOMPARE(w->size(), designed);
     }
 
-    // A few places of the layout; every control inside its frame, the frames
-    // stacked in the right-hand column, nothing overlapping but the
-    // exponents, each box followed by its spin button.
+    // The form's places; every control inside its frame, the frames stacked
+    // in the right-hand column, nothing overlapping but the exponents, each
+    // box followed by its spin button.
     void layoutKeepsItsPlaces()
     {
         auto w = openWindow();
         verifyLayout(*w);
-        // The drawing area is Graph less its 2-pixel sunken border.
-        QCOMPARE(w->graph()->contentsRect(), QRect(2, 2, 503, 501));
-        QCOMPARE(w->graph()->surface().ScaleWidth(), 503.0f * 15);
-        QCOMPARE(w->graph()->surface().ScaleHeight(), 501.0f * 15);
+        // The drawing area is the plot less its 2-pixel sunken border, 15
+        // logical units to a pixel.
+        const QRect area = plotOf(*w)->rect().adjusted(2, 2, -2, -2);
+        QCOMPARE(plotOf(*w)->contentsRect(), area);
+        QCOMPARE(plotOf(*w)->surface().frame().width, area.width() * 15.0f);
+        QCOMPARE(plotOf(*w)->surface().frame().height, area.height() * 15.0f);
     }
 
     void captions_data()
@@ -129,35 +134,35 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         const std::pair<const char*, const char*> rows[] = {
-            {"Frame1", "係数の値"},
-            {"Frame2", "定義域・値域"},
-            {"Frame3", "一般設定"},
-            {"Frame4", "最大・最小値"},
-            {"ClearButton", "画面消去"},
-            {"ExitButton", "終了"},
-            {"valueInitButton", "初期化"},
-            {"Label1", "y ="},
-            {"Label2", "x  +"},
-            {"Label3", "x +"},
-            {"Label4", "2"},
-            {"Label5_0", "y ="},
-            {"Label5_1", "( x-"},
-            {"Label5_2", ")  +"},
-            {"Label6", "2"},
-            {"Label7", "スピンボタン増減幅"},
-            {"Label8", "≦ x ≦"},
-            {"Label9", "スピンボタン増減幅"},
-            {"Label10", "定義域の移動"},
-            {"Label12_0", "低"},
-            {"Label12_1", "高"},
-            {"Label13", "描画の精度"},
-            {"rangeEnableCheck", "定義域の設定を有効にする"},
-            {"dispRangeCheck0", "定義域を表示する"},
-            {"maxMinCheck0", "最大値を表示する"},
-            {"maxMinCheck1", "最小値を表示する"},
-            {"remainMaxMinCheck0", "最大値の表示を残す"},
-            {"remainMaxMinCheck1", "最小値の表示を残す"},
-            {"remainOldCheck", "新しいグラフの描画時に前のグラフを消去しない。"},
+            {"coefficientsFrame", "係数の値"},
+            {"domainFrame", "定義域・値域"},
+            {"generalSettingsFrame", "一般設定"},
+            {"extremesFrame", "最大・最小値"},
+            {"clearButton", "画面消去"},
+            {"exitButton", "終了"},
+            {"resetCoefficientsButton", "初期化"},
+            {"generalYLabel", "y ="},
+            {"generalXSquaredLabel", "x  +"},
+            {"generalXLabel", "x +"},
+            {"generalSquareLabel", "2"},
+            {"vertexYLabel", "y ="},
+            {"vertexOpenLabel", "( x-"},
+            {"vertexCloseLabel", ")  +"},
+            {"vertexSquareLabel", "2"},
+            {"coefficientStepLabel", "スピンボタン増減幅"},
+            {"domainBetweenLabel", "≦ x ≦"},
+            {"domainStepLabel", "スピンボタン増減幅"},
+            {"domainShiftLabel", "定義域の移動"},
+            {"densityLowLabel", "低"},
+            {"densityHighLabel", "高"},
+            {"densityLabel", "描画の精度"},
+            {"domainInForceCheck", "定義域の設定を有効にする"},
+            {"showDomainCheck", "定義域を表示する"},
+            {"showMaximumCheck", "最大値を表示する"},
+            {"showMinimumCheck", "最小値を表示する"},
+            {"keepMaximumCheck", "最大値の表示を残す"},
+            {"keepMinimumCheck", "最小値の表示を残す"},
+            {"keepCurvesCheck", "新しいグラフの描画時に前のグラフを消去しない。"},
         };
         for (const auto& [name, caption] : rows)
             QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(caption);
@@ -176,57 +181,58 @@ private slots:
     void startTextsAndStates()
     {
         auto w = openWindow();
-        const QStringList values{" 1", " 0", " 0", " 1", " 0", " 0"};
-        for (int i = 0; i < 6; ++i)
-            QCOMPARE(box(*w, "Value", i)->text(), values[i]);
-        QCOMPARE(box(*w, "rangeText", 0)->text(), QStringLiteral("-5"));
-        QCOMPARE(box(*w, "rangeText", 1)->text(), QStringLiteral(" 5"));
-        QCOMPARE(control<QLineEdit>(*w, "intervalText")->text(), QStringLiteral("0.1"));
-        QCOMPARE(control<QLineEdit>(*w, "intervalText2")->text(), QStringLiteral("0.2"));
-        for (const char* name : {"rangeEnableCheck", "dispRangeCheck0", "remainOldCheck",
-                                 "maxMinCheck0", "maxMinCheck1"})
-            QCOMPARE(control<QCheckBox>(*w, name)->checkState(), Qt::Unchecked);
-        for (const char* name : {"remainMaxMinCheck0", "remainMaxMinCheck1"})
-            QCOMPARE(control<QCheckBox>(*w, name)->checkState(), Qt::PartiallyChecked);
-        auto* slider = control<QSlider>(*w, "densityBar");
+        // The load event has written no box and moved no control.
+        for (const formvalues::Text& t : formvalues::Texts)
+            QCOMPARE(control<QLineEdit>(*w, qstring(t.name))->text(), qstring(t.text));
+        const std::map<CheckState, Qt::CheckState> qtState{{CheckState::Unchecked, Qt::Unchecked},
+                                                           {CheckState::Checked, Qt::Checked},
+                                                           {CheckState::Greyed,
+                                                            Qt::PartiallyChecked}};
+        for (const formvalues::Check& c : formvalues::Checks)
+            QCOMPARE(control<QCheckBox>(*w, qstring(c.name))->checkState(), qtState.at(c.state));
+        for (const formvalues::SliderValue& v : formvalues::Sliders) {
+            auto* slider = control<QSlider>(*w, qstring(v.name));
+            QCOMPARE(slider->value(), v.value);
+            QCOMPARE(slider->minimum(), v.minimum);
+            QCOMPARE(slider->maximum(), v.maximum);
+        }
+        auto* slider = control<QSlider>(*w, "densitySlider");
         QCOMPARE(slider->orientation(), Qt::Horizontal);
-        QCOMPARE(slider->value(), 5);
-        QCOMPARE(slider->minimum(), 1);
-        QCOMPARE(slider->maximum(), 10);
         QCOMPARE(slider->tickInterval(), 1);
         QVERIFY(slider->tickPosition() != QSlider::NoTicks);
-        QVERIFY(!control(*w, "Label11")->property("text").toString().isEmpty());
+        QVERIFY(!control(*w, "enterHintLabel")->property("text").toString().isEmpty());
 
         // The spin buttons: the six coefficient ones vertical in their own
         // colours, the domain ones standard, the shift one horizontal.
         for (int i = 0; i < 6; ++i) {
-            auto* spin = control<SpinButton>(*w, arrayName("Spin1", i));
+            auto* spin = control<SpinButton>(*w, CoefficientSpins[i]);
             QCOMPARE(spin->orientation(), Qt::Vertical);
             QCOMPARE(spin->outlineColor(), QColor(64, 64, 64));
             QCOMPARE(spin->shadowColor(), spin->palette().color(QPalette::ButtonText));
             QCOMPARE(spin->autoRepeatInterval(), 50);
         }
         for (const QString& name :
-             {arrayName("spin2", 0), arrayName("spin2", 1), QStringLiteral("rangeMoveSpin")}) {
+             {DomainEndSpins[0], DomainEndSpins[1], QStringLiteral("domainShiftSpin")}) {
             auto* spin = control<SpinButton>(*w, name);
-            QCOMPARE(spin->orientation(), name == "rangeMoveSpin" ? Qt::Horizontal : Qt::Vertical);
+            QCOMPARE(spin->orientation(),
+                     name == "domainShiftSpin" ? Qt::Horizontal : Qt::Vertical);
             QCOMPARE(spin->shadowColor(), spin->palette().color(QPalette::Dark));
             QCOMPARE(spin->autoRepeatInterval(), 50);
         }
 
-        // The state record after the load event.
-        const Form1& s = w->state();
+        // The state after the load event.
+        const WindowState& s = w->state();
         QCOMPARE(s.coefA, 1.0);
         QCOMPARE(s.coefB, 0.0);
         QCOMPARE(s.coefC, 0.0);
-        QCOMPARE(s.generalMode, False16);
-        QCOMPARE(s.maxMarkCount, std::int16_t(0));
-        QCOMPARE(s.minMarkCount, std::int16_t(0));
-        QVERIFY(s.gridUnit < 0);
+        QCOMPARE(s.generalRowIsSource, false);
+        QCOMPARE(w->plotState().trails.maximum.points().size(), std::size_t(0));
+        QCOMPARE(w->plotState().trails.minimum.points().size(), std::size_t(0));
+        QVERIFY(w->plotState().gridUnit < 0);
     }
 
     // The colours the layout sets hold whatever the user's palette: black
-    // text in Value(0) and Value(5) (the other boxes take the palette's),
+    // text in the general a and the vertex q box (the others take the palette's),
     // the coefficient spin buttons' dark grey outline against the domain
     // ones' window-frame colour and button shadow, and the white plot.
     void layoutColoursHoldUnderAnotherPalette()
@@ -235,22 +241,22 @@ private slots:
         const PaletteGuard guard(palette);
         auto w = openWindow();
         for (int i = 0; i < 6; ++i) {
-            const QImage text = box(*w, "Value", i)->grab().toImage();
+            const QImage text = box(*w, CoefficientBoxes[i])->grab().toImage();
             const bool black = i == 0 || i == 5;
-            QVERIFY2(containsAny(text, reddish) != black, qPrintable(arrayName("Value", i)));
+            QVERIFY2(containsAny(text, reddish) != black, qPrintable(CoefficientBoxes[i]));
             if (black)
-                QVERIFY2(containsAny(text, blackish), qPrintable(arrayName("Value", i)));
+                QVERIFY2(containsAny(text, blackish), qPrintable(CoefficientBoxes[i]));
         }
 
         const QColor darkGrey(64, 64, 64);
         const QColor frameColour = palette.color(QPalette::Shadow);
         const QColor buttonShadow = palette.color(QPalette::Dark);
-        QStringList spins{"spin2_0", "spin2_1", "rangeMoveSpin"};
+        QStringList spins{"domainLeftSpin", "domainRightSpin", "domainShiftSpin"};
         for (int i = 0; i < 6; ++i)
-            spins << arrayName("Spin1", i);
+            spins << CoefficientSpins[i];
         for (const QString& spin : spins) {
             const QImage look = control(*w, spin)->grab().toImage();
-            const bool coefficient = spin.startsWith(QLatin1String("Spin1"));
+            const bool coefficient = CoefficientSpins.contains(spin);
             const QByteArray nameBytes = spin.toLatin1();
             const char* name = nameBytes.constData();
             QCOMPARE(look.pixelColor(0, 0), coefficient ? darkGrey : frameColour);
@@ -262,7 +268,7 @@ private slots:
                 QVERIFY2(contains(look, palette.color(role)), name);
         }
 
-        const QImage shown = w->graph()->grab().toImage();
+        const QImage shown = plotOf(*w)->grab().toImage();
         const QPoint border(2, 2);
         QCOMPARE(shown.pixelColor(pixelAt(*w, 0.5, 9.5) + border), White);
         QCOMPARE(shown.pixelColor(pixelAt(*w, -7.5, -3.5) + border), White);
@@ -280,7 +286,7 @@ private slots:
         QCOMPARE(countPixels(surfaceImage(*w), MaximumColor), 0);
         QCOMPARE(countPixels(surfaceImage(*w), MinimumColor), 0);
         // What the widget shows is the surface's image.
-        const QImage shown = w->graph()->grab().toImage();
+        const QImage shown = plotOf(*w)->grab().toImage();
         const int border = qRound(2 * shown.devicePixelRatio());
         for (double x : {0.0, 1.0, 2.5}) {
             const QPoint p = pixelAt(*w, x, x * x);
@@ -291,13 +297,13 @@ private slots:
     void tabWalksTheFocusOrder()
     {
         auto w = openWindow();
-        QCOMPARE(QApplication::focusWidget(), w->graph());
+        QCOMPARE(QApplication::focusWidget(), plotOf(*w));
         QStringList walked{QApplication::focusWidget()->objectName()};
         for (int i = 0; i < FocusOrder.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             walked << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(walked, FocusOrder + QStringList{"Graph"});
+        QCOMPARE(walked, FocusOrder + QStringList{"plot"});
 
         // Back-tab walks it backwards.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
@@ -317,8 +323,8 @@ private slots:
     void exponentsAboveTheLabelsTheyOverlap()
     {
         auto w = openWindow();
-        for (auto [exponent, under] :
-             {std::pair{"Label4", "Label2"}, std::pair{"Label6", "Label5_2"}}) {
+        for (auto [exponent, under] : {std::pair{"generalSquareLabel", "generalXSquaredLabel"},
+                                       std::pair{"vertexSquareLabel", "vertexCloseLabel"}}) {
             QWidget* top = control(*w, exponent);
             QWidget* below = control(*w, under);
             const QRect overlap = top->geometry() & below->geometry();
@@ -352,16 +358,16 @@ private slots:
             return QFontInfo(control(*w, name)->font()).family();
         };
         if (!installed.contains(QStringLiteral("ＭＳ ゴシック"))) {
-            QCOMPARE(family("Label1"), QStringLiteral("IPAGothic"));
-            QCOMPARE(family("Label4"), QStringLiteral("IPAGothic"));
+            QCOMPARE(family("generalYLabel"), QStringLiteral("IPAGothic"));
+            QCOMPARE(family("generalSquareLabel"), QStringLiteral("IPAGothic"));
         }
         if (!installed.contains(QStringLiteral("ＭＳ Ｐゴシック")))
-            QCOMPARE(family("Value0"), QStringLiteral("IPAPGothic"));
-        QVERIFY(control(*w, "Label1")->font().bold());
-        QCOMPARE(control(*w, "Label1")->font().pointSizeF(), 9.75);
-        QCOMPARE(control(*w, "Label4")->font().pointSizeF(), 9.0);
-        QCOMPARE(control(*w, "Value0")->font().pointSizeF(), 9.75);
-        QVERIFY(!control(*w, "Value0")->font().bold());
+            QCOMPARE(family("generalABox"), QStringLiteral("IPAPGothic"));
+        QVERIFY(control(*w, "generalYLabel")->font().bold());
+        QCOMPARE(control(*w, "generalYLabel")->font().pointSizeF(), 9.75);
+        QCOMPARE(control(*w, "generalSquareLabel")->font().pointSizeF(), 9.0);
+        QCOMPARE(control(*w, "generalABox")->font().pointSizeF(), 9.75);
+        QVERIFY(!control(*w, "generalABox")->font().bold());
     }
 
     // A screen reader can tell every control apart by its Japanese name and
@@ -381,27 +387,27 @@ private slots:
         names.removeDuplicates();
         QCOMPARE(names.size(), FocusOrder.size());
 
-        const QString spin = control(*w, arrayName("Spin1", 4))->accessibleDescription();
+        const QString spin = control(*w, CoefficientSpins[4])->accessibleDescription();
         QVERIFY(spin.contains("標準形"));
         QVERIFY(spin.contains(" p "));
         QVERIFY(spin.contains("スピンボタン増減幅"));
-        QVERIFY(control(*w, arrayName("spin2", 1))->accessibleDescription().contains("右端"));
-        QVERIFY(control(*w, arrayName("Value", 1))->accessibleName().contains("一般形"));
+        QVERIFY(control(*w, DomainEndSpins[1])->accessibleDescription().contains("右端"));
+        QVERIFY(control(*w, CoefficientBoxes[1])->accessibleName().contains("一般形"));
     }
 
     void assistiveToolsPressTheSpinButtons()
     {
         auto w = openWindow();
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(
-            control(*w, arrayName("Spin1", 0)));
+            control(*w, CoefficientSpins[0]));
         QCOMPARE(a->role(), QAccessible::SpinBox);
         QAccessibleActionInterface* actions = a->actionInterface();
         QVERIFY(actions);
         actions->doAction(QAccessibleActionInterface::increaseAction());
-        QCOMPARE(box(*w, "Value", 0)->text(), QStringLiteral(" 1.1"));
+        QCOMPARE(box(*w, CoefficientBoxes[0])->text(), QStringLiteral(" 1.1"));
         actions->doAction(QAccessibleActionInterface::decreaseAction());
         actions->doAction(QAccessibleActionInterface::decreaseAction());
-        QCOMPARE(box(*w, "Value", 0)->text(), QStringLiteral(" 0.9"));
+        QCOMPARE(box(*w, CoefficientBoxes[0])->text(), QStringLiteral(" 0.9"));
     }
 };
 

@@ -34,29 +34,29 @@ const std::vector<Case>& cases()
          [](const MainWindow& w) {
              const QStringList abc{"3", "1", "0"};
              for (int i = 0; i < 3; ++i)
-                 typeInto(box(w, "Value", i), abc[i]);
-             enter(box(w, "Value", 2));
+                 typeInto(box(w, CoefficientBoxes[i]), abc[i]);
+             enter(box(w, CoefficientBoxes[2]));
          },
-         {{"Value4", "-0.166666666666667"}, {"Value5", "-0.0833333333333333"}}},
+         {{"vertexPBox", "-0.166666666666667"}, {"vertexQBox", "-0.0833333333333333"}}},
         {"general row from 7, 0.123456789, 0",
          [](const MainWindow& w) {
-             typeInto(box(w, "Value", 3), QStringLiteral("7"));
-             typeInto(box(w, "Value", 4), QStringLiteral("0.123456789"));
-             enter(box(w, "Value", 4));
+             typeInto(box(w, CoefficientBoxes[3]), QStringLiteral("7"));
+             typeInto(box(w, CoefficientBoxes[4]), QStringLiteral("0.123456789"));
+             enter(box(w, CoefficientBoxes[4]));
          },
-         {{"Value1", "-1.728395046"}, {"Value2", " 0.106691051251334"}}},
+         {{"generalBBox", "-1.728395046"}, {"generalCBox", " 0.106691051251334"}}},
         {"coefficient spin press",
          [](const MainWindow& w) {
-             typeInto(control<QLineEdit>(w, "intervalText"), QStringLiteral("0.000000001"));
-             press(w, arrayName("Spin1", 0), Part::Up);
+             typeInto(control<QLineEdit>(w, "coefficientStepBox"), QStringLiteral("0.000000001"));
+             press(w, CoefficientSpins[0], Part::Up);
          },
-         {{"Value0", " 1.000000001"}, {"Value3", " 1.000000001"}}},
+         {{"generalABox", " 1.000000001"}, {"vertexABox", " 1.000000001"}}},
         {"domain shift",
          [](const MainWindow& w) {
-             typeInto(control<QLineEdit>(w, "intervalText2"), QStringLiteral("0.0000001"));
-             press(w, QStringLiteral("rangeMoveSpin"), Part::Down);
+             typeInto(control<QLineEdit>(w, "domainStepBox"), QStringLiteral("0.0000001"));
+             press(w, QStringLiteral("domainShiftSpin"), Part::Down);
          },
-         {{"rangeText0", "-5.0000001"}, {"rangeText1", " 4.9999999"}}},
+         {{"domainLeftBox", "-5.0000001"}, {"domainRightBox", " 4.9999999"}}},
     };
     return all;
 }

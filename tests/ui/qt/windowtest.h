@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/form1.h"
+#include "formvalues.h"
+#include "model/windowstate.h"
+#include "plot/plotstate.h"
 #include "ui/qt/graphwidget.h"
 #include "ui/qt/mainwindow.h"
 #include "ui/qt/spinbutton.h"
@@ -17,8 +19,11 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 // Helpers shared by the window's tests: a fresh window on screen, its
@@ -47,14 +52,26 @@ W* control(const MainWindow& window, const QString& name)
     return widget;
 }
 
-inline QString arrayName(const char* name, int index)
+// The controls of the core's control arrays, in index order.
+// clang-format off
+inline const QStringList CoefficientBoxes{"generalABox", "generalBBox", "generalCBox",
+                                          "vertexABox",  "vertexPBox",  "vertexQBox"};
+inline const QStringList CoefficientSpins{"generalASpin", "generalBSpin", "generalCSpin",
+                                          "vertexASpin",  "vertexPSpin",  "vertexQSpin"};
+// clang-format on
+inline const QStringList DomainEndBoxes{"domainLeftBox", "domainRightBox"};
+inline const QStringList DomainEndSpins{"domainLeftSpin", "domainRightSpin"};
+inline const QStringList ShowExtremeChecks{"showMaximumCheck", "showMinimumCheck"};
+inline const QStringList KeepTrailChecks{"keepMaximumCheck", "keepMinimumCheck"};
+
+inline QLineEdit* box(const MainWindow& window, const QString& name)
 {
-    return MainWindow::arrayName(QString::fromLatin1(name), index);
+    return control<QLineEdit>(window, name);
 }
 
-inline QLineEdit* box(const MainWindow& window, const char* name, int index)
+inline GraphWidget* plotOf(const MainWindow& window)
 {
-    return control<QLineEdit>(window, arrayName(name, index));
+    return control<GraphWidget>(window, QStringLiteral("plot"));
 }
 
 // Replaces a box's text with real keys: select all, then type.
@@ -103,15 +120,15 @@ inline const QColor White(255, 255, 255);
 
 inline const QImage& surfaceImage(const MainWindow& window)
 {
-    return window.graph()->surface().image();
+    return plotOf(window)->surface().image();
 }
 
 // The device pixel of the surface image where the graph point (x, y) is
 // drawn: the surface point (-x*u, y*u) in the surface's logical frame.
 inline QPoint pixelAt(const MainWindow& window, double x, double y)
 {
-    const RasterSurface& surface = window.graph()->surface();
-    const double u = window.state().gridUnit;
+    const RasterSurface& surface = plotOf(window)->surface();
+    const double u = window.plotState().gridUnit;
     const double ratio = surface.image().devicePixelRatio();
     const double sx = -x * u - surface.frame().left;
     const double sy = y * u - surface.frame().top;
@@ -150,56 +167,27 @@ inline int countPixels(const QImage& image, QColor colour)
     return count;
 }
 
-// The keyboard focus order, Graph first.
+// The keyboard focus order, the plot first.
 // clang-format off
 inline const QStringList FocusOrder{
-    "Graph",          "ExitButton",      "Value0",          "Value1",
-    "Value2",         "ClearButton",     "Spin1_0",         "Spin1_1",
-    "Spin1_2",        "Spin1_3",         "Spin1_4",         "Spin1_5",
-    "Value3",         "Value4",          "Value5",          "valueInitButton",
-    "intervalText",   "rangeText0",      "rangeText1",      "spin2_0",
-    "spin2_1",        "intervalText2",   "rangeMoveSpin",   "remainOldCheck",
-    "densityBar",     "rangeEnableCheck", "dispRangeCheck0", "maxMinCheck1",
-    "maxMinCheck0",   "remainMaxMinCheck0", "remainMaxMinCheck1"};
+    "plot",          "exitButton",      "generalABox",          "generalBBox",
+    "generalCBox",         "clearButton",     "generalASpin",         "generalBSpin",
+    "generalCSpin",        "vertexASpin",         "vertexPSpin",         "vertexQSpin",
+    "vertexABox",         "vertexPBox",          "vertexQBox",          "resetCoefficientsButton",
+    "coefficientStepBox",   "domainLeftBox",      "domainRightBox",      "domainLeftSpin",
+    "domainRightSpin",        "domainStepBox",   "domainShiftSpin",   "keepCurvesCheck",
+    "densitySlider",     "domainInForceCheck", "showDomainCheck", "showMinimumCheck",
+    "showMaximumCheck",   "keepMaximumCheck", "keepMinimumCheck"};
 // clang-format on
 
 // The group frames from the top of the right-hand column down.
-inline const QStringList FramesFromTheTop{"Frame1", "Frame2", "Frame4", "Frame3"};
+inline const QStringList FramesFromTheTop{"coefficientsFrame", "domainFrame", "extremesFrame",
+                                          "generalSettingsFrame"};
 
 // The exponent labels and the labels whose gap each fills: the only
 // controls that lie over one another.
-inline const std::pair<const char*, const char*> Exponents[] = {{"Label4", "Label2"},
-                                                                {"Label6", "Label5_2"}};
-
-// A few places of the layout in twips, relative to the parent: the window's
-// client area for the controls placed directly in it, the frame's corner for
-// those inside a group frame.
-struct Place {
-    const char* name;
-    const char* parent;
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-inline constexpr Place SamplePlaces[] = {
-    {"Graph", "Form1", 60, 60, 7605, 7575},
-    {"Frame2", "Form1", 7830, 2070, 4455, 2265},
-    {"ExitButton", "Form1", 10920, 7230, 1275, 315},
-    {"Value0", "Frame1", 600, 300, 555, 285},
-    {"Label6", "Frame1", 3000, 750, 195, 255},
-    {"Spin1_5", "Frame1", 4050, 780, 225, 345},
-    {"rangeMoveSpin", "Frame2", 780, 1080, 465, 285},
-    {"dispRangeCheck0", "Frame2", 330, 1890, 1875, 255},
-    {"maxMinCheck1", "Frame4", 2340, 240, 1875, 285},
-    {"densityBar", "Frame3", 1560, 660, 1695, 285},
-};
-
-// How many controls each group frame holds, and the window itself: the
-// drawing surface, the four frames, Label11 and the two buttons.
-inline const std::pair<const char*, int> ControlCounts[] = {
-    {"Form1", 8}, {"Frame1", 23}, {"Frame2", 11}, {"Frame4", 4}, {"Frame3", 5}};
+inline const std::pair<const char*, const char*> Exponents[] = {
+    {"generalSquareLabel", "generalXSquaredLabel"}, {"vertexSquareLabel", "vertexCloseLabel"}};
 
 inline QString describe(const QWidget* widget)
 {
@@ -227,25 +215,38 @@ inline QList<const QWidget*> parentsOfControls(const MainWindow& window)
     return parents;
 }
 
-inline void verifySamplePlaces(const MainWindow& window)
+inline QString qstring(std::string_view text)
 {
-    for (const Place& p : SamplePlaces) {
-        const QWidget* widget = control(window, QString::fromLatin1(p.name));
-        QVERIFY2(widget, p.name);
-        QCOMPARE(widget->parentWidget()->objectName(), QString::fromLatin1(p.parent));
-        const QRect laidOut(p.left / 15, p.top / 15, p.width / 15, p.height / 15);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Every widget of the form lies where the form places it, in the parent the
+// form gives it; the window has the form's size.
+inline void verifyFormPlaces(const MainWindow& window)
+{
+    for (const formvalues::Place& p : formvalues::Places) {
+        const QRect laidOut(p.x, p.y, p.width, p.height);
+        if (p.parent.empty()) {
+            QCOMPARE(window.objectName(), qstring(p.name));
+            QCOMPARE(window.size(), laidOut.size());
+            continue;
+        }
+        const QWidget* widget = control(window, qstring(p.name));
+        QVERIFY2(widget, p.name.data());
+        QCOMPARE(widget->parentWidget()->objectName(), qstring(p.parent));
         QVERIFY2(widget->geometry() == laidOut, qPrintable(describe(widget)));
     }
 }
 
-// Each frame holds its number of controls, each lying wholly inside it.
+// Each parent holds the controls the form puts in it and no other, each
+// lying wholly inside it.
 inline void verifyControlsInsideTheirFrames(const MainWindow& window)
 {
-    for (const auto& [name, count] : ControlCounts) {
-        const QWidget* parent = name == QLatin1String("Form1")
-                                    ? static_cast<const QWidget*>(&window)
-                                    : control(window, QString::fromLatin1(name));
-        QVERIFY2(parent, name);
+    for (const QWidget* parent : parentsOfControls(window)) {
+        const QString name = parent->objectName();
+        const auto inForm = std::count_if(
+            std::begin(formvalues::Places), std::end(formvalues::Places),
+            [&](const formvalues::Place& p) { return qstring(p.parent) == name; });
         const QList<QWidget*> controls = controlsIn(parent);
         QStringList names;
         for (const QWidget* widget : controls) {
@@ -253,17 +254,17 @@ inline void verifyControlsInsideTheirFrames(const MainWindow& window)
             QVERIFY2(parent->rect().contains(widget->geometry()),
                      qPrintable(describe(widget) + " outside " + name));
         }
-        QVERIFY2(controls.size() == count,
-                 qPrintable(QString::fromLatin1(name) + " holds " + names.join(QLatin1Char(' '))));
+        QVERIFY2(controls.size() == inForm,
+                 qPrintable(name + " holds " + names.join(QLatin1Char(' '))));
     }
 }
 
 // The frames one below the other in the column right of the drawing
-// surface, each as wide as the others; Label11 below them and the two
+// surface, each as wide as the others; enterHintLabel below them and the two
 // buttons, the end button on the right, below that.
 inline void verifyRightHandColumn(const MainWindow& window)
 {
-    const QRect graph = control(window, "Graph")->geometry();
+    const QRect graph = control(window, "plot")->geometry();
     QRect above;
     for (const QString& name : FramesFromTheTop) {
         const QRect frame = control(window, name)->geometry();
@@ -275,9 +276,9 @@ inline void verifyRightHandColumn(const MainWindow& window)
         }
         above = frame;
     }
-    const QRect label = control(window, "Label11")->geometry();
-    const QRect clear = control(window, "ClearButton")->geometry();
-    const QRect end = control(window, "ExitButton")->geometry();
+    const QRect label = control(window, "enterHintLabel")->geometry();
+    const QRect clear = control(window, "clearButton")->geometry();
+    const QRect end = control(window, "exitButton")->geometry();
     QVERIFY(label.top() > above.bottom());
     QVERIFY(clear.top() > label.bottom());
     QCOMPARE(end.top(), clear.top());
@@ -325,9 +326,9 @@ inline void verifyBoxesFollowedBySpins(const MainWindow& window)
 {
     QList<std::pair<QString, QString>> pairs;
     for (int i = 0; i < 6; ++i)
-        pairs.append({arrayName("Value", i), arrayName("Spin1", i)});
+        pairs.append({CoefficientBoxes[i], CoefficientSpins[i]});
     for (int i = 0; i < 2; ++i)
-        pairs.append({arrayName("rangeText", i), arrayName("spin2", i)});
+        pairs.append({DomainEndBoxes[i], DomainEndSpins[i]});
     for (const auto& [boxName, spinName] : pairs) {
         const QWidget* box = control(window, boxName);
         const QWidget* spin = control(window, spinName);
@@ -341,20 +342,19 @@ inline void verifyBoxesFollowedBySpins(const MainWindow& window)
     }
     // The general row above the vertex row, each box of a row on one line.
     for (int i = 0; i < 6; ++i) {
-        const QRect first = control(window, arrayName("Value", i < 3 ? 0 : 3))->geometry();
-        QCOMPARE(control(window, arrayName("Value", i))->geometry().top(), first.top());
+        const QRect first = control(window, CoefficientBoxes[i < 3 ? 0 : 3])->geometry();
+        QCOMPARE(control(window, CoefficientBoxes[i])->geometry().top(), first.top());
     }
-    QVERIFY(control(window, arrayName("Value", 3))->geometry().top()
-            > control(window, arrayName("Value", 0))->geometry().bottom());
+    QVERIFY(control(window, CoefficientBoxes[3])->geometry().top()
+            > control(window, CoefficientBoxes[0])->geometry().bottom());
 }
 
-// The window's fixed size, a few places of the layout and the rules every
-// place keeps, in device-independent pixels at 15 twips each.
+// The window's fixed size, the form's places and the rules every place
+// keeps, in device-independent pixels.
 inline void verifyLayout(const MainWindow& window)
 {
-    QCOMPARE(window.size(), QSize(829, 516));
     QCOMPARE(window.minimumSize(), window.maximumSize());
-    verifySamplePlaces(window);
+    verifyFormPlaces(window);
     verifyControlsInsideTheirFrames(window);
     verifyRightHandColumn(window);
     verifyNoOverlaps(window);

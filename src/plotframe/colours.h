@@ -3,11 +3,8 @@
 
 #include "surface/rgb.h"
 
-// Every colour the plot is drawn in.
+// Every colour the plot is drawn in, over the surface's white.
 namespace colours {
-
-constexpr Rgb Back{255, 255, 255};  // the surface's background
-constexpr Rgb Pen{0, 0, 0};         // the pen before anything sets it
 
 constexpr Rgb Axis{100, 100, 100};  // axes and grid
 constexpr Rgb Band{235, 235, 255};  // the domain band, outline and fill

@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Writes formvalues.h from the window's form, so that the tests take the
+controls' start values and places from the form itself.
+
+Usage: formvalues.py FORM.ui OUTPUT.h
+
+Where the window opens; for every widget of the form: its class, parent,
+place and size; for every line edit its text; for every check box its
+state; for every slider its value. The header needs no Qt, so the core's
+fake controls use it too.
+"""
+import sys
+import xml.etree.ElementTree as ET
+
+CHECK_STATES = {"Qt::Unchecked": "Unchecked", "Qt::Checked": "Checked",
+                "Qt::PartiallyChecked": "Greyed"}
+
+
+def prop(widget, name):
+    for p in widget.findall("property"):
+        if p.get("name") == name:
+            return p
+    return None
+
+
+def cpp_string(text):
+    out = []
+    for byte in text.encode("utf-8"):
+        if byte < 0x20 or byte >= 0x7F or chr(byte) in '"\\':
+            out.append(f"\\x{byte:02x}\"\"")
+        else:
+            out.append(chr(byte))
+    return '"' + "".join(out) + '"'
+
+
+def widgets(root):
+    form = root.find("widget")
+    yield form, ""
+    stack = [(form, child) for child in form.findall("widget")]
+    while stack:
+        parent, widget = stack.pop(0)
+        yield widget, parent.get("name")
+        stack.extend((widget, child) for child in widget.findall("widget"))
+
+
+def main(form_path, header_path):
+    root = ET.parse(form_path).getroot()
+    point = prop(root.find("widget"), "clientPosition").find("point")
+    client = f'{point.find("x").text}, {point.find("y").text}'
+    places, texts, checks, sliders = [], [], [], []
+    for widget, parent in widgets(root):
+        name, cls = widget.get("name"), widget.get("class")
+        rect = prop(widget, "geometry").find("rect")
+        x, y, w, h = (int(rect.find(k).text) for k in ("x", "y", "width", "height"))
+        places.append(f'    {{"{name}", "{cls}", "{parent}", {x}, {y}, {w}, {h}}},')
+        if cls.endswith("LineEdit"):
+            text = prop(widget, "text")
+            texts.append(f'    {{"{name}", {cpp_string(text.find("string").text or "") if text is not None else chr(34) * 2}}},')
+        if cls.endswith("CheckBox"):
+            state = prop(widget, "checkState")
+            value = CHECK_STATES[state.find("enum").text] if state is not None else "Unchecked"
+            checks.append(f'    {{"{name}", CheckState::{value}}},')
+        if cls.endswith("Slider"):
+            numbers = [int(prop(widget, k).find("number").text) for k in ("value", "minimum", "maximum")]
+            sliders.append(f'    {{"{name}", {numbers[0]}, {numbers[1]}, {numbers[2]}}},')
+    with open(header_path, "w", encoding="utf-8") as out:
+        out.write(HEADER.format(client=client, places="\n".join(places), texts="\n".join(texts),
+                                checks="\n".join(checks), sliders="\n".join(sliders)))
+
+
+HEADER = """\
+// Written by tests/support/formvalues.py from the window's form; do not edit.
+#pragma once
+
+#include "model/ports.h"
+
+#include <cstddef>
+#include <string_view>
+
+// What the window's form sets: where the window opens, every widget's place,
+// and the start values of its line edits, check boxes and sliders.
+namespace formvalues {{
+
+// The top-left corner of the window's client area on the screen.
+struct Point {{
+    int x;
+    int y;
+}};
+inline constexpr Point ClientPosition{{{client}}};
+
+// A widget's class, parent (empty for the window) and place in its parent,
+// in device-independent pixels.
+struct Place {{
+    std::string_view name;
+    std::string_view className;
+    std::string_view parent;
+    int x;
+    int y;
+    int width;
+    int height;
+}};
+inline constexpr Place Places[] = {{
+{places}
+}};
+
+struct Text {{
+    std::string_view name;
+    std::string_view text;
+}};
+inline constexpr Text Texts[] = {{
+{texts}
+}};
+
+struct Check {{
+    std::string_view name;
+    CheckState state;
+}};
+inline constexpr Check Checks[] = {{
+{checks}
+}};
+
+struct SliderValue {{
+    std::string_view name;
+    int value;
+    int minimum;
+    int maximum;
+}};
+inline constexpr SliderValue Sliders[] = {{
+{sliders}
+}};
+
+// The entry of the widget of that name; a name the form does not hold does
+// not compile.
+template <class Entry, std::size_t N>
+consteval const Entry& find(const Entry (&entries)[N], std::string_view name)
+{{
+    for (const Entry& entry : entries)
+        if (entry.name == name)
+            return entry;
+    throw "no widget of that name in the form";
+}}
+
+consteval std::string_view text(std::string_view name) {{ return find(Texts, name).text; }}
+consteval CheckState checkState(std::string_view name) {{ return find(Checks, name).state; }}
+consteval int sliderValue(std::string_view name) {{ return find(Sliders, name).value; }}
+
+}}  // namespace formvalues
+"""
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2])
