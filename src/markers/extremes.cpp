@@ -10,7 +10,9 @@
 #include "surface/surface.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -29,9 +31,12 @@ constexpr int LeftEnd = 0;
 constexpr int RightEnd = 1;
 constexpr int Vertex = 2;
 
+// A value that is no number (0·∞ of an infinite domain end) takes no part,
+// like a candidate that was never computed.
 Candidate computedAt(const WindowState& state, double x)
 {
-    return {x, quadraticAt(state, x), true};
+    const double y = quadraticAt(state, x);
+    return {x, y, !std::isnan(y)};
 }
 
 Candidates findCandidates(const WindowState& state, const Domain& domain)
@@ -47,17 +52,22 @@ Candidates findCandidates(const WindowState& state, const Domain& domain)
 }
 
 // The search over the domain: start at the left end and take a later
-// candidate only when it beats the result strictly.
+// candidate only when it beats the result strictly. A value that is no
+// number takes no part; NaN is left when none does.
 template <typename Beats>
 double searchDomain(const WindowState& state, double yL, double yR, double yv, double xv,
                     bool hasVertex, Beats beats)
 {
     const Domain domain = readDomain(state.controls);
-    double result = yL;
-    if (beats(yR, result))
-        result = yR;
-    if (hasVertex && domain.contains(xv) && beats(yv, result))
-        result = yv;
+    double result = std::numeric_limits<double>::quiet_NaN();
+    const auto consider = [&](double y) {
+        if (!std::isnan(y) && (std::isnan(result) || beats(y, result)))
+            result = y;
+    };
+    consider(yL);
+    consider(yR);
+    if (hasVertex && domain.contains(xv))
+        consider(yv);
     return result;
 }
 
@@ -80,6 +90,13 @@ double markMatches(const PlotFrame& frame, const Candidates& candidates, double 
         }
     }
     return markedX;
+}
+
+// An extreme that is no number (no candidate took part) is not recorded.
+void record(Trail& trail, double x, double y)
+{
+    if (!std::isnan(y))
+        trail.record({x, y});
 }
 
 void setMarkerColor(Surface& surface, Rgb color)
@@ -127,13 +144,13 @@ void markExtremes(const WindowState& state, const PlotFrame& frame, Trails& trai
     if (controls.showExtremeChecks[Extreme::Maximum]->isChecked() && (domain.inForce || !(a > 0))) {
         setMarkerColor(frame.surface(), colours::Maximum);
         markedX = markMatches(frame, candidates, maxY, markedX);
-        trails.maximum.record({markedX, maxY});
+        record(trails.maximum, markedX, maxY);
     }
     if (!domain.inForce && a < 0)
         return;
     if (controls.showExtremeChecks[Extreme::Minimum]->isChecked()) {
         setMarkerColor(frame.surface(), colours::Minimum);
         markedX = markMatches(frame, candidates, minY, markedX);
-        trails.minimum.record({markedX, minY});
+        record(trails.minimum, markedX, minY);
     }
 }

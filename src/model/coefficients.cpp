@@ -20,6 +20,13 @@ void writeBox(WindowState& state, int index, double value)
     state.controls.coefficientBoxes[index]->setText(formatNumber(value));
 }
 
+// Writes a value computed from two terms that can cancel without the
+// residue the double arithmetic leaves of them.
+void writeSum(WindowState& state, int index, double sum, double term1, double term2)
+{
+    state.controls.coefficientBoxes[index]->setText(formatSum(sum, term1, term2));
+}
+
 void generalToVertex(WindowState& state)
 {
     state.coefA = readBox(state, 0);
@@ -31,7 +38,9 @@ void generalToVertex(WindowState& state)
                       / (4 * state.coefA);
         writeBox(state, 3, state.coefA);
         writeBox(state, 4, state.coefP);
-        writeBox(state, 5, state.coefQ);
+        // q = c - b²/(4a): (x + 0.1)², typed as 1, 0.2, 0.01, has q = 0.
+        writeSum(state, 5, state.coefQ, state.coefC,
+                 (state.coefB * state.coefB) / (4 * state.coefA));
     } else {
         state.controls.coefficientBoxes[3]->setText(NoVertexA);
         state.controls.coefficientBoxes[4]->setText(NoVertex);
@@ -48,7 +57,8 @@ void vertexToGeneral(WindowState& state)
     state.coefC = ((state.coefA * state.coefP) * state.coefP) + state.coefQ;
     writeBox(state, 0, state.coefA);
     writeBox(state, 1, state.coefB);
-    writeBox(state, 2, state.coefC);
+    // c = a·p·p + q: 0.1(x - 3)² - 0.9 has c = 0.
+    writeSum(state, 2, state.coefC, (state.coefA * state.coefP) * state.coefP, state.coefQ);
 }
 
 }  // namespace

@@ -32,11 +32,14 @@ void plotIfDomainInForce(const WindowState& state, PlotState& plot)
 
 bool rowIsGeneral(int index) { return index < FirstVertexIndex; }
 
-// Writes the box's number moved up or down by step.
+// Writes the box's number moved up or down by step. Decimal steps that
+// return to a value already written show that value, not the residue of
+// the double sum ("2.3" less 1.1 twice shows " 0.1").
 void moveBy(TextBox& box, double step, Direction direction)
 {
     const double value = readNumber(box.text());
-    box.setText(formatNumber(direction == Direction::Up ? value + step : value - step));
+    const double moved = direction == Direction::Up ? value + step : value - step;
+    box.setText(formatSum(moved, value, step));
 }
 
 double stepOf(const TextBox* stepBox) { return readNumber(stepBox->text()); }

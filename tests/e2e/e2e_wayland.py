@@ -58,10 +58,10 @@ def program_messages(log):
     return "\n".join(line for line in lines if not re.match(r"^\[\s*\d+\.\d+\]", line))
 
 
-def plot_on(shot):
-    """The drawing area cut from a screenshot, placed by the crossing of the
-    axes (the column and the row with the most axis-grey pixels), or None
-    while no plot is shown."""
+def plot_corner(shot):
+    """The top left corner of the drawing area on a screenshot, placed by the
+    crossing of the axes (the column and the row with the most axis-grey
+    pixels), or None while no plot is shown."""
     if shot.data.count(bytes(CURVE)) < CURVE_PIXELS:
         return None
     columns = [sum(shot.pixel(x, y) == AXIS for y in range(shot.height)) for x in range(shot.width)]
@@ -73,7 +73,14 @@ def plot_on(shot):
     left, top = axis_x - int(CENTRE_X), axis_y - int(CENTRE_Y)
     if left < 0 or top < 0 or left + AREA_W > shot.width or top + AREA_H > shot.height:
         return None
-    return shot.crop(left, top, AREA_W, AREA_H)
+    return left, top
+
+
+def plot_on(shot):
+    """The drawing area cut from a screenshot, or None while no plot is
+    shown."""
+    corner = plot_corner(shot)
+    return shot.crop(*corner, AREA_W, AREA_H) if corner else None
 
 
 def run(program, app_id, weston, bus, log):
