@@ -23,8 +23,7 @@ using Mode = RasterSurface::CircleMode;
 // afresh and the picture stays the same from one pair of presses to the next.
 void heavySpinPress(benchmark::State& state, Mode mode)
 {
-    RasterForm f(ratioOf(state));
-    f.surface.setCircleMode(mode);
+    RasterForm f(ratioOf(state), mode);
     f.setUpHeavyPlot();
     handlers::onStart(f.state, f.plot);
     using handlers::Direction;

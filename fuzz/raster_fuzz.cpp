@@ -44,7 +44,11 @@ bool allFinite(T... values)
 // A raster surface that checks what must be culled is culled.
 class CheckedRaster : public RasterSurface {
 public:
-    CheckedRaster(QSize size, qreal ratio) : RasterSurface(size, ratio), ratio_(ratio) {}
+    CheckedRaster(QSize size, qreal ratio, CircleMode mode)
+        : RasterSurface(size, ratio), ratio_(ratio)
+    {
+        setCircleMode(mode);
+    }
 
 protected:
     void paintLine(float x1, float y1, float x2, float y2) override
@@ -108,10 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr float twips = RasterSurface::TwipsPerPixel;
     const QSize pixels(static_cast<int>(RecordingSurface::WindowWidth / twips),
                        static_cast<int>(RecordingSurface::WindowHeight / twips));
-    CheckedRaster raster(pixels, Ratios[(options >> 1) % Ratios.size()]);
     const bool plain = (options & 8) != 0;
-    if (plain)
-        raster.setCircleMode(RasterSurface::CircleMode::Plain);
+    CheckedRaster raster(pixels, Ratios[(options >> 1) % Ratios.size()],
+                         plain ? RasterSurface::CircleMode::Plain
+                               : RasterSurface::CircleMode::Stamped);
     t.plot.surface = &raster;
     const QSize imageSize = raster.image().size();
     fuzzdriver::FormDriver driver(t, options);

@@ -26,7 +26,7 @@ from xsession import Xvfb  # noqa: E402
 CAPTION = "２次関数のグラフ"
 TWIPS_PER_PIXEL = 15
 
-# The drawing area: Graph at (60, 60) twips with a 2-pixel sunken border,
+# The drawing area: the plot at (60, 60) twips with a 2-pixel sunken border,
 # 7605 × 7575 twips outside, so 503 × 501 pixels inside.
 AREA_X = 60 // TWIPS_PER_PIXEL + 2
 AREA_Y = 60 // TWIPS_PER_PIXEL + 2
@@ -36,9 +36,10 @@ AREA_W, AREA_H = 503, 501
 CENTRE_X, CENTRE_Y = AREA_W / 2, AREA_H / 2
 UNIT = 343 / TWIPS_PER_PIXEL
 
-# Spin1(0): at (1170, 270) in coefficientsFrame, which is at (7830, 120); 225 × 345.
-SPIN1_0 = ((7830 + 1170) / TWIPS_PER_PIXEL, (120 + 270) / TWIPS_PER_PIXEL,
-           225 / TWIPS_PER_PIXEL, 345 / TWIPS_PER_PIXEL)
+# The general row's a spin button: at (1170, 270) in the coefficients' frame,
+# which is at (7830, 120); 225 × 345.
+GENERAL_A_SPIN = ((7830 + 1170) / TWIPS_PER_PIXEL, (120 + 270) / TWIPS_PER_PIXEL,
+                  225 / TWIPS_PER_PIXEL, 345 / TWIPS_PER_PIXEL)
 
 AXIS = (100, 100, 100)
 CURVE = (0, 0, 200)
@@ -166,8 +167,8 @@ def main():
                 x.save_window(window, args.save_screenshot)
                 print("saved", args.save_screenshot)
 
-            # The upper half of Spin1(0): a press steps a up by the step 0.1.
-            sx, sy, sw, sh = SPIN1_0
+            # The upper half of the a spin button: a press steps a up by 0.1.
+            sx, sy, sw, sh = GENERAL_A_SPIN
             x.click(wx + int(sx + sw / 2), wy + int(sy + sh / 4))
             # Wait until the picture has changed and two screenshots in a row
             # agree, so that a repaint still under way is not judged.

@@ -31,7 +31,7 @@ int piecesOf(const Ops& segments)
     return pieces;
 }
 
-// Graph x of a surface x on the window's surface.
+// The graph x of a surface x on the window's surface.
 double graphX(float surfaceX) { return surfaceX / GraphToSurface; }
 
 TEST(PlotCurve, SampleCountAndLastSampleFollowTheDensity)

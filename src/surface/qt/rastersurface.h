@@ -46,7 +46,8 @@ public:
 
     // How circles reach the image: Stamped rasterises each kind of small
     // circle once and copies its pixels; Plain makes one painter call per
-    // circle. Both give the same pixels.
+    // circle. Both give the same pixels; the window's surface stamps, and a
+    // subclass may choose the plain way to compare the two.
     enum class CircleMode { Stamped, Plain };
 
     // sizeInPixels: the drawing area in device-independent pixels;
@@ -62,9 +63,9 @@ public:
     void onChanged(std::function<void()> callback) { changed_ = std::move(callback); }
     void onRepaint(std::function<void()> callback) { repaint_ = std::move(callback); }
 
+protected:
     void setCircleMode(CircleMode mode) { circleMode_ = mode; }
 
-protected:
     void clearImage() override;
     void showImage() override;
     void paintLine(float x1, float y1, float x2, float y2) override;

@@ -66,7 +66,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
-    // The controls go first, while the state record and the adapters their
+    // The controls go first, while the state and the adapters their
     // connections reach still exist.
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }

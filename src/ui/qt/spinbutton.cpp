@@ -66,13 +66,6 @@ SpinButton::SpinButton(QWidget* parent) : QWidget(parent)
     connect(&repeatTimer_, &QTimer::timeout, this, &SpinButton::repeat);
 }
 
-SpinButton::SpinButton(Qt::Orientation orientation, Scheme scheme, QWidget* parent)
-    : SpinButton(parent)
-{
-    orientation_ = orientation;
-    scheme_ = scheme;
-}
-
 void SpinButton::setOrientation(Qt::Orientation orientation)
 {
     orientation_ = orientation;

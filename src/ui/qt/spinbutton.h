@@ -37,7 +37,6 @@ public:
     static constexpr int DefaultRepeatInterval = 50;
 
     explicit SpinButton(QWidget* parent = nullptr);
-    SpinButton(Qt::Orientation orientation, Scheme scheme, QWidget* parent = nullptr);
 
     Qt::Orientation orientation() const { return orientation_; }
     void setOrientation(Qt::Orientation orientation);

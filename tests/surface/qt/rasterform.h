@@ -11,6 +11,17 @@
 #include <cmath>
 #include <random>
 
+// A raster surface that draws its circles in the way chosen.
+class TestRasterSurface : public RasterSurface {
+public:
+    TestRasterSurface(QSize sizeInPixels, qreal devicePixelRatio,
+                      CircleMode mode = CircleMode::Stamped)
+        : RasterSurface(sizeInPixels, devicePixelRatio)
+    {
+        setCircleMode(mode);
+    }
+};
+
 // A WindowState wired to the fake controls with the window's start values,
 // drawing on a RasterSurface of the window's drawing area (503 x 501 pixels,
 // which is 7545 x 7515 logical units) instead of the recording surface.
@@ -18,8 +29,9 @@ struct RasterForm {
     static constexpr int WidthInPixels = 503;
     static constexpr int HeightInPixels = 501;
 
-    explicit RasterForm(qreal devicePixelRatio = 1)
-        : surface(QSize(WidthInPixels, HeightInPixels), devicePixelRatio),
+    explicit RasterForm(qreal devicePixelRatio = 1,
+                        RasterSurface::CircleMode mode = RasterSurface::CircleMode::Stamped)
+        : surface(QSize(WidthInPixels, HeightInPixels), devicePixelRatio, mode),
           devicePixelRatio(devicePixelRatio)
     {
         test.plot.surface = &surface;
@@ -82,6 +94,6 @@ struct RasterForm {
     TestForm test;
     WindowState& state = test.state;
     PlotState& plot = test.plot;
-    RasterSurface surface;
+    TestRasterSurface surface;
     qreal devicePixelRatio;
 };

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <functional>
+#include <initializer_list>
 #include <random>
 
 namespace {
@@ -103,8 +104,7 @@ private slots:
         // Both trails full, density 10, the band and both markers on.
         QFETCH(qreal, ratio);
         RasterForm stamped(ratio);
-        RasterForm plain(ratio);
-        plain.surface.setCircleMode(Mode::Plain);
+        RasterForm plain(ratio, Mode::Plain);
         for (RasterForm* f : {&stamped, &plain}) {
             f->setUpHeavyPlot();
             plotCurve(f->state, f->plot);
@@ -135,8 +135,7 @@ private slots:
         QFETCH(qreal, ratio);
         QFETCH(unsigned, seed);
         RasterSurface stamped(QSize(503, 501), ratio);
-        RasterSurface plain(QSize(503, 501), ratio);
-        plain.setCircleMode(Mode::Plain);
+        TestRasterSurface plain(QSize(503, 501), ratio, Mode::Plain);
         drawMixedScene(stamped, seed);
         drawMixedScene(plain, seed);
         QVERIFY2(stamped.image() == plain.image(),
@@ -172,9 +171,8 @@ private slots:
                 if (image.contains(QRect(px - reach, py - reach, 2 * reach + 1, 2 * reach + 1)))
                     continue;  // not cut at all
                 RasterSurface stamped(size, ratio);
-                RasterSurface plain(size, ratio);
-                plain.setCircleMode(Mode::Plain);
-                for (RasterSurface* s : {&stamped, &plain}) {
+                TestRasterSurface plain(size, ratio, Mode::Plain);
+                for (RasterSurface* s : std::initializer_list<RasterSurface*>{&stamped, &plain}) {
                     s->setPenStyle(dotted ? PenStyle::Dotted : PenStyle::Solid);
                     s->setPenWidth(width);
                     s->setFilled(true);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window under a dark desktop theme: the application starts with the
 // palette and style such a theme gives it, then takes the designed look as
-// the program does. The boxes stay light, Value(0)'s "1" and Value(5)'s
-// "0" keep their contrast, the spin arrows stay dark on light faces.
+// the program does. The boxes stay light, the general a box's "1" and the
+// vertex q box's "0" keep their contrast, the spin arrows stay dark on light
+// faces.
 #include "windowtest.h"
 
 #include "ui/qt/designedlook.h"

@@ -95,6 +95,15 @@ CheckState stateOf(const QCheckBox* box)
     return CheckState::Unchecked;
 }
 
+// A spin button as the form makes one.
+SpinButton* spinButton(Qt::Orientation orientation, SpinButton::Scheme scheme, QWidget* parent)
+{
+    auto* spin = new SpinButton(parent);
+    spin->setOrientation(orientation);
+    spin->setScheme(scheme);
+    return spin;
+}
+
 // A greyable check box with a caption, as the form makes one.
 GreyableCheckBox* greyableCheckBox(const QString& caption, QWidget* parent)
 {
@@ -229,8 +238,8 @@ private slots:
         QFETCH(QPoint, up);
         QFETCH(QPoint, down);
         QWidget parent;
-        auto* spin = new SpinButton(Qt::Orientation(orientation), SpinButton::Scheme::Standard,
-                                    &parent);
+        auto* spin = spinButton(Qt::Orientation(orientation), SpinButton::Scheme::Standard,
+                                &parent);
         spin->resize(orientation == Qt::Vertical ? QSize(15, 23) : QSize(31, 19));
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
@@ -268,8 +277,8 @@ private slots:
         QFETCH(int, downKey);
         QFETCH(int, otherKey);
         QWidget parent;
-        auto* spin = new SpinButton(Qt::Orientation(orientation), SpinButton::Scheme::Standard,
-                                    &parent);
+        auto* spin = spinButton(Qt::Orientation(orientation), SpinButton::Scheme::Standard,
+                                &parent);
         QSignalSpy ups(spin, &SpinButton::upPressed);
         QSignalSpy downs(spin, &SpinButton::downPressed);
         QTest::keyClick(spin, Qt::Key(upKey));
@@ -287,7 +296,7 @@ private slots:
     void spinAutoRepeat()
     {
         QWidget parent;
-        auto* spin = new SpinButton(Qt::Vertical, SpinButton::Scheme::Coefficient, &parent);
+        auto* spin = spinButton(Qt::Vertical, SpinButton::Scheme::Coefficient, &parent);
         spin->resize(15, 23);
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
@@ -355,7 +364,7 @@ private slots:
         QFETCH(int, interval);
         QFETCH(int, presses);
         QWidget parent;
-        auto* spin = new SpinButton(Qt::Vertical, SpinButton::Scheme::Standard, &parent);
+        auto* spin = spinButton(Qt::Vertical, SpinButton::Scheme::Standard, &parent);
         spin->resize(15, 23);
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
@@ -485,10 +494,10 @@ private slots:
     }
 
     // Only the control with the keyboard focus shows it. Before the keyboard
-    // first moves the focus no control but Graph draws a focus frame (the
+    // first moves the focus no control but the plot draws a focus frame (the
     // style draws them only after the keyboard has moved the focus), so
     // that look is each control's look without the focus; Tab then visits
-    // every control, which alone changes its look, and Graph's border takes
+    // every control, which alone changes its look, and the plot's border takes
     // the highlight colour only while it has the focus.
     void onlyTheFocusedControlShowsFocus()
     {
