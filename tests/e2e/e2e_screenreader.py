@@ -60,10 +60,11 @@ def check(condition, message):
 
 def names(name):
     """Orca spoke a control of this accessible name: an utterance that
-    begins with the name, followed by nothing, a stop or a comma, or Orca's
-    (English) role name, so that "一般形の係数 a" is not taken for
-    "一般形の係数 a のスピンボタン"."""
-    pattern = re.compile(rf"{re.escape(name)}(?:$|[.,]|\s+[A-Za-z])")
+    begins with the name, followed by nothing, a stop or a comma, a value
+    or Orca's (English) role name, as in "終了 push button." or
+    "一般形の係数 a のスピンボタン 1.0 spin button.", so that "一般形の係数 a"
+    is not taken for "一般形の係数 a のスピンボタン"."""
+    pattern = re.compile(rf"{re.escape(name)}(?:$|[.,]|\s+[-A-Za-z0-9])")
     return lambda said: any(pattern.match(text.strip()) for text in said)
 
 
