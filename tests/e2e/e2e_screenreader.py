@@ -22,6 +22,7 @@ import argparse
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -195,6 +196,9 @@ def main():
     parser.add_argument("program")
     parser.add_argument("--save-debug")
     args = parser.parse_args()
+    # Stopped from outside (CTest's timeout), the test still ends every
+    # process it started, as the with-blocks unwind.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped by SIGTERM"))
 
     started = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="qg-screenreader-") as root:
