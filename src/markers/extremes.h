@@ -1,7 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+
 struct Form1;
+
+// One extreme as the markers show it: whether markExtremes looks for it
+// (over the domain both are; over the whole line the minimum of a parabola
+// that opens upward, the maximum of one that opens downward), its value, and
+// the x of every candidate that attains it, in the order left end, right
+// end, vertex (a vertex at an end appears twice). None attains it when no
+// candidate gives a value it equals.
+struct Extreme {
+    bool sought = false;
+    double y = 0;
+    std::array<double, 3> x{};
+    int count = 0;
+};
+
+struct Extremes {
+    Extreme maximum;
+    Extreme minimum;
+};
+
+// The maximum and the minimum that markExtremes marks, found the same way,
+// from the stored coefficients and the domain controls; nothing is drawn or
+// recorded.
+Extremes findExtremes(const Form1& form);
 
 // Finds the maximum and the minimum of f, over the domain while it is in
 // force (its two ends and the vertex when it lies inside), otherwise at the

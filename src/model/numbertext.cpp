@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/numbertext.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -209,4 +210,19 @@ std::string formatNumber(double value)
         text.assign(first, static_cast<std::size_t>(result.ptr - first));
     }
     return text;
+}
+
+// A stand-in until the exact rounding lands: it only sends to 0 a sum that
+// lies below the 15th significant digit of its larger term.
+double roundSum(double sum, double term1, double term2)
+{
+    const double largest = std::max(std::fabs(term1), std::fabs(term2));
+    if (!std::isfinite(sum) || !std::isfinite(largest) || largest == 0)
+        return sum;
+    return std::fabs(sum) < largest * 1e-14 ? 0.0 : sum;
+}
+
+std::string formatSum(double sum, double term1, double term2)
+{
+    return formatNumber(roundSum(sum, term1, term2));
 }

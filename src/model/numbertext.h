@@ -31,3 +31,13 @@ double readNumber(std::string_view text);
 // Every text it writes for a finite value reads back through readNumber as
 // the value written.
 std::string formatNumber(double value);
+
+// A value computed as the sum of two terms of either sign, rounded to the
+// place of the 15th significant digit of the larger term, so that what the
+// double arithmetic leaves of terms that cancel becomes 0. Values that are
+// not finite, and sums of terms that are not finite or both zero, are
+// returned as they are.
+double roundSum(double sum, double term1, double term2);
+
+// formatNumber(roundSum(sum, term1, term2)).
+std::string formatSum(double sum, double term1, double term2);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/graphwidget.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -13,11 +15,29 @@ namespace {
 
 const char* const CopyCaption = "グラフをコピー";
 
+// The plot is a picture to assistive tools, not a frame they pass over.
+QAccessibleInterface* accessibleGraph(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("GraphWidget") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+void installAccessibleFactory()
+{
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(accessibleGraph);
+        installed = true;
+    }
+}
+
 }  // namespace
 
 GraphWidget::GraphWidget(QWidget* parent)
     : QFrame(parent), copyAction_(new QAction(QString::fromUtf8(CopyCaption), this))
 {
+    installAccessibleFactory();
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -38,7 +58,10 @@ RasterSurface& GraphWidget::surface()
     if (!surface_) {
         surface_ = std::make_unique<RasterSurface>(contentsRect().size(), devicePixelRatioF());
         surface_->onChanged([this] { update(contentsRect()); });
-        surface_->onRefresh([this] { repaint(contentsRect()); });
+        surface_->onRefresh([this] {
+            repaint(contentsRect());
+            emit refreshed();
+        });
     }
     return *surface_;
 }
