@@ -9,7 +9,9 @@
 #include "surface/surface.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -28,7 +30,13 @@ constexpr int LeftEnd = 0;
 constexpr int RightEnd = 1;
 constexpr int Vertex = 2;
 
-Candidate computedAt(const Form1& form, double x) { return {x, quadraticAt(form, x), true}; }
+// A value that is no number (0·∞ of an infinite domain end) takes no part,
+// like a candidate that was never computed.
+Candidate computedAt(const Form1& form, double x)
+{
+    const double y = quadraticAt(form, x);
+    return {x, y, !std::isnan(y)};
+}
 
 Candidates findCandidates(const Form1& form, const Domain& domain)
 {
@@ -43,17 +51,22 @@ Candidates findCandidates(const Form1& form, const Domain& domain)
 }
 
 // The search over the domain: start at the left end and take a later
-// candidate only when it beats the result strictly.
+// candidate only when it beats the result strictly. A value that is no
+// number takes no part; NaN is left when none does.
 template <typename Beats>
 double searchDomain(const Form1& form, double yL, double yR, double yv, double xv, bool hasVertex,
                     Beats beats)
 {
     const Domain domain = readDomain(form.controls);
-    double result = yL;
-    if (beats(yR, result))
-        result = yR;
-    if (hasVertex && domain.contains(xv) && beats(yv, result))
-        result = yv;
+    double result = std::numeric_limits<double>::quiet_NaN();
+    const auto consider = [&](double y) {
+        if (!std::isnan(y) && (std::isnan(result) || beats(y, result)))
+            result = y;
+    };
+    consider(yL);
+    consider(yR);
+    if (hasVertex && domain.contains(xv))
+        consider(yv);
     return result;
 }
 
@@ -89,9 +102,10 @@ double markMatches(Surface& graph, const Extreme& extreme, double markedX, std::
     return markedX;
 }
 
+// An extreme that is no number (no candidate took part) is not recorded.
 void record(MarkTable& marks, std::int16_t& count, double x, double y)
 {
-    if (count >= MarkCapacity)
+    if (count >= MarkCapacity || std::isnan(y))
         return;
     ++count;
     marks[count][1] = x;

@@ -35,14 +35,17 @@ Extremes findExtremes(const Form1& form);
 // maximum, green for the minimum); the trail records the x of the last such
 // candidate, in the order left end, right end, vertex, with the extreme
 // value, while the trail holds fewer than 9999 points. A candidate that was
-// never computed (the vertex of a straight line) takes no part. A straight
+// never computed (the vertex of a straight line) or whose value is no number
+// (f at an infinite domain end) takes no part; an extreme that no candidate
+// gives is neither marked nor recorded. A straight
 // line without a domain marks nothing. The pen colour and fill of the last
 // step that ran stay on the surface.
 void markExtremes(Form1& form);
 
 // The smallest of yL, yR and, when x0 <= xv <= x1 and the vertex was
 // computed, yv; x0, x1 are read from the domain boxes. Only strictly smaller
-// values replace the left end's, so ties keep the earlier candidate.
+// values replace an earlier one, so ties keep the earlier candidate. Values
+// that are no number take no part; NaN when none is left.
 double findMinimum(const Form1& form, double yL, double yR, double yv, double xv, bool hasVertex);
 
 // As findMinimum, with the largest value.
