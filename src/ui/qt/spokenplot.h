@@ -15,10 +15,12 @@ struct Form1;
 // designed description, and each control given here, a box or a spin button
 // that moves the curve, has the core's short summary of the plot before its
 // own designed description. A student on such a control hears where the
-// vertex went without moving the focus: a screen reader speaks a changed
-// description of the control it is on (after Enter in a box), and its
-// "where am I" reads it. A description is written only when its text
-// changes, which raises the accessibility event for a changed description.
+// vertex went without moving the focus, on demand: a screen reader's
+// "where am I" reads the control's description (Orca 43 does not speak a
+// changed description of Qt 6.4 by itself, and newer Orcas skip one that
+// hardly differs from the last), so holding an arrow down speaks only the
+// new values. A description is written only when its text changes, which
+// raises the accessibility event for a changed description.
 class SpokenPlot : public QObject {
     Q_OBJECT
 public:
