@@ -2,12 +2,13 @@
 // The whole core: any bytes become a sequence of the window's events, run
 // through the handlers against fake controls and the recording surface.
 // After each event: the trails hold at most 9999 points, the grid unit
-// stays in -3276..-1, the pen width is 1, the boxes the program wrote hold texts it
-// reads back unchanged, every segment lies within the grid, every circle has
-// the marker radius, and no plot allocated.
+// stays in -3276..-1, the pen width is 1, the boxes the program wrote hold
+// texts it reads back unchanged, every segment lies within the grid, every circle has
+// the marker radius, no plot allocated, and the plot's description is told.
 
 #include "formdriver.h"
 #include "fuzzcheck.h"
+#include "plot/plotdescription.h"
 #include "plotframe/plotframe.h"
 #include "plotwatch.h"
 
@@ -63,6 +64,7 @@ void checkAfter(TestForm& t, const fuzzdriver::Effects& done, long allocationsBe
     fuzzdriver::checkState(t, done);
     checkOps(t.surface, t.plot.gridUnit);
     FUZZ_CHECK(plotwatch::allocationsInPlots() == allocationsBefore);
+    FUZZ_CHECK(!describePlot(t.state).empty() && !summarizePlot(t.state).empty());
     t.surface.clearRecord();  // keeps the capacity, so memory stays bounded
 }
 

@@ -78,16 +78,26 @@ double domainExtreme(const WindowState& state, const Candidates& c, bool maximum
                    : findMinimum(state, c[LeftEnd].y, c[RightEnd].y, v.y, v.x, v.computed);
 }
 
-// Circles every computed candidate whose value equals the extreme and
-// returns the x of the last of them, or markedX when none matches.
-double markMatches(const PlotFrame& frame, const Candidates& candidates, double extreme,
-                   double markedX)
+// The extreme value y and the candidates that attain it.
+Extreme attaining(const Candidates& candidates, double y)
 {
+    Extreme extreme;
+    extreme.sought = true;
+    extreme.y = y;
     for (const Candidate& candidate : candidates) {
-        if (candidate.computed && candidate.y == extreme) {
-            frame.drawMarker({candidate.x, candidate.y});
-            markedX = candidate.x;
-        }
+        if (candidate.computed && candidate.y == y)
+            extreme.x[extreme.count++] = candidate.x;
+    }
+    return extreme;
+}
+
+// Circles every candidate that attains the extreme and returns the x of the
+// last of them, or markedX when none does.
+double markMatches(const PlotFrame& frame, const Extreme& extreme, double markedX)
+{
+    for (int i = 0; i < extreme.count; ++i) {
+        frame.drawMarker({extreme.x[i], extreme.y});
+        markedX = extreme.x[i];
     }
     return markedX;
 }
@@ -120,37 +130,37 @@ double findMaximum(const WindowState& state, double yL, double yR, double yv, do
     return searchDomain(state, yL, yR, yv, xv, hasVertex, std::greater<double>{});
 }
 
+Extremes findExtremes(const WindowState& state)
+{
+    const Domain domain = readDomain(state.controls);
+    const Candidates candidates = findCandidates(state, domain);
+    const double a = state.coefA;
+    Extremes found;
+    if (domain.inForce) {
+        found.minimum = attaining(candidates, domainExtreme(state, candidates, false));
+        found.maximum = attaining(candidates, domainExtreme(state, candidates, true));
+    } else if (a < 0) {
+        found.maximum = attaining(candidates, candidates[Vertex].y);
+    } else if (a > 0) {
+        found.minimum = attaining(candidates, candidates[Vertex].y);
+    }
+    return found;  // a straight line over the whole line has no extreme
+}
+
 void markExtremes(const WindowState& state, const PlotFrame& frame, Trails& trails)
 {
     const Controls& controls = state.controls;
-    const Domain domain = readDomain(controls);
-    const Candidates candidates = findCandidates(state, domain);
-    const double a = state.coefA;
-
-    double maxY = UnsetValue;
-    double minY = UnsetValue;
-    if (domain.inForce) {
-        minY = domainExtreme(state, candidates, false);
-        maxY = domainExtreme(state, candidates, true);
-    } else if (a < 0) {
-        maxY = candidates[Vertex].y;
-    } else if (a > 0) {
-        minY = candidates[Vertex].y;
-    } else {
-        return;  // a straight line over the whole line has no extreme
-    }
+    const Extremes found = findExtremes(state);
 
     double markedX = 0;
-    if (controls.showExtremeChecks[Extreme::Maximum]->isChecked() && (domain.inForce || !(a > 0))) {
+    if (found.maximum.sought && controls.showExtremeChecks[ExtremeBox::Maximum]->isChecked()) {
         setMarkerColor(frame.surface(), colours::Maximum);
-        markedX = markMatches(frame, candidates, maxY, markedX);
-        record(trails.maximum, markedX, maxY);
+        markedX = markMatches(frame, found.maximum, markedX);
+        record(trails.maximum, markedX, found.maximum.y);
     }
-    if (!domain.inForce && a < 0)
-        return;
-    if (controls.showExtremeChecks[Extreme::Minimum]->isChecked()) {
+    if (found.minimum.sought && controls.showExtremeChecks[ExtremeBox::Minimum]->isChecked()) {
         setMarkerColor(frame.surface(), colours::Minimum);
-        markedX = markMatches(frame, candidates, minY, markedX);
-        record(trails.minimum, markedX, minY);
+        markedX = markMatches(frame, found.minimum, markedX);
+        record(trails.minimum, markedX, found.minimum.y);
     }
 }

@@ -18,7 +18,7 @@ struct Controls {
     CheckBox* showDomainCheck = nullptr;  // shade the domain on the plot
     CheckBox* keepCurvesCheck = nullptr;  // draw over the earlier curves
     // Show the maximum, the minimum; keep the trail of each. Index them with
-    // Extreme::Maximum and Extreme::Minimum.
+    // ExtremeBox::Maximum and ExtremeBox::Minimum.
     std::array<CheckBox*, 2> showExtremeChecks{};
     std::array<CheckBox*, 2> keepTrailChecks{};
     Slider* densitySlider = nullptr;
@@ -26,10 +26,10 @@ struct Controls {
 };
 
 // The indices of the maximum's and the minimum's controls.
-namespace Extreme {
+namespace ExtremeBox {
 constexpr int Maximum = 0;
 constexpr int Minimum = 1;
-}  // namespace Extreme
+}  // namespace ExtremeBox
 
 // The window's state as the core sees it: its controls, the coefficients it
 // last took up and which row they came from. Everything starts at zero.

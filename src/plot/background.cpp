@@ -76,8 +76,8 @@ void drawBackground(const WindowState& state, PlotState& plot)
         drawBand(readDomain(controls), frame);
     drawAxes(frame);
     drawGrid(frame);
-    if (controls.keepTrailChecks[Extreme::Maximum]->isChecked())
+    if (controls.keepTrailChecks[ExtremeBox::Maximum]->isChecked())
         plot.trails.maximum.draw(frame);
-    if (controls.keepTrailChecks[Extreme::Minimum]->isChecked())
+    if (controls.keepTrailChecks[ExtremeBox::Minimum]->isChecked())
         plot.trails.minimum.draw(frame);
 }

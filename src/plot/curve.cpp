@@ -86,8 +86,8 @@ void plotCurve(const WindowState& state, PlotState& plot)
     surface.setPenWidth(CurveWidth);
     drawSamples(state, frame, domain);
 
-    if (controls.showExtremeChecks[Extreme::Maximum]->isChecked()
-        || controls.showExtremeChecks[Extreme::Minimum]->isChecked())
+    if (controls.showExtremeChecks[ExtremeBox::Maximum]->isChecked()
+        || controls.showExtremeChecks[ExtremeBox::Minimum]->isChecked())
         markExtremes(state, frame, plot.trails);
     surface.repaint();
     surface.setPenWidth(WidthAfterPlot);

@@ -10,7 +10,7 @@ struct WindowState;
 // Indices are those of the control arrays: the coefficient boxes and their
 // spin buttons 0..5 (general row a, b, c; vertex row a, p, q), the domain
 // ends and their spin buttons 0..1 (x0, x1), the show and keep boxes 0..1
-// (Extreme::Maximum, Extreme::Minimum).
+// (ExtremeBox::Maximum, ExtremeBox::Minimum).
 namespace handlers {
 
 // Which arrow of a spin button: Up is the upper one, or on the domain shift

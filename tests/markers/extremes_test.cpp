@@ -173,8 +173,8 @@ TEST(MarkExtremes, EachStepRunsOnlyWithItsShowBox)
     for (const ShowCase& c : cases) {
         SCOPED_TRACE(c.name);
         MarkerForm t(c.a, 1, 0, c.domain ? " 1" : nullptr, " 2");
-        t.showExtremeChecks[Extreme::Maximum].state = c.showMax;
-        t.showExtremeChecks[Extreme::Minimum].state = c.showMin;
+        t.showExtremeChecks[ExtremeBox::Maximum].state = c.showMax;
+        t.showExtremeChecks[ExtremeBox::Minimum].state = c.showMin;
         const SurfaceSettings before = t.surface.settings();
         markExtremes(t.state, t.plot.frame(), t.plot.trails);
         std::size_t red = 0, green = 0;
@@ -249,9 +249,9 @@ TEST(MarkExtremes, TheNextBackgroundsKeptPointsInheritTheMarkersFill)
     for (const FillCase& c : cases) {
         SCOPED_TRACE(c.name);
         MarkerForm t(-1, 0, 3, "-1", " 2");
-        t.showExtremeChecks[Extreme::Maximum].state = c.showMax ? CheckState::Checked
+        t.showExtremeChecks[ExtremeBox::Maximum].state = c.showMax ? CheckState::Checked
                                                                 : CheckState::Unchecked;
-        t.showExtremeChecks[Extreme::Minimum].state = c.showMin ? CheckState::Checked
+        t.showExtremeChecks[ExtremeBox::Minimum].state = c.showMin ? CheckState::Checked
                                                                 : CheckState::Unchecked;
         t.showDomainCheck.state = c.band ? CheckState::Checked : CheckState::Unchecked;
         plotCurve(t.state, t.plot);

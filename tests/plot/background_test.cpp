@@ -153,8 +153,8 @@ TEST(DrawBackground, KeptPointsMaximaFirstEachInRecordingOrder)
             TestForm t;
             t.domainInForceCheck.state = band ? On : Off;
             t.showDomainCheck.state = band ? On : Off;
-            t.keepTrailChecks[Extreme::Maximum].state = c.keepMax;
-            t.keepTrailChecks[Extreme::Minimum].state = c.keepMin;
+            t.keepTrailChecks[ExtremeBox::Maximum].state = c.keepMax;
+            t.keepTrailChecks[ExtremeBox::Minimum].state = c.keepMin;
             for (int i = 0; i < 3; ++i)
                 t.plot.trails.maximum.record({4, 4});  // cleared: not drawn
             t.plot.trails.maximum.clear();

@@ -213,8 +213,8 @@ TEST(PlotCurve, PenDuringAndAfterThePlot)
         TestForm t;
         t.setCoefficients(1, 0, 0);
         t.domainInForceCheck.state = CheckState::Checked;
-        t.showExtremeChecks[Extreme::Maximum].state = c.showMax;
-        t.showExtremeChecks[Extreme::Minimum].state = c.showMin;
+        t.showExtremeChecks[ExtremeBox::Maximum].state = c.showMax;
+        t.showExtremeChecks[ExtremeBox::Minimum].state = c.showMin;
         t.keepTrailChecks[0].state = CheckState::Unchecked;
         t.keepTrailChecks[1].state = CheckState::Unchecked;
         plotCurve(t.state, t.plot);

@@ -359,9 +359,9 @@ TEST(Handlers, InitialiseSetsTheFixedTextsAndKeepsEverythingElse)
     EXPECT_EQ(" 5", t.domainEndBoxes[1].contents);
     EXPECT_EQ("0.5", t.coefficientStepBox.contents);
     EXPECT_EQ("1", t.domainStepBox.contents);
-    EXPECT_EQ(CheckState::Checked, t.showExtremeChecks[Extreme::Minimum].state);
-    EXPECT_EQ(CheckState::Unchecked, t.keepTrailChecks[Extreme::Minimum].state);
-    EXPECT_EQ(CheckState::Greyed, t.keepTrailChecks[Extreme::Maximum].state);
+    EXPECT_EQ(CheckState::Checked, t.showExtremeChecks[ExtremeBox::Minimum].state);
+    EXPECT_EQ(CheckState::Unchecked, t.keepTrailChecks[ExtremeBox::Minimum].state);
+    EXPECT_EQ(CheckState::Greyed, t.keepTrailChecks[ExtremeBox::Maximum].state);
 }
 
 TEST(Handlers, ClearLeavesTheBackgroundAloneAlsoInKeepPreviousMode)

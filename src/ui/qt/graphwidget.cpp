@@ -3,6 +3,8 @@
 
 #include "ui/qt/devicepixels.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -38,11 +40,29 @@ void paintBorderLine(const DevicePixels& device, const QRect& outside, const QRe
                 bottomRight);
 }
 
+// The plot is a picture to assistive tools, not a frame they pass over.
+QAccessibleInterface* accessibleGraph(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("GraphWidget") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+void installAccessibleFactory()
+{
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(accessibleGraph);
+        installed = true;
+    }
+}
+
 }  // namespace
 
 GraphWidget::GraphWidget(QWidget* parent)
     : QFrame(parent), copyAction_(new QAction(QString::fromUtf8(CopyCaption), this))
 {
+    installAccessibleFactory();
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -63,7 +83,10 @@ RasterSurface& GraphWidget::surface()
     if (!surface_) {
         surface_ = std::make_unique<RasterSurface>(contentsRect().size(), devicePixelRatioF());
         surface_->onChanged([this] { update(contentsRect()); });
-        surface_->onRepaint([this] { repaint(contentsRect()); });
+        surface_->onRepaint([this] {
+            repaint(contentsRect());
+            emit repainted();
+        });
     }
     return *surface_;
 }

@@ -21,6 +21,10 @@ class QContextMenuEvent;
 //
 // The platform's copy keys (Ctrl+C) while the widget has the focus, and
 // 「グラフをコピー」 in its context menu, put the picture on the clipboard.
+//
+// To assistive tools the widget is a graphic (an image on the desktop's
+// accessibility bus, which screen readers present on focus), described by
+// its accessible description.
 class GraphWidget : public QFrame {
     Q_OBJECT
 public:
@@ -36,6 +40,10 @@ public:
     // image at device resolution, with its device pixel ratio. Nothing else
     // changes: no file is written and the plot's state is not touched.
     void copyToClipboard();
+
+signals:
+    // The surface was repainted: a plot has just been finished.
+    void repainted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

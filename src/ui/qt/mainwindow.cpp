@@ -11,6 +11,7 @@
 #include "ui/qt/greyablecheckbox.h"
 #include "ui/qt/lineedit.h"
 #include "ui/qt/spinbutton.h"
+#include "ui/qt/spokenplot.h"
 #include "ui/qt/windowplacement.h"
 #include "ui_mainwindow.h"
 
@@ -58,6 +59,7 @@ MainWindow::MainWindow(QWidget* parent)
     connectDomain();
     connectExtremes();
     connectGeneralSettings();
+    connectSpeech();
     // The focus starts on the plot, the first of the tab stops.
     ui_->plot->setFocus();
 
@@ -192,7 +194,7 @@ void MainWindow::connectExtremes()
     PlotState& plot = *plot_;
     const std::array showChecks{ui_->showMaximumCheck, ui_->showMinimumCheck};
     const std::array keepChecks{ui_->keepMaximumCheck, ui_->keepMinimumCheck};
-    for (int i : {Extreme::Maximum, Extreme::Minimum}) {
+    for (int i : {ExtremeBox::Maximum, ExtremeBox::Minimum}) {
         state.controls.showExtremeChecks[i] = adapt(showChecks[i]);
         state.controls.keepTrailChecks[i] = adapt(keepChecks[i]);
         connect(showChecks[i], &QCheckBox::clicked, this,
@@ -220,4 +222,25 @@ void MainWindow::connectGeneralSettings()
     connect(ui_->exitButton, &QPushButton::clicked, this, [&state] { handlers::onExit(state); });
     programEnd_ = std::make_unique<WindowProgramEnd>(this);
     state.controls.programEnd = programEnd_.get();
+}
+
+// The plot and the controls that move it, told to a screen reader: each spin
+// button's value is the box it steps (the shift's, the left end), and every
+// box and spin button carries where the curve lies.
+void MainWindow::connectSpeech()
+{
+    const std::pair<SpinButton*, QLineEdit*> steps[] = {
+        {ui_->generalASpin, ui_->generalABox},          {ui_->generalBSpin, ui_->generalBBox},
+        {ui_->generalCSpin, ui_->generalCBox},          {ui_->vertexASpin, ui_->vertexABox},
+        {ui_->vertexPSpin, ui_->vertexPBox},          {ui_->vertexQSpin, ui_->vertexQBox},
+        {ui_->domainLeftSpin, ui_->domainLeftBox},      {ui_->domainRightSpin, ui_->domainRightBox},
+        {ui_->domainShiftSpin, ui_->domainLeftBox}};
+    QList<QWidget*> controls;
+    for (const auto& [spin, box] : steps) {
+        spin->setSteppedBox(box);
+        if (!controls.contains(box))
+            controls << box;
+        controls << spin;
+    }
+    new SpokenPlot(*state_, ui_->plot, controls, this);
 }

@@ -106,8 +106,8 @@ private slots:
             {checkBox(*w, "domainInForceCheck"), c.domainInForceCheck},
             {checkBox(*w, "showDomainCheck"), c.showDomainCheck},
             {checkBox(*w, "keepCurvesCheck"), c.keepCurvesCheck},
-            {checkBox(*w, "showMaximumCheck"), c.showExtremeChecks[Extreme::Maximum]},
-            {checkBox(*w, "keepMinimumCheck"), c.keepTrailChecks[Extreme::Minimum]}};
+            {checkBox(*w, "showMaximumCheck"), c.showExtremeChecks[ExtremeBox::Maximum]},
+            {checkBox(*w, "keepMinimumCheck"), c.keepTrailChecks[ExtremeBox::Minimum]}};
         const QImage before = surfaceImage(*w);
         for (const auto& [widget, port] : boxes) {
             QSignalSpy clicks(widget, &QCheckBox::clicked);

@@ -140,7 +140,7 @@ private slots:
         auto w = openWindow();
         press(*w, CoefficientSpins[index], up ? Part::Up : Part::Down);
         QCOMPARE(valueTexts(*w), boxes);
-        QCOMPARE(w->state().generalRowIsSource, index < 3 ? true : false);
+        QCOMPARE(w->state().generalRowIsSource, index < 3);
         QVERIFY(colourNear(*w, x, y, CurveColor));
     }
 

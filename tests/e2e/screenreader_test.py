@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The reading of Orca's debug file: the spoken texts as Orca 43 (Debian 12)
+and Orca 47 and later (Debian 13) write them, among the other lines of the
+log, and a file read while Orca is still writing it."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from screenreader import DebugFile, utterances  # noqa: E402
+
+T = "13:32:07.731397 - "
+VOICE = "{'established': False}"
+
+
+class Utterances(unittest.TestCase):
+    def test_spoken_texts_in_each_form(self):
+        cases = [
+            # Orca 43: the voice right after the closing quote.
+            ([T + "SPEECH OUTPUT: '終了 push button.'" + VOICE], ["終了 push button."]),
+            # Key echo, and Orca 47 and later: a blank before the voice.
+            ([T + "SPEECH OUTPUT: 'tab ' " + VOICE], ["tab "]),
+            ([T + "SPEECH OUTPUT: '1.1' {'family': {'name': 'ja'}, 'rate': 50}"], ["1.1"]),
+            # A voice named before the voice's settings.
+            ([T + "SPEECH OUTPUT: 'A' voice=uppercase" + VOICE], ["A"]),
+            # Quotes inside the text, and no voice at all.
+            ([T + "SPEECH OUTPUT: 'f'(x) = 'y''" + VOICE], ["f'(x) = 'y'"]),
+            ([T + "SPEECH OUTPUT: 'Screen reader on.'"], ["Screen reader on."]),
+            # A text with line breaks: its later lines after 18 blanks.
+            ([T + "SPEECH OUTPUT: 'y = x²", " " * 18 + "頂点 (0, 0)'" + VOICE,
+              T + "SPEECH: Last spoke 0.1 seconds ago"], ["y = x²\n頂点 (0, 0)"]),
+            # Other lines of the log are not speech, even when they quote it.
+            ([T + "SPEECH DISPATCHER: Speaking '<speak>on</speak>'", "SPEECH OUTPUT: 'no stamp'",
+              T + "BRAILLE LINE:  '終了 push button'", "    VISIBLE:  '終了', cursor=1"], []),
+        ]
+        for lines, want in cases:
+            with self.subTest(lines=lines):
+                self.assertEqual(utterances(lines), want)
+
+    def test_texts_in_order(self):
+        lines = [T + "SPEECH OUTPUT: 'one'" + VOICE, T + "OBJECT EVENT: focus",
+                 T + "SPEECH OUTPUT: 'two' " + VOICE]
+        self.assertEqual(utterances(lines), ["one", "two"])
+
+
+class GrowingFile(unittest.TestCase):
+    def test_lines_read_as_they_come(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "debug.out")
+            log = DebugFile(path)
+            self.assertEqual(log.spoken(), [])  # not written yet
+            with open(path, "wb") as f:
+                f.write((T + "SPEECH OUTPUT: '一般形の係数 b text.'" + VOICE + "\n").encode())
+                # Half a line, cut inside a character of three bytes.
+                line = (T + "SPEECH OUTPUT: 'スピンボタン'" + VOICE + "\n").encode()
+                cut = len(T) + len("SPEECH OUTPUT: 'ス".encode()) - 1
+                f.write(line[:cut])
+                f.flush()
+                self.assertEqual(log.spoken(), ["一般形の係数 b text."])
+                f.write(line[cut:])
+                f.flush()
+                self.assertEqual(log.spoken(), ["一般形の係数 b text.", "スピンボタン"])
+
+
+if __name__ == "__main__":
+    unittest.main()
