@@ -23,5 +23,5 @@ void PlotFrame::drawBox(GraphPoint corner, GraphPoint opposite) const
 
 void PlotFrame::drawMarker(GraphPoint centre) const
 {
-    surface_.drawCircle(surfaceX(centre.x), surfaceY(centre.y), markerRadius());
+    surface_.drawCircle(surfaceX(centre.x), surfaceY(centre.y), plotframe::markerRadius(gridUnit_));
 }

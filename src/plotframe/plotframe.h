@@ -12,7 +12,7 @@ constexpr int GridExtent = 10;      // axes, grid, band and curve reach +-10 gra
 constexpr int GridLineLast = 9;     // grid lines at -9..9 in both directions
 
 // The grid unit stops growing here, on surfaces wider than 72,072 units
-// (4,800 pixels): the frame keeps +-10 grid units within 16 bits.
+// (about 4,800 pixels): the frame keeps +-10 grid units within 16 bits.
 constexpr int SmallestGridUnit = -3276;
 
 // Markers and kept points are circles of a tenth of a grid unit.
@@ -39,11 +39,6 @@ public:
 
     Surface& surface() const { return surface_; }
 
-    double surfaceX(double x) const { return -x * gridUnit_; }
-    double surfaceY(double y) const { return y * gridUnit_; }
-
-    float markerRadius() const { return plotframe::markerRadius(gridUnit_); }
-
     // In the surface's pen and fill, as Surface draws them.
     void drawLine(GraphPoint from, GraphPoint to) const;
     void drawBox(GraphPoint corner, GraphPoint opposite) const;
@@ -51,6 +46,9 @@ public:
     void drawMarker(GraphPoint centre) const;
 
 private:
+    double surfaceX(double x) const { return -x * gridUnit_; }
+    double surfaceY(double y) const { return y * gridUnit_; }
+
     Surface& surface_;
     int gridUnit_;
 };

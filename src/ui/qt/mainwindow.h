@@ -22,8 +22,9 @@ class MainWindow;
 // places, captions, fonts, start texts and states, focus order, accessible
 // texts and object names are the form mainwindow.ui; this class connects
 // them to the core, each control to the adapter the core reads it through
-// and each event to its handler in ui/handlers.h, and puts the window on the
-// screen at its designed place.
+// and each event to its handler in ui/handlers.h, has the plot told to a
+// screen reader (SpokenPlot), and puts the window on the screen at its
+// designed place.
 class MainWindow : public QWidget {
     Q_OBJECT
     // Where the window opens: the top-left corner of its client area on the
