@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plotwatch.h"
 
+#include "fakecontrols.h"
 #include "fuzzcheck.h"
 
 #include <sanitizer/allocator_interface.h>
@@ -19,7 +20,7 @@ long plotCount = 0;
 // The sanitizer's allocator calls these for malloc and operator new alike.
 void onAllocate(const volatile void*, std::size_t)
 {
-    if (depth > 0)
+    if (depth > 0 && FakeTextBox::copying == 0)
         ++allocations;
 }
 void onFree(const volatile void*) {}

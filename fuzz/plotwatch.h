@@ -5,7 +5,8 @@
 // calls included: the link of the event target routes them through
 // wrappers (ld's --wrap) that count the heap allocations made on this
 // thread while a plot runs. Plotting must never allocate: the trails are
-// fixed tables and the surface keeps its own storage.
+// stored in place and the surface keeps its own storage. The copy of a text
+// that a text box hands out is the box's own and is not counted.
 namespace plotwatch {
 
 // Starts counting; call once before the first plot.

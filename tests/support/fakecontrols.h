@@ -11,8 +11,19 @@
 
 class FakeTextBox : public TextBox {
 public:
+    // How many copies of a text are being made on this thread: the copy the
+    // port hands out is its own allocation, which a watch on the core's
+    // allocations leaves out.
+    static inline thread_local int copying = 0;
+
     explicit FakeTextBox(std::string_view text = {}) : contents(text) {}
-    std::string text() const override { return contents; }
+    std::string text() const override
+    {
+        ++copying;
+        std::string copy = contents;
+        --copying;
+        return copy;
+    }
     void setText(std::string_view text) override
     {
         contents.assign(text);

@@ -8,7 +8,6 @@
 #include "ui/qt/appicon.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/graphwidget.h"
-#include "ui/qt/greyablecheckbox.h"
 #include "ui/qt/lineedit.h"
 #include "ui/qt/spinbutton.h"
 #include "ui/qt/spokenplot.h"
