@@ -10,6 +10,9 @@
 #                                                    # (default: this system's suite)
 #   scripts/check-deb-in-fresh-root.sh --base DIR    # starts from a copy of the debootstrap
 #                                                    # root DIR, which is left as it is
+# The packages come from the Debian mirror this machine's apt sources name
+# for its own suite (one-line .list and deb822 .sources files alike, as apt
+# reads them); MIRROR=URL names another.
 # Runs as root (debootstrap, mount, chroot). The package's dependencies are
 # named after its suite's libraries, so for a suite other than this
 # system's the package is built in a fresh root of that suite too. The
@@ -18,7 +21,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
-mirror=http://deb.debian.org/debian
 
 started=$SECONDS
 say() { printf 'fresh-root [%4ds]: %s\n' $((SECONDS - started)) "$*"; }
@@ -45,7 +47,7 @@ new_root() {
     cp -a "$base" "$root"
   else
     command -v debootstrap >/dev/null || fail "debootstrap is not installed"
-    debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+    debootstrap "${debootstrap_options[@]}" "$suite" "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
       { cat "$work/debootstrap.log"; fail "debootstrap $suite failed"; }
   fi
 }
@@ -104,6 +106,26 @@ cleanup() {
   exit "$status"
 }
 trap cleanup EXIT
+
+# The archive of this system's suite among the index files apt would fetch
+# for the machine's sources, asked of apt with an empty list folder so that
+# it names them all.
+host_mirror() {
+  local codename
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  mkdir -p "$work/apt-lists/partial"
+  apt-get update --print-uris -o Dir::State::Lists="$work/apt-lists" 2>/dev/null |
+    sed -n "s|^'\([^']*\)/dists/$codename/main/binary-[^/]*/Packages[^']*'.*|\1|p" | head -n 1
+}
+mirror=${MIRROR:-$(host_mirror)}
+[[ -n $mirror ]] ||
+  fail "no Debian archive of this system's suite in the machine's apt sources; set MIRROR=URL"
+mirror=${mirror%/}
+# A minimal root has no certificates to check an https mirror with.
+debootstrap_options=(--variant=minbase)
+if [[ $mirror == https://* ]]; then
+  debootstrap_options+=(--include=ca-certificates)
+fi
 
 apt_in_root() {
   local root=$1
@@ -175,7 +197,7 @@ check_in_fresh_root() {
     fail "the program did not show its window or did not end cleanly"
 }
 
-say "suite $suite, ${base:+base $base, }work folder $work"
+say "suite $suite from $mirror, ${base:+base $base, }work folder $work"
 if [[ $suite == "$(. /etc/os-release && echo "$VERSION_CODENAME")" ]]; then
   build_here
 else
