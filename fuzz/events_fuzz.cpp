@@ -4,10 +4,11 @@
 // After each event: the trail counts stay in 0..9999, gridUnit in
 // -3276..-1, the pen width is 1, the boxes the program wrote hold texts it
 // reads back unchanged, every segment lies within the grid, every circle has
-// the marker radius, and no plot allocated.
+// the marker radius, no plot allocated, and the plot's description is told.
 
 #include "formdriver.h"
 #include "fuzzcheck.h"
+#include "plot/plotdescription.h"
 #include "plotwatch.h"
 #include "surface/frame.h"
 
@@ -63,6 +64,7 @@ void checkAfter(TestForm& t, const fuzzdriver::Effects& done, long allocationsBe
     fuzzdriver::checkState(t, done);
     checkOps(t.Graph, t.form.gridUnit);
     FUZZ_CHECK(plotwatch::allocationsInPlots() == allocationsBefore);
+    FUZZ_CHECK(!describePlot(t.form).empty() && !summarizePlot(t.form).empty());
     t.Graph.clear();  // keeps the capacity, so memory stays bounded
 }
 

@@ -387,7 +387,7 @@ inline bool writtenByProgram(std::string_view text)
 {
     if (text == " \u221E" || text == "-\u221E" || text == " NaN")
         return true;
-    return text.size() <= 24 && formatNumber(readNumber(text)) == text;
+    return text.size() <= 32 && formatNumber(readNumber(text)) == text;
 }
 
 // The row updateCoefficients wrote holds the program's texts.

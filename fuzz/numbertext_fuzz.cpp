@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any bytes as a box's text: readNumber and formatNumber never fail, every
-// text formatNumber writes reads back as the value written to the digits
-// written, and plain ASCII number texts read as the C library reads them.
+// Any bytes as a box's text: readNumber, formatNumber and formatSum never
+// fail, every text they write reads back as the value written to the digits
+// written (the infinities included; NaN holds no number), and plain ASCII
+// number texts read as the C library reads them.
 
 #include "fuzzcheck.h"
 #include "model/numbertext.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -34,7 +36,9 @@ double ulpAbove(double v)
 void checkWritten(double v)
 {
     const std::string t = formatNumber(v);
-    FUZZ_CHECK(t.size() >= 2 && t.size() <= 24);  // the boxes are narrow
+    // Short: the longest are small values in plain decimal, 15 digits after
+    // 14 zeros ("-0.00000000000000123456789012345").
+    FUZZ_CHECK(t.size() >= 2 && t.size() <= 32);
     if (v < 0)
         FUZZ_CHECK(t[0] == '-' && t[1] != ' ');
     else
@@ -49,8 +53,12 @@ void checkWritten(double v)
     }
 
     const double r = readNumber(t);
-    if (!std::isfinite(v)) {
+    if (std::isnan(v)) {
         FUZZ_CHECK(r == 0);  // written for display only: no number to read back
+        return;
+    }
+    if (std::isinf(v)) {
+        FUZZ_CHECK(r == v);  // " ∞" and "-∞" read back as what they show
         return;
     }
     // 15 significant digits: the decimal lies within half a unit of the
@@ -99,6 +107,21 @@ void checkFifteenDigits(FuzzedDataProvider& in)
         FUZZ_CHECK(sameNumber(readNumber(formatNumber(v)), v));
 }
 
+// A sum written without the residue of its terms: a text formatNumber
+// writes, which lies within a unit of the larger term's 15th digit.
+void checkSum(double term1, double term2)
+{
+    const double sum = term1 + term2;
+    const double rounded = roundSum(sum, term1, term2);
+    FUZZ_CHECK(formatSum(sum, term1, term2) == formatNumber(rounded));
+    checkWritten(rounded);
+    const double larger = std::max(std::fabs(term1), std::fabs(term2));
+    if (std::isfinite(sum) && std::isfinite(larger))
+        FUZZ_CHECK(std::fabs(rounded - sum) <= 1e-14 * larger + ulpAbove(sum));
+    else
+        FUZZ_CHECK(sameNumber(rounded, sum));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -119,6 +142,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         double bits = 0;
         std::memcpy(&bits, data, sizeof bits);
         checkWritten(bits);
+    }
+    if (size >= 2 * sizeof(double)) {
+        double terms[2] = {};
+        std::memcpy(terms, data, sizeof terms);
+        checkSum(terms[0], terms[1]);
+        // Terms that nearly cancel, as decimal steps do.
+        checkSum(terms[0], -std::nextafter(terms[0], terms[1]));
     }
 
     FuzzedDataProvider in(data, size);

@@ -9,7 +9,9 @@
 #include "surface/surface.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -28,7 +30,13 @@ constexpr int LeftEnd = 0;
 constexpr int RightEnd = 1;
 constexpr int Vertex = 2;
 
-Candidate computedAt(const Form1& form, double x) { return {x, quadraticAt(form, x), true}; }
+// A value that is no number (0·∞ of an infinite domain end) takes no part,
+// like a candidate that was never computed.
+Candidate computedAt(const Form1& form, double x)
+{
+    const double y = quadraticAt(form, x);
+    return {x, y, !std::isnan(y)};
+}
 
 Candidates findCandidates(const Form1& form, const Domain& domain)
 {
@@ -43,17 +51,22 @@ Candidates findCandidates(const Form1& form, const Domain& domain)
 }
 
 // The search over the domain: start at the left end and take a later
-// candidate only when it beats the result strictly.
+// candidate only when it beats the result strictly. A value that is no
+// number takes no part; NaN is left when none does.
 template <typename Beats>
 double searchDomain(const Form1& form, double yL, double yR, double yv, double xv, bool hasVertex,
                     Beats beats)
 {
     const Domain domain = readDomain(form.controls);
-    double result = yL;
-    if (beats(yR, result))
-        result = yR;
-    if (hasVertex && domain.contains(xv) && beats(yv, result))
-        result = yv;
+    double result = std::numeric_limits<double>::quiet_NaN();
+    const auto consider = [&](double y) {
+        if (!std::isnan(y) && (std::isnan(result) || beats(y, result)))
+            result = y;
+    };
+    consider(yL);
+    consider(yR);
+    if (hasVertex && domain.contains(xv))
+        consider(yv);
     return result;
 }
 
@@ -64,24 +77,35 @@ double domainExtreme(const Form1& form, const Candidates& c, bool maximum)
                    : findMinimum(form, c[LeftEnd].y, c[RightEnd].y, v.y, v.x, v.computed);
 }
 
-// Circles every computed candidate whose value equals the extreme and
-// returns the x of the last of them, or markedX when none matches.
-double markMatches(Surface& graph, const Candidates& candidates, double extreme, double markedX,
-                   std::int16_t u)
+// The extreme value y and the candidates that attain it.
+Extreme attaining(const Candidates& candidates, double y)
+{
+    Extreme extreme;
+    extreme.sought = true;
+    extreme.y = y;
+    for (const Candidate& candidate : candidates) {
+        if (candidate.computed && candidate.y == y)
+            extreme.x[extreme.count++] = candidate.x;
+    }
+    return extreme;
+}
+
+// Circles every candidate that attains the extreme and returns the x of the
+// last of them, or markedX when none does.
+double markMatches(Surface& graph, const Extreme& extreme, double markedX, std::int16_t u)
 {
     const float radius = frame::markerRadius(u);
-    for (const Candidate& candidate : candidates) {
-        if (candidate.computed && candidate.y == extreme) {
-            graph.Circle(-candidate.x * u, candidate.y * u, radius);
-            markedX = candidate.x;
-        }
+    for (int i = 0; i < extreme.count; ++i) {
+        graph.Circle(-extreme.x[i] * u, extreme.y * u, radius);
+        markedX = extreme.x[i];
     }
     return markedX;
 }
 
+// An extreme that is no number (no candidate took part) is not recorded.
 void record(MarkTable& marks, std::int16_t& count, double x, double y)
 {
-    if (count >= MarkCapacity)
+    if (count >= MarkCapacity || std::isnan(y))
         return;
     ++count;
     marks[count][1] = x;
@@ -107,38 +131,38 @@ double findMaximum(const Form1& form, double yL, double yR, double yv, double xv
     return searchDomain(form, yL, yR, yv, xv, hasVertex, std::greater<double>{});
 }
 
+Extremes findExtremes(const Form1& form)
+{
+    const Domain domain = readDomain(form.controls);
+    const Candidates candidates = findCandidates(form, domain);
+    const double a = form.coefA;
+    Extremes found;
+    if (domain.inForce) {
+        found.minimum = attaining(candidates, domainExtreme(form, candidates, false));
+        found.maximum = attaining(candidates, domainExtreme(form, candidates, true));
+    } else if (a < 0) {
+        found.maximum = attaining(candidates, candidates[Vertex].y);
+    } else if (a > 0) {
+        found.minimum = attaining(candidates, candidates[Vertex].y);
+    }
+    return found;  // a straight line over the whole line has no extreme
+}
+
 void markExtremes(Form1& form)
 {
     const FormControls& controls = form.controls;
     Surface& graph = *controls.Graph;
-    const Domain domain = readDomain(controls);
-    const Candidates candidates = findCandidates(form, domain);
-    const double a = form.coefA;
-
-    double maxY = UnsetValue;
-    double minY = UnsetValue;
-    if (domain.inForce) {
-        minY = domainExtreme(form, candidates, false);
-        maxY = domainExtreme(form, candidates, true);
-    } else if (a < 0) {
-        maxY = candidates[Vertex].y;
-    } else if (a > 0) {
-        minY = candidates[Vertex].y;
-    } else {
-        return;  // a straight line over the whole line has no extreme
-    }
+    const Extremes found = findExtremes(form);
 
     double markedX = 0;
-    if (controls.maxMinCheck[0]->Value() != 0 && (domain.inForce || !(a > 0))) {
+    if (found.maximum.sought && controls.maxMinCheck[0]->Value() != 0) {
         setMarkerColor(graph, colours::Maximum);
-        markedX = markMatches(graph, candidates, maxY, markedX, form.gridUnit);
-        record(form.maxMarks, form.maxMarkCount, markedX, maxY);
+        markedX = markMatches(graph, found.maximum, markedX, form.gridUnit);
+        record(form.maxMarks, form.maxMarkCount, markedX, found.maximum.y);
     }
-    if (!domain.inForce && a < 0)
-        return;
-    if (controls.maxMinCheck[1]->Value() != 0) {
+    if (found.minimum.sought && controls.maxMinCheck[1]->Value() != 0) {
         setMarkerColor(graph, colours::Minimum);
-        markedX = markMatches(graph, candidates, minY, markedX, form.gridUnit);
-        record(form.minMarks, form.minMarkCount, markedX, minY);
+        markedX = markMatches(graph, found.minimum, markedX, form.gridUnit);
+        record(form.minMarks, form.minMarkCount, markedX, found.minimum.y);
     }
 }

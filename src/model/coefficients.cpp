@@ -20,6 +20,13 @@ void writeBox(Form1& form, int index, double value)
     form.controls.Value[index]->setText(formatNumber(value));
 }
 
+// Writes a value computed from two terms that can cancel without the
+// residue the double arithmetic leaves of them.
+void writeSum(Form1& form, int index, double sum, double term1, double term2)
+{
+    form.controls.Value[index]->setText(formatSum(sum, term1, term2));
+}
+
 void generalToVertex(Form1& form)
 {
     form.coefA = readBox(form, 0);
@@ -30,7 +37,8 @@ void generalToVertex(Form1& form)
         form.coefQ = -(form.coefB * form.coefB - (4 * form.coefA) * form.coefC) / (4 * form.coefA);
         writeBox(form, 3, form.coefA);
         writeBox(form, 4, form.coefP);
-        writeBox(form, 5, form.coefQ);
+        // q = c - b²/(4a): (x + 0.1)², typed as 1, 0.2, 0.01, has q = 0.
+        writeSum(form, 5, form.coefQ, form.coefC, (form.coefB * form.coefB) / (4 * form.coefA));
     } else {
         form.controls.Value[3]->setText(NoVertexA);
         form.controls.Value[4]->setText(NoVertex);
@@ -47,7 +55,8 @@ void vertexToGeneral(Form1& form)
     form.coefC = ((form.coefA * form.coefP) * form.coefP) + form.coefQ;
     writeBox(form, 0, form.coefA);
     writeBox(form, 1, form.coefB);
-    writeBox(form, 2, form.coefC);
+    // c = a·p·p + q: 0.1(x - 3)² - 0.9 has c = 0.
+    writeSum(form, 2, form.coefC, (form.coefA * form.coefP) * form.coefP, form.coefQ);
 }
 
 }  // namespace

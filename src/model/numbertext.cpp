@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/numbertext.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -46,6 +48,8 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };
+
+constexpr char32_t InfinitySign = U'\u221E';
 
 bool isBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
 bool isMinus(char32_t c) { return c == U'-' || c == U'\uFF0D' || c == U'\u2212'; }
@@ -160,8 +164,10 @@ double readNumber(std::string_view text)
     }
     const double sign = negative ? -1.0 : 1.0;
 
+    if (in.peek() == InfinitySign)
+        return sign * std::numeric_limits<double>::infinity();  // what formatNumber writes for it
     if (digitValue(in.peek()) < 0 && !isPoint(in.peek()))
-        return sign * 0.0;  // a word, a symbol or nothing: no number
+        return sign * 0.0;  // a word, another symbol or nothing: no number
 
     DecimalDigits digits;
     bool sawDigit = false;
@@ -184,6 +190,76 @@ double readNumber(std::string_view text)
     return sign * digits.value(exponent);
 }
 
+namespace {
+
+constexpr int SignificantDigits = 15;
+// Magnitudes whose first significant digit lies from 10^-15 to 10^14 are
+// written in plain decimal; the others with an exponent.
+constexpr int SmallestPlainExponent = -15;
+constexpr int LargestPlainExponent = 14;
+
+// A positive finite magnitude rounded to a number of significant digits:
+// the digits without trailing zeros, and the decimal exponent of the first,
+// as in d.ddd·10^exponent.
+struct RoundedDecimal {
+    std::array<char, 24> digits{};
+    int count = 0;
+    int exponent = 0;
+};
+
+RoundedDecimal roundToDigits(double magnitude, int significant)
+{
+    std::array<char, 40> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                       std::chars_format::scientific, significant - 1);
+    RoundedDecimal rounded;
+    const char* p = buffer.data();
+    for (; *p != 'e'; ++p) {
+        if (*p != '.')
+            rounded.digits[rounded.count++] = *p;
+    }
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), written.ptr, rounded.exponent);
+    while (rounded.count > 1 && rounded.digits[rounded.count - 1] == '0')
+        --rounded.count;
+    return rounded;
+}
+
+// "123.45", "0.00012345", "12300": the digits placed around the point.
+std::string plainText(const RoundedDecimal& d)
+{
+    const std::string_view digits(d.digits.data(), static_cast<std::size_t>(d.count));
+    if (d.exponent < 0)
+        return "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0')
+               + std::string(digits);
+    const auto whole = static_cast<std::size_t>(d.exponent) + 1;
+    if (digits.size() <= whole)
+        return std::string(digits) + std::string(whole - digits.size(), '0');
+    return std::string(digits.substr(0, whole)) + "." + std::string(digits.substr(whole));
+}
+
+// "1.5e-16", "1e+15": the first digit, the others after a point, and the
+// exponent with its sign and at least two digits.
+std::string exponentText(const RoundedDecimal& d)
+{
+    std::string text(1, d.digits[0]);
+    if (d.count > 1)
+        text += "." + std::string(d.digits.data() + 1, static_cast<std::size_t>(d.count - 1));
+    const int exponent = d.exponent < 0 ? -d.exponent : d.exponent;
+    text += d.exponent < 0 ? "e-" : "e+";
+    if (exponent < 10)
+        text += '0';
+    return text + std::to_string(exponent);
+}
+
+// The decimal exponent of a magnitude's first significant digit, as
+// formatNumber writes it (rounded to 15 significant digits).
+int leadingExponent(double magnitude)
+{
+    return roundToDigits(magnitude, SignificantDigits).exponent;
+}
+
+}  // namespace
+
 std::string formatNumber(double value)
 {
     if (std::isnan(value))
@@ -193,20 +269,51 @@ std::string formatNumber(double value)
     if (value == 0)
         return " 0";  // also for a negative zero
 
-    constexpr int significantDigits = 15;
-    std::array<char, 40> buffer{};
-    buffer[0] = ' ';
-    char* const digits = buffer.data() + 1;
-    char* const end = buffer.data() + buffer.size();
-    const char* const first = value < 0 ? digits : buffer.data();  // "-" or the blank
-    auto result = std::to_chars(digits, end, value, std::chars_format::general, significantDigits);
-    std::string text(first, static_cast<std::size_t>(result.ptr - first));
+    const std::string sign = value < 0 ? "-" : " ";
+    const RoundedDecimal rounded = roundToDigits(std::fabs(value), SignificantDigits);
+    const bool plain = SmallestPlainExponent <= rounded.exponent
+                       && rounded.exponent <= LargestPlainExponent;
+    std::string text = sign + (plain ? plainText(rounded) : exponentText(rounded));
     // Near the largest double, rounding to 15 digits can step past it, and
     // that text would read back as an infinity; those few values are written
     // with the shortest digits that read back exactly.
     if (std::isinf(readNumber(text))) {
-        result = std::to_chars(digits, end, value);
-        text.assign(first, static_cast<std::size_t>(result.ptr - first));
+        std::array<char, 40> buffer{};
+        const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                           std::fabs(value));
+        text = sign + std::string(buffer.data(), written.ptr);
     }
     return text;
+}
+
+double roundSum(double sum, double term1, double term2)
+{
+    const double largest = std::max(std::fabs(term1), std::fabs(term2));
+    if (!std::isfinite(sum) || sum == 0 || !std::isfinite(largest) || largest == 0)
+        return sum;
+    // The place of the 15th significant digit of the larger term, 10^last.
+    const int last = leadingExponent(largest) - (SignificantDigits - 1);
+    const double magnitude = std::fabs(sum);
+    const int kept = std::min(SignificantDigits, leadingExponent(magnitude) - last + 1);
+    double rounded = 0;
+    if (kept >= 1) {
+        const RoundedDecimal digits = roundToDigits(magnitude, kept);
+        const std::string text = exponentText(digits);
+        // Near the largest double the rounded decimal can lie beyond it:
+        // such a sum stays as it is.
+        if (std::from_chars(text.data(), text.data() + text.size(), rounded).ec != std::errc())
+            return sum;
+    } else if (kept == 0) {
+        // Below one unit of the last place: it rounds to that unit or to 0.
+        const std::string unit = "1e" + std::to_string(last);
+        double place = 0;
+        std::from_chars(unit.data(), unit.data() + unit.size(), place);
+        rounded = magnitude >= place / 2 ? place : 0;
+    }
+    return sum < 0 ? -rounded : rounded;
+}
+
+std::string formatSum(double sum, double term1, double term2)
+{
+    return formatNumber(roundSum(sum, term1, term2));
 }

@@ -13,9 +13,12 @@
 //    before the point. There is no digit grouping.
 //  - An optional exponent, "e" or "E" with an optional sign and digits.
 //  - Reading stops at the first character that cannot continue the number.
-//  - A text that does not begin with a number (after the blanks and the sign)
-//    reads as 0: words of any kind ("nani", "Infinity", " NaN"), symbols ("∞",
-//    "×") and the empty text.
+//  - The infinity sign "∞" (after the blanks and the sign) reads as an
+//    infinity of that sign, so the texts formatNumber writes for infinities,
+//    " ∞" and "-∞", read back as what they show.
+//  - Any other text that does not begin with a number (after the blanks and
+//    the sign) reads as 0: words of any kind ("nani", "Infinity", " NaN"),
+//    symbols ("×") and the empty text.
 //  - A number beyond the range of a double reads as an infinity of its sign,
 //    one below it as zero of its sign.
 double readNumber(std::string_view text);
@@ -23,11 +26,27 @@ double readNumber(std::string_view text);
 // The text of a double, at most 15 significant digits, locale-independent.
 //  - Zero and positive values begin with one blank, negative ones with "-";
 //    negative zero is written " 0".
-//  - Plain decimal notation with a 0 before the point for values between -1
-//    and 1; whole numbers without a point; an exponent form ("1e+15",
-//    "1.5e-07") for magnitudes of 1e15 and above or below 1e-4.
-//  - Infinities are written " ∞" and "-∞", not-a-number " NaN", for display
-//    only: they hold no number, so readNumber reads them as 0.
-// Every text it writes for a finite value reads back through readNumber as
-// the value written.
+//  - Plain decimal notation, with a 0 before the point for values between -1
+//    and 1 and whole numbers without a point, for magnitudes from 1e-15 up to
+//    below 1e15 (" 0.0000615", "-0.000000000000001"), so even a narrow box
+//    shows a small value's leading zeros; an exponent form beyond ("1e+15",
+//    " 1.5e-16").
+//  - Infinities are written " ∞" and "-∞", and read back as such;
+//    not-a-number is written " NaN", for display only: it holds no number,
+//    so readNumber reads it as 0.
+// Every text it writes for a value other than NaN reads back through
+// readNumber as the value written.
 std::string formatNumber(double value);
+
+// A value computed as the sum of two terms of either sign (a difference
+// is a sum), rounded to the place of the 15th significant digit of the
+// larger term: what the double arithmetic leaves of terms that cancel,
+// such as 1.2 - 1.1 - 0.1, lies below that place and rounds away, so a
+// decimal step that returns to 0 gives 0. A sum whose terms do not cancel
+// keeps its 15 significant digits. Values that are not finite, and sums of
+// terms that are not finite or both zero, are returned as they are.
+double roundSum(double sum, double term1, double term2);
+
+// formatNumber(roundSum(sum, term1, term2)): the text of a sum, without the
+// residue of terms that cancel.
+std::string formatSum(double sum, double term1, double term2);

@@ -37,11 +37,14 @@ void resetTrails(Form1& form)
 
 Flag16 rowIsGeneral(int index) { return index < FirstVertexIndex ? True16 : False16; }
 
-// Writes the box's number moved up or down by step.
+// Writes the box's number moved up or down by step. Decimal steps that
+// return to a value already written show that value, not the residue of
+// the double sum ("2.3" less 1.1 twice shows " 0.1").
 void moveBy(TextBox& box, double step, Press press)
 {
     const double value = readNumber(box.Text());
-    box.setText(formatNumber(press == Press::Up ? value + step : value - step));
+    const double moved = press == Press::Up ? value + step : value - step;
+    box.setText(formatSum(moved, value, step));
 }
 
 double stepOf(const TextBox* stepBox) { return readNumber(stepBox->Text()); }

@@ -16,6 +16,11 @@ ACCESSIBLE = "org.a11y.atspi.Accessible"
 # the path marked "objectpath" only where the array's type is first shown.
 REFERENCE = re.compile(r"\('([^']*)', (?:objectpath )?'([^']*)'\)")
 STRING = re.compile(r"^\(<?'(.*)'>?,\)$")
+ROLE = re.compile(r"^\(uint32 (\d+),\)$")
+# AT-SPI's numbers of the roles a screen reader presents by (AtspiRole).
+ROLE_IMAGE = 27
+ROLE_SPIN_BUTTON = 52
+NUMBER = re.compile(r"^\(<(?:double )?([-+0-9.eE]+|nan|inf|-inf)>,\)$")
 
 
 class SessionBus:
@@ -99,6 +104,28 @@ class SessionBus:
 
     def role_of(self, app, path):
         return string_of(self.a11y(app, path, f"{ACCESSIBLE}.GetRoleName"))
+
+    def role_number_of(self, app, path):
+        """The AT-SPI role by which screen readers present the control; the
+        role name is the toolkit's own word for it."""
+        reply = self.a11y(app, path, f"{ACCESSIBLE}.GetRole")
+        match = ROLE.match(reply)
+        if not match:
+            raise RuntimeError(f"not a role reply: {reply!r}")
+        return int(match.group(1))
+
+    def description_of(self, app, path):
+        return string_of(self.a11y(app, path, "org.freedesktop.DBus.Properties.Get", ACCESSIBLE,
+                                   "Description"))
+
+    def value_of(self, app, path):
+        """The current value of a control with the Value interface."""
+        reply = self.a11y(app, path, "org.freedesktop.DBus.Properties.Get", "org.a11y.atspi.Value",
+                          "CurrentValue")
+        match = NUMBER.match(reply)
+        if not match:
+            raise RuntimeError(f"not a number reply: {reply!r}")
+        return float(match.group(1))
 
     def find(self, app, name, role):
         """The path of the first control, breadth first, with this accessible

@@ -24,6 +24,8 @@ import xml.etree.ElementTree as ET
 
 EXECUTABLE = "quadratic-graph"
 ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+# The menu entry's enlarged views for a projector, by their Japanese names.
+ENLARGED_VIEWS = ["拡大表示（150%）", "拡大表示（200%）"]
 
 failures = []
 
@@ -56,6 +58,32 @@ def expected_files(prefix, app_id):
     for size in ICON_SIZES:
         files.add(f"{share}/icons/hicolor/{size}x{size}/apps/{app_id}.png")
     return files
+
+
+def command_words(exec_value):
+    """The program an Exec line starts, past env and its assignments."""
+    words = exec_value.split()
+    if words[:1] == ["env"]:
+        words = [w for w in words[1:] if "=" not in w]
+    return words
+
+
+def check_enlarged_views(entry):
+    """Each enlarged view is a desktop action listed in Actions, with an
+    English and the Japanese name, that starts the program itself."""
+    listed = [a for a in entry.get("Desktop Entry", "Actions", fallback="").split(";") if a]
+    names = {}
+    for action in listed:
+        section = f"Desktop Action {action}"
+        if not check(entry.has_section(section), f"Actions names {action}, which has no group"):
+            continue
+        group = entry[section]
+        names[group.get("Name[ja]")] = action
+        check(bool(group.get("Name")), f"{section} has no English name")
+        check(command_words(group.get("Exec", ""))[:1] == [EXECUTABLE],
+              f"{section} does not start {EXECUTABLE}: {group.get('Exec')!r}")
+    for name in ENLARGED_VIEWS:
+        check(name in names, f"no desktop action named {name}: {sorted(filter(None, names))}")
 
 
 def check_tree(root, prefix, app_id):
@@ -91,6 +119,7 @@ def check_tree(root, prefix, app_id):
         check(bool(group.get("Name")), "no English name")
         categories = group.get("Categories", "").split(";")
         check("Education" in categories and "Math" in categories, f"categories: {categories}")
+        check_enlarged_views(entry)
 
     for size in ICON_SIZES:
         png = at(f"{prefix}/share/icons/hicolor/{size}x{size}/apps/{app_id}.png")

@@ -8,10 +8,13 @@ private headless Weston.
 Starts the program as a Wayland desktop starts it (a Wayland socket, no X
 display, no Qt platform chosen), checks that it opened its window through
 the xdg-shell protocol with its caption and its application id, that the
-compositor shows the grid, the axes and the parabola y = x², and that the
-program ends with status 0 when its end button 終了 is pressed the way a
-screen reader presses it: through the button's action on the AT-SPI
-accessibility bus, as Weston has no way to inject input.
+compositor shows the grid, the axes and the parabola y = x², that a screen
+reader finds the plot as an image whose description tells the curve, and
+that a step of b through its spin button's action changes the spin button's
+value and the plot's description to the new vertex; and that the program
+ends with status 0 when its end button 終了 is pressed the way a screen
+reader presses it. Everything is done through the controls' actions on the
+AT-SPI accessibility bus, as Weston has no way to inject input.
 """
 
 import argparse
@@ -23,12 +26,18 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from accessibility import SessionBus  # noqa: E402
+from accessibility import ROLE_IMAGE, ROLE_SPIN_BUTTON, SessionBus  # noqa: E402
 from e2e_window import (AREA_H, AREA_W, AXIS, CAPTION, CENTRE_X, CENTRE_Y, CURVE,  # noqa: E402
                         check, check_frame, check_parabola, failures, wait_for)
 from westonsession import Weston  # noqa: E402
 
 END_BUTTON = "終了"
+PLOT = "グラフ"
+B_SPIN = "一般形の係数 b のスピンボタン"
+START_VERTEX = "頂点は (0, 0)、軸は直線 x = 0。"
+# y = x² + 0.1x after one step of 0.1.
+STEPPED_FUNCTION = "一般形 y = x² + 0.1x のグラフ。"
+STEPPED_VERTEX = "頂点は (-0.05, -0.0025)、軸は直線 x = -0.05。"
 # What the plot's axes leave on the screen at least: a line of grey pixels
 # 20 graph units long, a unit 343 twips, 15 twips a pixel.
 AXIS_PIXELS = 400
@@ -58,10 +67,10 @@ def program_messages(log):
     return "\n".join(line for line in lines if not re.match(r"^\[\s*\d+\.\d+\]", line))
 
 
-def plot_on(shot):
-    """The drawing area cut from a screenshot, placed by the crossing of the
-    axes (the column and the row with the most axis-grey pixels), or None
-    while no plot is shown."""
+def plot_corner(shot):
+    """The top left corner of the drawing area on a screenshot, placed by the
+    crossing of the axes (the column and the row with the most axis-grey
+    pixels), or None while no plot is shown."""
     if shot.data.count(bytes(CURVE)) < CURVE_PIXELS:
         return None
     columns = [sum(shot.pixel(x, y) == AXIS for y in range(shot.height)) for x in range(shot.width)]
@@ -73,7 +82,36 @@ def plot_on(shot):
     left, top = axis_x - int(CENTRE_X), axis_y - int(CENTRE_Y)
     if left < 0 or top < 0 or left + AREA_W > shot.width or top + AREA_H > shot.height:
         return None
-    return shot.crop(left, top, AREA_W, AREA_H)
+    return left, top
+
+
+def plot_on(shot):
+    """The drawing area cut from a screenshot, or None while no plot is
+    shown."""
+    corner = plot_corner(shot)
+    return shot.crop(*corner, AREA_W, AREA_H) if corner else None
+
+
+def check_spoken_plot(bus, app):
+    """The plot as a screen reader finds it, and b stepped through its spin
+    button: the spin button's value and the plot's description follow."""
+    plot = bus.find(app, PLOT, "graphic")
+    check(bus.role_number_of(app, plot) == ROLE_IMAGE,
+          f"the plot's role: {bus.role_number_of(app, plot)}, not an image")
+    description = bus.description_of(app, plot)
+    check(START_VERTEX in description, f"the plot's description at the start: {description!r}")
+    spin = bus.find(app, B_SPIN, "spin box")
+    check(bus.role_number_of(app, spin) == ROLE_SPIN_BUTTON,
+          f"b's spin button's role: {bus.role_number_of(app, spin)}")
+    check(bus.value_of(app, spin) == 0, f"b's spin button's value: {bus.value_of(app, spin)}")
+    bus.do_action(app, spin, "Increase")
+    told = wait_for(lambda: (lambda d: d if STEPPED_VERTEX in d else None)(
+        bus.description_of(app, plot)), 20, "the plot's description after b was stepped")
+    check(told.startswith(STEPPED_FUNCTION), f"the plot's description after the step: {told!r}")
+    check(abs(bus.value_of(app, spin) - 0.1) < 1e-12,
+          f"b's spin button's value after the step: {bus.value_of(app, spin)}")
+    check(STEPPED_VERTEX in bus.description_of(app, spin),
+          f"b's spin button's description: {bus.description_of(app, spin)!r}")
 
 
 def run(program, app_id, weston, bus, log):
@@ -92,6 +130,8 @@ def run(program, app_id, weston, bus, log):
               f"no xdg-shell window captioned {CAPTION}: {toplevel_string(requests, 'set_title')!r}")
         check(toplevel_string(requests, "set_app_id") == app_id,
               f"the window's application id: {toplevel_string(requests, 'set_app_id')!r}")
+
+        check_spoken_plot(bus, app)
 
         bus.do_action(app, bus.find(app, END_BUTTON, "push button"), "Press")
         try:

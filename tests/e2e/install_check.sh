@@ -5,6 +5,9 @@
 #   install_check.sh deb   BUILD_DIR APP_ID   -- cpack's .deb, unpacked with dpkg-deb -x
 #   install_check.sh lintian BUILD_DIR APP_ID -- cpack's .deb against lintian:
 #                                                no error and no warning
+#   install_check.sh enlarged BUILD_DIR APP_ID -- cmake --install with DESTDIR,
+#                                                then the menu entry's enlarged
+#                                                views started under Xvfb
 set -euo pipefail
 mode=$1 build=$2 app_id=$3
 here=$(cd "$(dirname "$0")" && pwd)
@@ -21,11 +24,20 @@ build_deb() {
   echo "package: $(basename "$deb")"
 }
 
+# Installs the build into $tmp/root under the prefix /usr/local.
+install_tree() {
+  DESTDIR="$tmp/root" cmake --install "$build" --prefix /usr/local >"$tmp/install.log" ||
+    { cat "$tmp/install.log"; exit 1; }
+}
+
 case $mode in
   cmake)
-    DESTDIR="$tmp/root" cmake --install "$build" --prefix /usr/local >"$tmp/install.log" ||
-      { cat "$tmp/install.log"; exit 1; }
+    install_tree
     python3 "$here/check_install.py" "$tmp/root" /usr/local "$app_id"
+    ;;
+  enlarged)
+    install_tree
+    python3 "$here/e2e_enlarged.py" "$tmp/root" /usr/local "$app_id"
     ;;
   deb)
     build_deb

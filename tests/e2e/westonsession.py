@@ -84,9 +84,12 @@ class Weston:
     def env(self, base=None):
         """The environment of a client of a Wayland desktop session: the
         socket and the session type, and neither an X display nor a chosen
-        Qt platform, so that a program picks Wayland by itself."""
+        Qt platform, so that a program picks Wayland by itself. Nor does it
+        name another desktop: Qt 6.8 draws GNOME's own kind of title bar
+        when XDG_CURRENT_DESKTOP says GNOME, and Qt's own elsewhere."""
         env = dict(os.environ if base is None else base)
-        for name in ("DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_SOCKET"):
+        for name in ("DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_SOCKET", "XDG_CURRENT_DESKTOP",
+                     "QT_WAYLAND_DECORATION"):
             env.pop(name, None)
         env.update(XDG_RUNTIME_DIR=self.runtime_dir, WAYLAND_DISPLAY=SOCKET,
                    XDG_SESSION_TYPE="wayland")

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ namespace {
 
 constexpr Rgb Red{230, 0, 0};
 constexpr Rgb Green{0, 180, 0};
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr std::int16_t U = -343;  // the grid unit of the window's surface
 
 struct Point {
@@ -120,6 +123,12 @@ const ExtremeCase extremeCases[] = {
     {"a vertex at y = 50", 1, 0, 50, nullptr, nullptr, {}, {{0, 50}}, {}, {{0, 50}}},
     {"a vertex in the margin above the grid", -1, 0, 10.5, nullptr, nullptr,
      {{0, 10.5}}, {}, {{0, 10.5}}, {}},
+    // f at an infinite end is no number (0·∞) and takes no part.
+    {"infinite ends: the vertex is the only candidate", 0.2, 0, 0, "-1e400", "1e400",
+     {{0, 0}}, {{0, 0}}, {{0, 0}}, {{0, 0}}},
+    {"one infinite end", 1, 0, 0, "-1e400", " 2", {{2, 4}}, {{0, 0}}, {{2, 4}}, {{0, 0}}},
+    {"a line over infinite ends has no extreme", 0, 1, 0, "-\u221E", " \u221E",
+     {}, {}, {}, {}},
 };
 // clang-format on
 
@@ -282,6 +291,12 @@ TEST(FindExtremes, SearchTheEndsAndAVertexInsideTheClosedDomain)
         {"reversed domain", " 1", "-1", 3, 5, -2, 0, true, 3, 5},
         {"no vertex", "-1", " 1", 3, 5, -2, 0, false, 3, 5},
         {"equal ends", "-1", " 1", 4, 4, 4, 0, true, 4, 4},
+        // A value that is no number takes no part; NaN when none is left.
+        {"the left end is no number", "-1", " 1", NaN, 5, 7, 0, true, 5, 7},
+        {"both ends are no number", "-1e400", "1e400", NaN, NaN, 2, 0, true, 2, 2},
+        {"the vertex is no number", "-1", " 1", 3, 5, NaN, 0, true, 3, 5},
+        {"nothing is a number", "-1", " 1", NaN, NaN, NaN, 0, true, NaN, NaN},
+        {"no number and no vertex", "-1", " 1", NaN, NaN, 2, 0, false, NaN, NaN},
     };
     // clang-format on
     for (const SearchCase& c : cases) {
@@ -289,8 +304,14 @@ TEST(FindExtremes, SearchTheEndsAndAVertexInsideTheClosedDomain)
         TestForm t;
         t.rangeText[0].text = c.x0;
         t.rangeText[1].text = c.x1;
-        EXPECT_EQ(c.minimum, findMinimum(t.form, c.yL, c.yR, c.yv, c.xv, c.hasVertex));
-        EXPECT_EQ(c.maximum, findMaximum(t.form, c.yL, c.yR, c.yv, c.xv, c.hasVertex));
+        const auto expectSame = [](double expected, double actual) {
+            if (std::isnan(expected))
+                EXPECT_TRUE(std::isnan(actual)) << actual;
+            else
+                EXPECT_EQ(expected, actual);
+        };
+        expectSame(c.minimum, findMinimum(t.form, c.yL, c.yR, c.yv, c.xv, c.hasVertex));
+        expectSame(c.maximum, findMaximum(t.form, c.yL, c.yR, c.yv, c.xv, c.hasVertex));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <clocale>
 #include <cmath>
@@ -58,13 +59,18 @@ TEST(ReadNumber, ReadsTheNumberAtTheStartOfTheText)
         // Beyond the range of a double.
         {"1e999", Inf}, {"-1e999", -Inf}, {"1e-400", 0}, {"-1e-400", 0},
         {"1e99999999999999999999", Inf}, {"1e-99999999999999999999", 0},
+        // Exponents beyond any integer type.
+        {"1e9223372036854775808", Inf}, {"1e18446744073709551617", Inf},
+        {"-1e9223372036854775808", -Inf}, {"1e-9223372036854775809", 0},
         {"4.94065645841247e-324", std::numeric_limits<double>::denorm_min()},
         // Texts that do not begin with a number, after blanks and a sign: words
         // of any kind and symbols, the texts written for the values that are
         // not finite among them.
         {"nan", 0}, {" NaN", 0}, {"NAN", 0}, {"nani", 0}, {"nanx", 0}, {"Infinity", 0},
-        {"inf", 0}, {"-inf", 0}, {"\u221E", 0}, {" \u221E", 0}, {"-\u221E", 0}, {"\u00D7", 0},
-        {"x1", 0}, {"-e5", 0}, {"e5", 0},
+        {"inf", 0}, {"-inf", 0}, {"\u00D7", 0}, {"x1", 0}, {"-e5", 0}, {"e5", 0},
+        // The infinity sign, as the program writes infinities, reads as one.
+        {" \u221E", Inf}, {"-\u221E", -Inf}, {"\u221E", Inf}, {"+\u221E", Inf},
+        {"\u3000\uFF0D\u221E", -Inf}, {"\u221E5", Inf}, {"-\u221Ex", -Inf}, {"- \u221E", 0},
     };
     // clang-format on
     for (const ReadCase& c : cases) {
@@ -137,8 +143,17 @@ TEST(FormatNumber, WritesShortLocaleFreeTexts)
         {-1234567890123456.0, "-1.23456789012346e+15"},
         {1e300, " 1e+300"},
         {1e-4, " 0.0001"},
-        {-1e-5, "-1e-05"},
-        {1.5e-7, " 1.5e-07"},
+        // Small magnitudes in plain decimal down to 1e-15, beyond with an exponent.
+        {-1e-5, "-0.00001"},
+        {1.5e-7, " 0.00000015"},
+        {-6.15e-5, "-0.0000615"},
+        {9.99621775e-6, " 0.00000999621775"},
+        {1e-15, " 0.000000000000001"},
+        {-1.0 / 3 * 1e-10, "-0.0000000000333333333333333"},
+        {9.99e-16, " 9.99e-16"},
+        {9.999999999999999e-16, " 0.000000000000001"},  // 15 digits round it up to 1e-15
+        {1.5e-16, " 1.5e-16"},
+        {-1e-100, "-1e-100"},
         {std::numeric_limits<double>::denorm_min(), " 4.94065645841247e-324"},
         {std::numeric_limits<double>::max(), " 1.7976931348623157e+308"},
         {Inf, " \u221E"},
@@ -198,7 +213,55 @@ TEST(FormatNumber, EveryTextReadsBackAsTheValueOfItsDigits)
         // What is read is the double nearest to the digits written (the
         // process locale is "C" here, so strtod is a trustworthy reference).
         EXPECT_EQ(std::strtod(text.c_str(), nullptr), read);
-        ASSERT_LE(text.size(), 24u);
+        // 15 digits behind the point and 14 zeros before them, as for
+        // "-0.00000000000000123456789012345", are the longest.
+        ASSERT_LE(text.size(), 32u);
+    }
+    // The infinities read back as what they show; a NaN holds no number.
+    EXPECT_EQ(Inf, readNumber(formatNumber(Inf)));
+    EXPECT_EQ(-Inf, readNumber(formatNumber(-Inf)));
+    EXPECT_EQ(0, readNumber(formatNumber(NaN)));
+}
+
+TEST(FormatSum, WritesSumsOfCancellingTermsWithoutTheirResidue)
+{
+    struct SumCase {
+        const char* name;
+        double sum, term1, term2;
+        const char* text;
+    };
+    const double a = 1, b = 0.2, c = 0.01;  // (x + 0.1)²
+    // clang-format off
+    const SumCase cases[] = {
+        {"q of (x + 0.1)²", -(b * b - (4 * a) * c) / (4 * a), c, (b * b) / (4 * a), " 0"},
+        {"c of 0.1(x - 3)² - 0.9", ((0.1 * 3) * 3) + -0.9, (0.1 * 3) * 3, -0.9, " 0"},
+        {"1.2 less 1.1", 1.2 - 1.1, 1.2, 1.1, " 0.1"},
+        {"1.06 less 1", 1.06 - 1, 1.06, 1, " 0.06"},
+        {"-5.1 plus 5", -5.1 + 5, -5.1, 5, "-0.1"},
+        {"1e20 less 1e20 plus a little", (1e20 + 65536) - 1e20, 1e20 + 65536, 1e20, " 0"},
+        // Terms that do not cancel keep the 15 significant digits.
+        {"0.1 plus 0.2", 0.1 + 0.2, 0.1, 0.2, " 0.3"},
+        {"a third plus 1", 1.0 / 3 + 1, 1.0 / 3, 1, " 1.33333333333333"},
+        {"a sixth less a third", 1.0 / 6 - 1.0 / 3, 1.0 / 6, 1.0 / 3, "-0.166666666666667"},
+        {"small terms", 1e-5 - 3.78225e-9, 1e-5, 3.78225e-9, " 0.00000999621775"},
+        {"tiny terms", 3e-300 - 1e-300, 3e-300, 1e-300, " 2e-300"},
+        {"half a unit of the last place rounds up", 1 + 6e-15 - 1, 1 + 6e-15, 1, " 0.00000000000001"},
+        {"less than half rounds to 0", 1 + 4e-15 - 1, 1 + 4e-15, 1, " 0"},
+        // What is not finite stays as it is.
+        {"overflow", 1e308 + 1e308, 1e308, 1e308, " \u221E"},
+        {"near the largest double", -1.7976931348623157e308 + 1e292, -1.7976931348623157e308, 1e292,
+         "-1.7976931348623155e+308"},
+        {"infinite term", Inf - 1, Inf, 1, " \u221E"},
+        {"no number", NaN, 1, 1, " NaN"},
+        {"zero terms", -0.0, 0, -0.0, " 0"},
+    };
+    // clang-format on
+    for (const SumCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.text, formatSum(c.sum, c.term1, c.term2));
+        if (!std::isnan(c.sum)) {
+            EXPECT_EQ(readNumber(c.text), roundSum(c.sum, c.term1, c.term2));
+        }
     }
 }
 
@@ -221,6 +284,36 @@ std::string decimalText(long long units, int scale)
     return text;
 }
 
+// The general rows a = 0.1..1, b and c = -2..2 in steps of 0.1: the vertex
+// row's q = c - b²/(4a) shows " 0" wherever the exact value is 0, and
+// otherwise reads back as the exact value to within a unit of the last place
+// written, the 15th significant digit of the larger term.
+TEST(FormatSum, TheVertexOfDecimalCoefficientsShowsNoResidue)
+{
+    for (int ai = 1; ai <= 10; ++ai) {
+        for (int bi = -20; bi <= 20; ++bi) {
+            for (int ci = -20; ci <= 20; ++ci) {
+                const double a = readNumber(decimalText(ai, 1));
+                const double b = readNumber(decimalText(bi, 1));
+                const double c = readNumber(decimalText(ci, 1));
+                const double q = -(b * b - (4 * a) * c) / (4 * a);
+                const double larger = std::max(std::fabs(c), std::fabs((b * b) / (4 * a)));
+                const std::string text = formatSum(q, c, (b * b) / (4 * a));
+                SCOPED_TRACE(decimalText(ai, 1) + "," + decimalText(bi, 1) + ","
+                             + decimalText(ci, 1) + " -> q" + text);
+                // q in tenths: (4·a·c - b²) / (40·a), exact as integers.
+                const long long numerator = 4LL * ai * ci - 1LL * bi * bi;
+                if (numerator == 0) {
+                    EXPECT_EQ(" 0", text);
+                    continue;
+                }
+                const double exact = static_cast<double>(numerator) / (40.0 * ai);
+                EXPECT_LE(std::fabs(readNumber(text) - exact), 1e-14 * larger);
+            }
+        }
+    }
+}
+
 // A spin press reads the box, adds the step and writes the sum back. Pressed
 // many times over, the box shows the decimal sums, zero included when the
 // value passes through it.
@@ -237,6 +330,8 @@ TEST(FormatNumber, RepeatedDecimalStepsStayDecimal)
     const StepCase cases[] = {
         {" 0", "0.1", 0, 1, 1},     {" 1", "-0.1", 10, -1, 1},  {"-5", "0.2", -50, 2, 1},
         {" 0", "0.01", 0, 1, 2},    {"0.05", "-0.1", 5, -10, 2}, {" 3", "-0.7", 30, -7, 1},
+        {"2.3", "-1.1", 23, -11, 1}, {"1.06", "-1", 106, -100, 2}, {"-5.1", "5", -51, 50, 1},
+        {" 0", "0.3", 0, 3, 1},     {"0.001", "0.007", 1, 7, 3},
     };
     // clang-format on
     for (const StepCase& c : cases) {
@@ -244,7 +339,8 @@ TEST(FormatNumber, RepeatedDecimalStepsStayDecimal)
         std::string text = c.start;
         const double step = readNumber(c.step);
         for (int press = 1; press <= 2000; ++press) {
-            text = formatNumber(readNumber(text) + step);
+            const double value = readNumber(text);
+            text = formatSum(value + step, value, step);
             ASSERT_EQ(decimalText(c.startUnits + press * c.stepUnits, c.scale), text)
                 << "after " << press << " presses";
         }
@@ -283,7 +379,8 @@ TEST(NumberText, IgnoresACommaDecimalLocale)
     EXPECT_EQ(1.5e-7, readNumber("1.5e-07"));
     EXPECT_EQ(" 0.3", formatNumber(0.1 + 0.2));
     EXPECT_EQ(" 1234567.25", formatNumber(1234567.25));
-    EXPECT_EQ("-1.5e-07", formatNumber(-1.5e-7));
+    EXPECT_EQ("-0.00000015", formatNumber(-1.5e-7));
+    EXPECT_EQ("-1.5e-16", formatNumber(-1.5e-16));
 }
 
 }  // namespace

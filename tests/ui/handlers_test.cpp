@@ -9,10 +9,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace {
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
 
 using handlers::Press;
 using Texts = std::array<std::string, 6>;
@@ -191,9 +194,23 @@ TEST(Handlers, CoefficientSpinStartsFromTheBoxText)
          {" 0", " 0", " 0", " 0", " 0.1", "\u00D7"}, false, 0, 0, 0},
         {"from letters", {"abc", " 1", " 0", "", "", ""}, "0.5", 0, Press::Up,
          {" 0.5", " 1", " 0", " 0.5", "-1", "-0.5"}, true, 0.5, 1, 0},
-        {"from an infinity written into the box, which starts again from 0",
+        // The infinity the program writes reads back as one: box and state agree.
+        {"from an infinity written into the box, which stays an infinity",
          {" \u221E", " 1", " 0", "", "", ""}, "0.5", 0, Press::Up,
-         {" 0.5", " 1", " 0", " 0.5", "-1", "-0.5"}, true, 0.5, 1, 0},
+         {" \u221E", " 1", " 0", " \u221E", " 0", " NaN"}, true, Inf, 1, 0},
+        {"past the largest double", {"1e308", " 0", " 0", "", "", ""}, "1e308", 0, Press::Up,
+         {" \u221E", " 0", " 0", " \u221E", " 0", " NaN"}, true, Inf, 0, 0},
+        // Decimal sums that cancel show the decimal, not the double's residue.
+        {"a step back to a tenth", {"1.2", " 0", " 0", "", "", ""}, "1.1", 0, Press::Down,
+         {" 0.1", " 0", " 0", " 0.1", " 0", " 0"}, true, 0.1, 0, 0},
+        {"b 1.06 less 1", {" 1", "1.06", " 0", "", "", ""}, "1", 1, Press::Down,
+         {" 1", " 0.06", " 0", " 1", "-0.03", "-0.0009"}, true, 1, 0.06, 0},
+        {"c of 0.1(x - 3)² - 0.9", {" 1", " 0", " 0", "0.1", "3", "-1"}, "0.1", 5, Press::Up,
+         {" 0.1", "-0.6", " 0", "0.1", "3", "-0.9"}, false, 0.1, ((-3.0) * 2) * 0.1,
+         ((0.1 * 3) * 3) + -0.9},
+        {"small values in plain decimal", {" 1", " 0", " 0", " 1", " 0", " 0"}, "0.0000615", 4,
+         Press::Up, {" 1", "-0.000123", " 0.00000000378225", " 1", " 0.0000615", " 0"}, false, 1,
+         -0.000123, 0.0000615 * 0.0000615},
         {"from a not-a-number written into the box", {" 1", " 0", " 0", " 1", " NaN", " 0"},
          "0.5", 4, Press::Down, {" 1", " 1", " 0.25", " 1", "-0.5", " 0"}, false, 1, 1, 0.25},
         {"empty step only rewrites the box", {" 1", " 0", "3.50", "", "", ""}, "", 2, Press::Up,
@@ -229,6 +246,9 @@ TEST(Handlers, DomainSpinsRewriteTheEndsAndPlotOnlyWhileTheDomainIsInForce)
         std::function<void(TestForm&)> press;
         const char* x0;
         const char* x1;
+        const char* start0 = "-5";
+        const char* start1 = " 5";
+        const char* step = "0.2";
     };
     // clang-format off
     const DomainCase cases[] = {
@@ -242,6 +262,12 @@ TEST(Handlers, DomainSpinsRewriteTheEndsAndPlotOnlyWhileTheDomainIsInForce)
          " 4.8"},
         {"Enter in a domain box", [](TestForm& t) { handlers::rangeTextKeyDown(t.form, 0, Enter); },
          "-5", " 5"},
+        // Sums that cancel show the decimal, not the residue of the double sum.
+        {"left end -5.1 up by 5", [](TestForm& t) { handlers::spin2Press(t.form, 0, Press::Up); },
+         "-0.1", " 5", "-5.1", " 5", "5"},
+        {"shift back to 0.1 and -0.1",
+         [](TestForm& t) { handlers::rangeMoveSpinPress(t.form, Press::Down); }, "-0.1", " 0.1",
+         "2.2", "2.4", "2.3"},
     };
     // clang-format on
     for (bool inForce : {false, true}) {
@@ -250,6 +276,9 @@ TEST(Handlers, DomainSpinsRewriteTheEndsAndPlotOnlyWhileTheDomainIsInForce)
             LoadedForm t;
             t.rangeEnableCheck.value = inForce ? 1 : 0;
             t.Value[0].text = "2";
+            t.rangeText[0].text = c.start0;
+            t.rangeText[1].text = c.start1;
+            t.intervalText2.text = c.step;
             c.press(t);
 
             EXPECT_EQ(c.x0, t.rangeText[0].text);

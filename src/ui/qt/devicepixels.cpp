@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/devicepixels.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
@@ -38,4 +39,16 @@ void DevicePixels::fill(const QRect& device, const QColor& colour) const
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.fillRect(fromDevice_.mapRect(QRectF(device)), colour);
     painter_.setRenderHint(QPainter::Antialiasing, smooth);
+}
+
+void DevicePixels::drawImage(const QRect& device, const QImage& image) const
+{
+    if (device.isEmpty())
+        return;
+    // In device coordinates the copy is a plain blit, with no scaling that
+    // could round a row or a column away.
+    painter_.save();
+    painter_.setWorldTransform(fromDevice_ * painter_.worldTransform());
+    painter_.drawImage(QRectF(device), image, QRectF(QPointF(0, 0), QSizeF(device.size())));
+    painter_.restore();
 }

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QTransform>
 
+class QImage;
 class QPainter;
 
 // Drawing in whole device pixels. A line one device-independent pixel wide
@@ -32,6 +33,11 @@ public:
 
     // Fills the rectangle of device pixels with colour, without smoothing.
     void fill(const QRect& device, const QColor& colour) const;
+
+    // Copies the image's pixels from its top-left corner into the rectangle
+    // of device pixels, one image pixel to each device pixel, whatever the
+    // image's own ratio.
+    void drawImage(const QRect& device, const QImage& image) const;
 
 private:
     QPainter& painter_;

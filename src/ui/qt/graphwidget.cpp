@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/graphwidget.h"
 
+#include "ui/qt/devicepixels.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -12,12 +16,53 @@
 namespace {
 
 const char* const CopyCaption = "グラフをコピー";
+// Each of the border's two lines is one device-independent pixel wide.
+constexpr int BorderLine = 1;
+
+// One line of the border, the ring of device pixels between outside and
+// inside: topLeft along the top and the left, bottomRight along the bottom
+// and the right with the two corners they share with the others, as the
+// style's sunken panel draws its lines.
+void paintBorderLine(const DevicePixels& device, const QRect& outside, const QRect& inside,
+                     const QColor& topLeft, const QColor& bottomRight)
+{
+    device.fill(QRect(outside.left(), outside.top(), inside.right() + 1 - outside.left(),
+                      inside.top() - outside.top()),
+                topLeft);
+    device.fill(QRect(outside.left(), inside.top(), inside.left() - outside.left(),
+                      inside.height()),
+                topLeft);
+    device.fill(QRect(outside.left(), inside.bottom() + 1, outside.width(),
+                      outside.bottom() - inside.bottom()),
+                bottomRight);
+    device.fill(QRect(inside.right() + 1, outside.top(), outside.right() - inside.right(),
+                      inside.bottom() + 1 - outside.top()),
+                bottomRight);
+}
+
+// The plot is a picture to assistive tools, not a frame they pass over.
+QAccessibleInterface* accessibleGraph(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("GraphWidget") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+void installAccessibleFactory()
+{
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(accessibleGraph);
+        installed = true;
+    }
+}
 
 }  // namespace
 
 GraphWidget::GraphWidget(QWidget* parent)
     : QFrame(parent), copyAction_(new QAction(QString::fromUtf8(CopyCaption), this))
 {
+    installAccessibleFactory();
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -38,24 +83,55 @@ RasterSurface& GraphWidget::surface()
     if (!surface_) {
         surface_ = std::make_unique<RasterSurface>(contentsRect().size(), devicePixelRatioF());
         surface_->onChanged([this] { update(contentsRect()); });
-        surface_->onRefresh([this] { repaint(contentsRect()); });
+        surface_->onRefresh([this] {
+            repaint(contentsRect());
+            emit refreshed();
+        });
     }
     return *surface_;
 }
 
+// Border and image are laid out in whole device pixels, so that together
+// they cover every device pixel of the widget at any ratio. (Qt's sunken
+// panel draws each of its lines one device pixel wide whatever the ratio,
+// which left the rest of a border two device-independent pixels wide
+// unpainted, and the image did not always reach the border's rounded
+// inner edge.)
 void GraphWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    if (!contentsRect().contains(event->rect())) {
-        drawFrame(&painter);
-        // With the keyboard focus the outer edge of the border takes the
-        // highlight colour; the drawing area itself is never painted over.
-        if (hasFocus()) {
-            painter.setPen(palette().color(QPalette::Highlight));
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        }
-    }
-    painter.drawImage(contentsRect().topLeft(), surface().image());
+    const DevicePixels device(painter);
+    const QImage& image = surface().image();
+    const QRect area = drawingArea(device, image);
+    if (!contentsRect().contains(event->rect()))
+        paintBorder(device, area);
+    device.drawImage(area, image);
+}
+
+// The contents rectangle in device pixels, its edges rounded. The image,
+// its size rounded up, covers it; should a rounding error in the ratio make
+// the rectangle a pixel larger, the border takes that pixel.
+QRect GraphWidget::drawingArea(const DevicePixels& device, const QImage& image) const
+{
+    const QRect area = device.toDevice(contentsRect());
+    return area.intersected(QRect(area.topLeft(), image.size()));
+}
+
+// The sunken border around the drawing area: the outer line dark along the
+// top and left and light along the bottom and right, the inner one in the
+// shadow and midlight colours. With the keyboard focus the outer line takes
+// the highlight colour; the drawing area itself is never painted over.
+void GraphWidget::paintBorder(const DevicePixels& device, const QRect& area) const
+{
+    const QPalette& p = palette();
+    const QRect whole = device.toDevice(rect());
+    const QRect innerLine = device.toDevice(
+        rect().adjusted(BorderLine, BorderLine, -BorderLine, -BorderLine));
+    const QColor highlight = p.color(QPalette::Highlight);
+    paintBorderLine(device, whole, innerLine, hasFocus() ? highlight : p.color(QPalette::Dark),
+                    hasFocus() ? highlight : p.color(QPalette::Light));
+    paintBorderLine(device, innerLine, area, p.color(QPalette::Shadow),
+                    p.color(QPalette::Midlight));
 }
 
 void GraphWidget::focusInEvent(QFocusEvent* event)

@@ -8,6 +8,7 @@
 #include "ui/qt/fonts.h"
 #include "ui/qt/graphwidget.h"
 #include "ui/qt/spinbutton.h"
+#include "ui/qt/spokenplot.h"
 #include "ui/qt/windowplacement.h"
 #include "ui_mainwindow.h"
 
@@ -59,6 +60,7 @@ MainWindow::MainWindow(QWidget* parent)
     connectDomain();
     connectExtremes();
     connectGeneralSettings();
+    connectSpeech();
     // The focus starts on the plot, the first of the tab stops.
     ui_->Graph->setFocus();
 
@@ -213,4 +215,25 @@ void MainWindow::connectGeneralSettings()
             [&form] { handlers::exitButtonClick(form); });
     programEnd_ = std::make_unique<WindowProgramEnd>(this);
     form.controls.program = programEnd_.get();
+}
+
+// The plot and the controls that move it, told to a screen reader: each spin
+// button's value is the box it steps (the shift's, the left end), and every
+// box and spin button carries where the curve lies.
+void MainWindow::connectSpeech()
+{
+    const std::pair<SpinButton*, QLineEdit*> steps[] = {
+        {ui_->Spin1_0, ui_->Value0},          {ui_->Spin1_1, ui_->Value1},
+        {ui_->Spin1_2, ui_->Value2},          {ui_->Spin1_3, ui_->Value3},
+        {ui_->Spin1_4, ui_->Value4},          {ui_->Spin1_5, ui_->Value5},
+        {ui_->spin2_0, ui_->rangeText0},      {ui_->spin2_1, ui_->rangeText1},
+        {ui_->rangeMoveSpin, ui_->rangeText0}};
+    QList<QWidget*> controls;
+    for (const auto& [spin, box] : steps) {
+        spin->setSteppedBox(box);
+        if (!controls.contains(box))
+            controls << box;
+        controls << spin;
+    }
+    new SpokenPlot(*state_, ui_->Graph, controls, this);
 }

@@ -62,6 +62,7 @@ private:
     void connectDomain();
     void connectExtremes();
     void connectGeneralSettings();
+    void connectSpeech();
     QMargins frameMargins() const;
     void fitOnScreen();
 

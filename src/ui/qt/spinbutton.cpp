@@ -1,26 +1,76 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/spinbutton.h"
 
+#include "model/numbertext.h"
 #include "ui/qt/devicepixels.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
 
 namespace {
 
+double boxNumber(const QLineEdit& box) { return readNumber(box.text().toStdString()); }
+
+// The decimal places of the number as the box writes it ("1.25": 2,
+// "1.5e-07": 8), at most MaxPlaces.
+int decimalPlaces(double value)
+{
+    constexpr int MaxPlaces = 20;
+    if (!std::isfinite(value))
+        return 0;
+    const std::string text = formatNumber(value);
+    const std::size_t point = text.find('.');
+    const std::size_t exponent = text.find('e');
+    const std::size_t mantissaEnd = exponent == std::string::npos ? text.size() : exponent;
+    int places = point == std::string::npos || point > mantissaEnd
+                     ? 0
+                     : static_cast<int>(mantissaEnd - point - 1);
+    if (exponent != std::string::npos)
+        places -= std::stoi(text.substr(exponent + 1));
+    return std::clamp(places, 0, MaxPlaces);
+}
+
 // Lets assistive tools step a spin button through the standard increase and
-// decrease actions.
-class AccessibleSpinButton : public QAccessibleWidget {
+// decrease actions, and read the number of the box it steps as its value.
+// Screen readers write a value to the decimal places of its minimum
+// increment, so the increment is one unit of the box's last decimal place.
+class AccessibleSpinButton : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit AccessibleSpinButton(SpinButton* spin) : QAccessibleWidget(spin, QAccessible::SpinBox)
     {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface && spin()->steppedBox())
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override
+    {
+        const QLineEdit* box = spin()->steppedBox();
+        return box ? QVariant(boxNumber(*box)) : QVariant();
+    }
+
+    // The value is the box's; it is changed by pressing, not set.
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return std::numeric_limits<double>::max(); }
+    QVariant minimumValue() const override { return std::numeric_limits<double>::lowest(); }
+    QVariant minimumStepSize() const override
+    {
+        return std::pow(10.0, -decimalPlaces(currentValue().toDouble()));
+    }
 
     QStringList actionNames() const override
     {
@@ -29,7 +79,7 @@ public:
 
     void doAction(const QString& name) override
     {
-        auto* spin = static_cast<SpinButton*>(widget());
+        SpinButton* spin = this->spin();
         if (name == increaseAction())
             spin->press(SpinButton::Part::Up);
         else if (name == decreaseAction())
@@ -37,6 +87,9 @@ public:
         else
             QAccessibleWidget::doAction(name);
     }
+
+private:
+    SpinButton* spin() const { return static_cast<SpinButton*>(widget()); }
 };
 
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
@@ -131,6 +184,13 @@ void SpinButton::press(Part part)
         emit upPressed();
     else if (part == Part::Down)
         emit downPressed();
+    else
+        return;
+    // After the press's handler, which has written the box.
+    if (steppedBox_) {
+        QAccessibleValueChangeEvent event(this, boxNumber(*steppedBox_));
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void SpinButton::mousePressEvent(QMouseEvent* event)

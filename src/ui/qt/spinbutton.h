@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 class DevicePixels;
+class QLineEdit;
 
 // A spin button: two arrow buttons in one control, an up press and a down
 // press. Vertical: the upper arrow gives the up press, the lower the down
@@ -24,6 +26,11 @@ class DevicePixels;
 //
 // Orientation and scheme are properties, so a form sets them; a spin button
 // made without them is vertical in the standard colours.
+//
+// To assistive tools it is a spin box with the increase and decrease
+// actions. Given the box it steps, its accessible value is that box's number,
+// to the box's last decimal place, and each press raises a value change once
+// the press has been handled, so a screen reader speaks the new number.
 class SpinButton : public QWidget {
     Q_OBJECT
     Q_PROPERTY(Qt::Orientation orientation READ orientation WRITE setOrientation)
@@ -55,6 +62,10 @@ public:
 
     // A press as the user gives it, for the keyboard and assistive tools.
     void press(Part part);
+
+    // The box whose number the presses step, or none.
+    void setSteppedBox(QLineEdit* box) { steppedBox_ = box; }
+    QLineEdit* steppedBox() const { return steppedBox_; }
 
     QSize sizeHint() const override;
 
@@ -96,4 +107,5 @@ private:
     int repeatDelay_ = DefaultRepeatDelay;
     int repeatInterval_ = DefaultRepeatInterval;
     QTimer repeatTimer_;
+    QPointer<QLineEdit> steppedBox_;
 };

@@ -52,7 +52,7 @@ bool programText(const QString& text)
     const std::string utf8 = text.toStdString();
     if (utf8 == " \u221E" || utf8 == "-\u221E" || utf8 == " NaN")
         return true;  // written for values beyond a double
-    return utf8.size() <= 24 && formatNumber(readNumber(utf8)) == utf8;
+    return utf8.size() <= 32 && formatNumber(readNumber(utf8)) == utf8;
 }
 
 // A box of the coefficient row the program wrote last, which may also show
@@ -282,23 +282,27 @@ private slots:
                 verifyAlive(*w, QString::fromLatin1(b.spin));
             }
         }
-        // Past the largest double a coefficient shows " ∞", which holds no
-        // number: a reads 0, so the vertex row shows a straight line, and the
-        // next press starts again from 0.
+        // Past the largest double a coefficient shows " ∞", which reads back
+        // as the infinity it shows: the box and the state agree, a further
+        // press stays there, and the vertex row is no straight line's.
         typeInto(box(*w, "Value", 0), "1e308");
         press(*w, "Spin1_0", Part::Up);
         QCOMPARE(boxText(*w, "Value0"), QStringLiteral(" \u221E"));
-        QCOMPARE(w->state().coefA, 0.0);
-        QCOMPARE(boxText(*w, "Value4"), QStringLiteral("\u00D7"));
-        press(*w, "Spin1_0", Part::Up);
-        QCOMPARE(boxText(*w, "Value0"), QStringLiteral(" 1e+308"));
-        // A domain end likewise.
+        QCOMPARE(w->state().coefA, std::numeric_limits<double>::infinity());
+        QCOMPARE(boxText(*w, "Value3"), QStringLiteral(" \u221E"));
+        QVERIFY(boxText(*w, "Value4") != QStringLiteral("\u00D7"));  // not a straight line
+        press(*w, "Spin1_0", Part::Down);
+        QCOMPARE(boxText(*w, "Value0"), QStringLiteral(" \u221E"));
+        // " NaN" holds no number: a press on it starts from 0.
+        press(*w, "Spin1_5", Part::Up);
+        QCOMPARE(boxText(*w, "Value5"), QStringLiteral(" 1e+308"));
+        // A domain end likewise stays at its infinity.
         typeInto(box(*w, "rangeText", 0), "1e308");
         press(*w, "rangeMoveSpin", Part::Up);
         QCOMPARE(boxText(*w, "rangeText0"), QStringLiteral(" \u221E"));
         verifyAlive(*w, "domain at infinity");
         press(*w, "rangeMoveSpin", Part::Down);
-        QCOMPARE(boxText(*w, "rangeText0"), QStringLiteral("-1e+308"));
+        QCOMPARE(boxText(*w, "rangeText0"), QStringLiteral(" \u221E"));
 
         // Back to ordinary numbers, the curve is drawn again.
         QTest::mouseClick(control<QPushButton>(*w, "valueInitButton"), Qt::LeftButton);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's four group frames, drawn at device pixel ratios of 1, 1.5 and
 // 2: the frame's line and caption leave every control inside it untouched,
-// and the caption sits on the top edge, the line running through the middle
-// of its height and broken where it stands.
+// the line keeps its two parts one device-independent pixel deep each, and
+// the caption sits on the top edge, the line running through the middle of
+// its height and broken where it stands.
 #include "windowtest.h"
 
 #include <QGroupBox>
@@ -78,6 +79,26 @@ int lowestInkBelow(const Drawn& drawn, int fromRow, int left, int right)
     return lowest;
 }
 
+// The colours met walking length pixels from a point of the image by step,
+// one letter a pixel: S the frame's shadow, L its light, . the background,
+// ? any other.
+QString walk(const QImage& image, QPoint from, QPoint step, int length, const QPalette& palette)
+{
+    // The palette's colours in the image's 8 bits a channel.
+    const QRgb shadow = palette.color(QPalette::Dark).rgb();
+    const QRgb light = palette.color(QPalette::Light).rgb();
+    const QRgb background = palette.color(QPalette::Window).rgb();
+    QString letters;
+    for (QPoint p = from; letters.size() < length && image.valid(p); p += step) {
+        const QRgb colour = image.pixel(p);
+        letters += colour == shadow       ? QLatin1Char('S')
+                   : colour == light      ? QLatin1Char('L')
+                   : colour == background ? QLatin1Char('.')
+                                          : QLatin1Char('?');
+    }
+    return letters;
+}
+
 void addRatios()
 {
     QTest::addColumn<qreal>("ratio");
@@ -117,6 +138,54 @@ private slots:
                                                 .arg(x)
                                                 .arg(y)
                                                 .arg(describe(child))));
+            }
+        }
+    }
+
+    // The etched line is one device-independent pixel of shadow and one of
+    // light, in whole device pixels: across each edge, from outside in, the
+    // shadow then the light along the top and left, the light then the
+    // shadow along the bottom and right.
+    void etchedLineHasItsDepth_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("100 %") << 1.0 << 1;
+        QTest::newRow("150 %") << 1.5 << 2;
+        QTest::newRow("200 %") << 2.0 << 2;
+    }
+
+    void etchedLineHasItsDepth()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(int, rows);
+        const QString shadowFirst = QString(rows, QLatin1Char('S'))
+                                    + QString(rows, QLatin1Char('L')) + QLatin1Char('.');
+        const QString lightFirst = QString(rows, QLatin1Char('L')) + QString(rows, QLatin1Char('S'))
+                                   + QLatin1Char('.');
+        auto w = openWindow();
+        for (const QString& name : FramesFromTheTop) {
+            QWidget* frame = control(*w, name);
+            QVERIFY(frame);
+            const QImage image = frameAlone(frame, ratio);
+            const QPalette& palette = frame->palette();
+            const int top = topLineRow(Drawn{image, palette.color(QPalette::Window)});
+            const int across = image.width() / 2;
+            const int down = (top + image.height()) / 2;
+            const struct {
+                const char* edge;
+                QPoint from;
+                QPoint step;
+                const QString& expected;
+            } edges[] = {{"top", QPoint(image.width() * 3 / 4, top), QPoint(0, 1), shadowFirst},
+                         {"left", QPoint(0, down), QPoint(1, 0), shadowFirst},
+                         {"bottom", QPoint(across, image.height() - 1), QPoint(0, -1), lightFirst},
+                         {"right", QPoint(image.width() - 1, down), QPoint(-1, 0), lightFirst}};
+            for (const auto& e : edges) {
+                const QString letters = walk(image, e.from, e.step, e.expected.size(), palette);
+                QVERIFY2(letters == e.expected,
+                         qPrintable(QStringLiteral("%1, %2 edge: %3")
+                                        .arg(name, QLatin1String(e.edge), letters)));
             }
         }
     }

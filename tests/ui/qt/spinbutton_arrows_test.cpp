@@ -2,7 +2,8 @@
 // The arrows of every spin button of the window, drawn at device pixel
 // ratios of 1, 1.5 and 2: the two arrows of a button have the same size and
 // shape, one the other mirrored pixel for pixel, the same distance from the
-// outer edge of their halves, and each points the way its half steps.
+// outer edge of their halves, and each points the way its half steps; held,
+// an arrow sinks by whole device pixels.
 #include "windowtest.h"
 
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <optional>
 
 using namespace windowtest;
+using Part = SpinButton::Part;
 
 namespace {
 
@@ -77,6 +79,24 @@ QString describe(const QImage& mask)
     return text;
 }
 
+// The two halves of a spin button's image across the arrows' direction,
+// less a margin that keeps the edges out (the coefficient buttons' shadow
+// has the arrows' colour): top and bottom, or left and right.
+std::pair<QRect, QRect> halvesOf(const QImage& image, Qt::Orientation orientation, qreal ratio)
+{
+    const int margin = int(std::ceil(3 * ratio));
+    const QRect all = image.rect();
+    const bool vertical = orientation == Qt::Vertical;
+    const QRect first = vertical ? QRect(0, 0, all.width(), all.height() / 2)
+                                 : QRect(0, 0, all.width() / 2, all.height());
+    const QRect second = vertical ? all.adjusted(0, first.height(), 0, 0)
+                                  : all.adjusted(first.width(), 0, 0, 0);
+    return {first.adjusted(margin, margin, -margin, -margin),
+            second.adjusted(margin, margin, -margin, -margin)};
+}
+
+const QColor Ink(0, 0, 0);
+
 const QStringList SpinButtons{"Spin1_0", "Spin1_1", "Spin1_2", "Spin1_3",      "Spin1_4",
                               "Spin1_5", "spin2_0", "spin2_1", "rangeMoveSpin"};
 
@@ -105,17 +125,10 @@ private slots:
             QVERIFY(spin);
             const QImage image = drawnAt(spin, ratio);
             const bool vertical = spin->orientation() == Qt::Vertical;
-            // The halves less a margin that keeps the edges out: the
-            // coefficient buttons' shadow has the arrows' colour.
-            const int margin = int(std::ceil(3 * ratio));
             const QRect all = image.rect();
-            const QRect first = vertical ? QRect(0, 0, all.width(), all.height() / 2)
-                                         : QRect(0, 0, all.width() / 2, all.height());
-            const QRect second = vertical ? all.adjusted(0, first.height(), 0, 0)
-                                          : all.adjusted(first.width(), 0, 0, 0);
-            const QColor ink(0, 0, 0);
-            const auto near = inkIn(image, first.adjusted(margin, margin, -margin, -margin), ink);
-            const auto far = inkIn(image, second.adjusted(margin, margin, -margin, -margin), ink);
+            const auto [first, second] = halvesOf(image, spin->orientation(), ratio);
+            const auto near = inkIn(image, first, Ink);
+            const auto far = inkIn(image, second, Ink);
             QVERIFY2(near && far, qPrintable(name + " lacks an arrow"));
 
             // Upper mirrored top to bottom (left mirrored side to side) is the other.
@@ -139,6 +152,58 @@ private slots:
             QVERIFY2(std::is_sorted(counts.begin(), counts.end())
                          || std::is_sorted(counts.rbegin(), counts.rend()),
                      qPrintable(name));
+        }
+    }
+
+    // A held arrow sinks: it moves right and down by one device-independent
+    // pixel in whole device pixels, its shape unchanged, while the other
+    // arrow stays where it was.
+    void heldArrowSinksByAWholePixel_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("shift");
+        QTest::newRow("100 %") << 1.0 << 1;
+        QTest::newRow("150 %") << 1.5 << 2;
+        QTest::newRow("200 %") << 2.0 << 2;
+    }
+
+    void heldArrowSinksByAWholePixel()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(int, shift);
+        auto w = openWindow();
+        for (const QString& name : SpinButtons) {
+            auto* spin = control<SpinButton>(*w, name);
+            QVERIFY(spin);
+            const QImage released = drawnAt(spin, ratio);
+            const auto [first, second] = halvesOf(released, spin->orientation(), ratio);
+            for (Part part : {Part::Up, Part::Down}) {
+                const QPoint at = spin->partRect(part).center();
+                QTest::mousePress(spin, Qt::LeftButton, {}, at);
+                const QImage held = drawnAt(spin, ratio);
+                QTest::mouseRelease(spin, Qt::LeftButton, {}, at);
+                const bool upFirst = spin->orientation() == Qt::Vertical;
+                const bool heldFirst = (part == Part::Up) == upFirst;
+                const QRect heldHalf = heldFirst ? first : second;
+                const QRect otherHalf = heldFirst ? second : first;
+                const QString what = name + (part == Part::Up ? " up" : " down");
+
+                // Sought where it should have gone, clear of the sunken
+                // edge, which may have the arrow's colour.
+                const auto before = inkIn(released, heldHalf, Ink);
+                const auto sunk = inkIn(held, heldHalf.translated(shift, shift), Ink);
+                QVERIFY2(before && sunk, qPrintable(what + " lacks an arrow"));
+                QVERIFY2(sunk->mask == before->mask,
+                         qPrintable(what + ":\n" + describe(before->mask) + "held\n"
+                                    + describe(sunk->mask)));
+                QVERIFY2(sunk->box.topLeft() == before->box.topLeft() + QPoint(shift, shift),
+                         qPrintable(QStringLiteral("%1 moved by %2,%3")
+                                        .arg(what)
+                                        .arg(sunk->box.left() - before->box.left())
+                                        .arg(sunk->box.top() - before->box.top())));
+                QVERIFY2(held.copy(otherHalf) == released.copy(otherHalf),
+                         qPrintable(what + " moved the other arrow"));
+            }
         }
     }
 

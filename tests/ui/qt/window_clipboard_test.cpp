@@ -136,18 +136,35 @@ private slots:
     }
 
     // Ctrl+C belongs to the plot only while it has the focus: in a text
-    // box it copies the box's selected text, and a click on the plot gives
-    // the plot the focus back.
+    // box it copies the box's selected text, on any other control nothing,
+    // and a click on the plot gives the plot the focus back.
+    void keysWorkOnlyOnThePlot_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("copied");
+        const QString untouched = QStringLiteral("before");
+        QTest::newRow("text box") << QStringLiteral("Value0") << QStringLiteral(" 1");
+        QTest::newRow("check box") << QStringLiteral("remainOldCheck") << untouched;
+        QTest::newRow("spin button") << QStringLiteral("Spin1_0") << untouched;
+        QTest::newRow("push button") << QStringLiteral("ClearButton") << untouched;
+        QTest::newRow("slider") << QStringLiteral("densityBar") << untouched;
+    }
+
     void keysWorkOnlyOnThePlot()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, copied);
         auto w = openWindow();
-        QLineEdit* edit = box(*w, "Value", 0);
-        edit->setFocus();
-        edit->selectAll();
-        clipboard().clear();
-        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(clipboard().text(), QStringLiteral(" 1"));
-        QVERIFY(clipboard().image().isNull());
+        QWidget* widget = control(*w, name);
+        QVERIFY(widget);
+        widget->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            edit->selectAll();
+        clipboard().setText(QStringLiteral("before"));
+        QTest::keyClick(widget, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY2(clipboard().image().isNull(),
+                 qPrintable("Ctrl+C on " + name + " copied the plot"));
+        QCOMPARE(clipboard().text(), copied);
 
         QTest::mouseClick(w->graph(), Qt::LeftButton, {}, w->graph()->rect().center());
         QCOMPARE(QApplication::focusWidget(), w->graph());

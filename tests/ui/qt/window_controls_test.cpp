@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -64,6 +65,18 @@ Points arrowIn(const QImage& image, const QRect& half, Qt::Orientation orientati
     if (vertical)
         return widths.front() < widths.back() ? Points::Up : Points::Down;
     return widths.front() < widths.back() ? Points::Left : Points::Right;
+}
+
+// Runs the event loop until a timer of the interval has fired that many
+// times: a repeat timer of the same interval, started before, has had its
+// turns too (the timer due first fires first).
+void letIntervalsPass(int interval, int times)
+{
+    QTimer ticker;
+    int ticks = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(interval);
+    QTRY_VERIFY(ticks >= times);
 }
 
 // A check box's state as the program counts it: 0 unticked, 1 ticked, 2 greyed.
@@ -259,7 +272,8 @@ private slots:
     }
 
     // A held arrow repeats its press while the pointer stays on it, and
-    // stops when released or left.
+    // stops when released or left. Where no press may come, the test lets
+    // several repeat intervals pass first.
     void spinAutoRepeat()
     {
         QWidget parent;
@@ -267,8 +281,9 @@ private slots:
         spin->resize(15, 23);
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
-        spin->setAutoRepeatDelay(1);
-        spin->setAutoRepeatInterval(1);
+        constexpr int Interval = 1;
+        spin->setAutoRepeatDelay(Interval);
+        spin->setAutoRepeatInterval(Interval);
         QSignalSpy ups(spin, &SpinButton::upPressed);
         QSignalSpy downs(spin, &SpinButton::downPressed);
         const QPoint up = spin->partRect(Part::Up).center();
@@ -277,18 +292,19 @@ private slots:
         QTRY_VERIFY(ups.count() >= 4);
         QTest::mouseRelease(spin, Qt::LeftButton, {}, up);
         const int released = ups.count();
-        QCoreApplication::processEvents();
+        letIntervalsPass(Interval, 10);
         QCOMPARE(ups.count(), released);
         QCOMPARE(downs.count(), 0);
 
-        // Dragged off the arrow, the repeat pauses; back on, it goes on.
+        // Dragged off the arrow, onto the other one, the repeat pauses; back
+        // on, it goes on.
         const QPoint down = spin->partRect(Part::Down).center();
         QTest::mousePress(spin, Qt::LeftButton, {}, down);
         QMouseEvent off(QEvent::MouseMove, QPointF(up), spin->mapToGlobal(QPointF(up)),
                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(spin, &off);
         const int pressedOff = downs.count();
-        QCoreApplication::processEvents();
+        letIntervalsPass(Interval, 10);
         QCOMPARE(downs.count(), pressedOff);
         QMouseEvent on(QEvent::MouseMove, QPointF(down), spin->mapToGlobal(QPointF(down)),
                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);

@@ -255,6 +255,25 @@ private slots:
         QVERIFY(!colourNear(*w, 0.5, 1.25, CurveColor));
     }
 
+    // The screen follows the plot's image: 画面消去 takes the curves off the
+    // screen at the next paint, and a spin press shows its curve at once.
+    void screenShowsThePlotsImage()
+    {
+        auto w = openWindow();
+        click(check(*w, "remainOldCheck"));
+        press(*w, arrayName("Spin1", 2), Part::Up);
+        const QImage curves = surfaceImage(*w).copy();
+        QVERIFY2(plotOnScreen(*w) == curves, "the spin press is not on the screen");
+
+        click(*w, "ClearButton");
+        QVERIFY(surfaceImage(*w) != curves);
+        QTRY_VERIFY2(plotOnScreen(*w) == surfaceImage(*w),
+                     "the screen still shows the curves cleared away");
+
+        press(*w, arrayName("Spin1", 2), Part::Up);
+        QVERIFY2(plotOnScreen(*w) == surfaceImage(*w), "the spin press is not on the screen");
+    }
+
     // Ticking a show box unticks its keep box and empties both trails;
     // unticking greys the keep box again.
     void showExtremeBoxes()

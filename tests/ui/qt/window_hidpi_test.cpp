@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window at a device pixel ratio of 2 (run with QT_SCALE_FACTOR=2): the
-// layout stays in device-independent pixels, and the plot is drawn at device
-// resolution with its pens in device-independent pixels.
+// The window at device pixel ratios above 1 (run with QT_SCALE_FACTOR at
+// 1.25, 1.5, 1.75 or 2): the layout stays in device-independent pixels, the
+// plot's border is whole, and at 2 the plot is drawn at device resolution
+// with its pens in device-independent pixels.
 #include "windowtest.h"
 
+#include <QPalette>
 #include <QScreen>
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace windowtest;
 
@@ -28,6 +31,91 @@ QSet<int> inkedColumns(const QImage& image, const MainWindow& w, double x, doubl
     return columns;
 }
 
+// A colour the window never paints, on which it is drawn.
+const QColor Unpainted(255, 0, 255);
+
+// The whole window at the screen's ratio as it reaches the screen, drawn on
+// a canvas of the unpainted colour, one canvas pixel per device pixel.
+QImage drawnWindow(MainWindow& w)
+{
+    const qreal ratio = w.devicePixelRatioF();
+    QImage canvas((QSizeF(w.size()) * ratio).toSize(), QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Unpainted);
+    w.render(&canvas);
+    return canvas;
+}
+
+// The first pixel of the colour, or a null point.
+QPoint find(const QImage& image, QColor colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return QPoint(x, y);
+    return {};
+}
+
+// One side of the plot's border, crossed from outside in: where it starts
+// on the canvas, the step inwards, and the colours of its outer and inner
+// lines from the palette.
+struct BorderSide {
+    const char* name;
+    QPoint start;
+    QPoint step;
+    QColor outer;
+    QColor inner;
+};
+
+// The four sides, crossed through the middle of each edge. The widget's
+// device pixels are those whose centres lie inside its rectangle scaled by
+// the ratio.
+QList<BorderSide> borderSides(const GraphWidget& graph, qreal ratio, bool focused)
+{
+    const QRect g(graph.mapTo(graph.window(), QPoint(0, 0)), graph.size());
+    const auto device = [ratio](int logical) { return int(std::lround(logical * ratio)); };
+    const int left = device(g.left());
+    const int top = device(g.top());
+    const int right = device(g.left() + g.width()) - 1;
+    const int bottom = device(g.top() + g.height()) - 1;
+    const QPoint middle((left + right) / 2, (top + bottom) / 2);
+    // As the canvas holds them: 8-bit RGB, whatever form the palette keeps.
+    const auto colour = [&graph](QPalette::ColorRole role) {
+        return QColor(graph.palette().color(role).rgb());
+    };
+    const QColor highlight = colour(QPalette::Highlight);
+    const QColor topLeft = focused ? highlight : colour(QPalette::Dark);
+    const QColor bottomRight = focused ? highlight : colour(QPalette::Light);
+    const QColor shadow = colour(QPalette::Shadow);
+    const QColor midlight = colour(QPalette::Midlight);
+    return {{"left", {left, middle.y()}, {1, 0}, topLeft, shadow},
+            {"top", {middle.x(), top}, {0, 1}, topLeft, shadow},
+            {"right", {right, middle.y()}, {-1, 0}, bottomRight, midlight},
+            {"bottom", {middle.x(), bottom}, {0, -1}, bottomRight, midlight}};
+}
+
+// The colours met from the start, as runs of equal pixels: the first few.
+QList<std::pair<QColor, int>> runs(const QImage& image, QPoint start, QPoint step, int length)
+{
+    QList<std::pair<QColor, int>> found;
+    for (QPoint p = start; length-- > 0; p += step) {
+        const QColor c = image.pixelColor(p);
+        if (!found.isEmpty() && found.last().first == c)
+            ++found.last().second;
+        else
+            found.append({c, 1});
+    }
+    return found;
+}
+
+QString describeRuns(const QList<std::pair<QColor, int>>& found)
+{
+    QStringList parts;
+    for (const auto& [colour, count] : found)
+        parts << QStringLiteral("%1 x%2").arg(colour.name()).arg(count);
+    return parts.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 class WindowHighDpiTest : public QObject {
@@ -37,8 +125,8 @@ private slots:
     void initTestCase()
     {
         pinLocale();
-        if (qGuiApp->primaryScreen()->devicePixelRatio() != 2)
-            QSKIP("needs a device pixel ratio of 2 (QT_SCALE_FACTOR=2)");
+        if (qGuiApp->primaryScreen()->devicePixelRatio() <= 1)
+            QSKIP("needs a device pixel ratio above 1 (QT_SCALE_FACTOR=1.5, for one)");
     }
 
     void layoutKeepsItsProportions()
@@ -47,8 +135,53 @@ private slots:
         verifyLayout(*w);
     }
 
+    // Every device pixel of the window is painted: the plot's border and
+    // drawing area leave no gap between them, whatever the ratio rounds.
+    // Each side of the border is its two lines in the palette's colours,
+    // the outer one in the highlight colour while the plot has the focus,
+    // each a device-independent pixel wide rounded to whole device pixels,
+    // and the white drawing area right inside.
+    void borderIsWhole_data()
+    {
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("with the focus") << true;
+        QTest::newRow("without the focus") << false;
+    }
+
+    void borderIsWhole()
+    {
+        QFETCH(bool, focused);
+        auto w = openWindow();
+        if (!focused)
+            control(*w, "ExitButton")->setFocus();
+        QCOMPARE(w->graph()->hasFocus(), focused);
+        const QImage canvas = drawnWindow(*w);
+        const QPoint gap = find(canvas, Unpainted);
+        QVERIFY2(
+            gap.isNull(),
+            qPrintable(
+                QStringLiteral("device pixel %1,%2 is never painted").arg(gap.x()).arg(gap.y())));
+
+        const qreal ratio = canvas.devicePixelRatio();
+        const int thinnest = int(std::floor(ratio));
+        const int thickest = int(std::ceil(ratio));
+        for (const BorderSide& side : borderSides(*w->graph(), ratio, focused)) {
+            const auto found = runs(canvas, side.start, side.step, 3 * thickest + 1);
+            const QString seen = QString::fromLatin1(side.name) + ": " + describeRuns(found);
+            QVERIFY2(found.size() == 3, qPrintable(seen));
+            QVERIFY2(found[0].first == side.outer, qPrintable(seen));
+            QVERIFY2(found[1].first == side.inner, qPrintable(seen));
+            QVERIFY2(found[2].first == White, qPrintable(seen));
+            for (int line : {0, 1})
+                QVERIFY2(found[line].second >= thinnest && found[line].second <= thickest,
+                         qPrintable(seen));
+        }
+    }
+
     void surfaceHasDevicePixels()
     {
+        if (qGuiApp->primaryScreen()->devicePixelRatio() != 2)
+            QSKIP("sizes at a device pixel ratio of 2 (QT_SCALE_FACTOR=2)");
         auto w = openWindow();
         const QImage& image = surfaceImage(*w);
         QCOMPARE(image.devicePixelRatio(), 2.0);
@@ -64,6 +197,8 @@ private slots:
     // device columns, in the image and in what the widget shows.
     void thinLinesKeepTheirWidth()
     {
+        if (qGuiApp->primaryScreen()->devicePixelRatio() != 2)
+            QSKIP("widths at a device pixel ratio of 2 (QT_SCALE_FACTOR=2)");
         auto w = openWindow();
         const QImage& image = surfaceImage(*w);
         for (double x : {0.0, 2.0}) {

@@ -6,6 +6,7 @@
 #include "ui/qt/mainwindow.h"
 #include "ui/qt/spinbutton.h"
 
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QColor>
 #include <QImage>
@@ -104,6 +105,27 @@ inline const QColor White(255, 255, 255);
 inline const QImage& surfaceImage(const MainWindow& window)
 {
     return window.graph()->surface().image();
+}
+
+// The plot's drawing area as the screen shows it, in device pixels and in
+// the surface image's format: read from the window's backing store, the
+// pixels the window last painted and handed to the window system. Under the
+// offscreen platform they are the screen itself (QScreen::grabWindow copies
+// them too, but above ratio 1 only a window's logical size of them). Unlike
+// grab(), which paints the widget afresh from the surface, the read paints
+// nothing, so a plot that was never repainted shows its old picture here.
+inline QImage plotOnScreen(const MainWindow& window)
+{
+    const auto* store = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
+    if (!store) {
+        qWarning("the window's backing store is not an image");
+        return {};
+    }
+    const GraphWidget* graph = window.graph();
+    const qreal ratio = store->devicePixelRatio();
+    const QRect area(graph->mapTo(&window, graph->contentsRect().topLeft()) * ratio,
+                     graph->contentsRect().size() * ratio);
+    return store->copy(area).convertToFormat(surfaceImage(window).format());
 }
 
 // The device pixel of the surface image where the graph point (x, y) is

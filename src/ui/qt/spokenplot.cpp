@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/qt/spokenplot.h"
+
+#include "plot/plotdescription.h"
+#include "ui/qt/graphwidget.h"
+
+namespace {
+
+// Qt raises the accessibility event for a changed description itself.
+void describe(QWidget* widget, const QString& text)
+{
+    if (widget && widget->accessibleDescription() != text)
+        widget->setAccessibleDescription(text);
+}
+
+QString joined(const std::string& told, const QString& designed)
+{
+    return QString::fromStdString(told) + QLatin1Char(' ') + designed;
+}
+
+}  // namespace
+
+SpokenPlot::SpokenPlot(const Form1& form, GraphWidget* graph, const QList<QWidget*>& controls,
+                       QObject* parent)
+    : QObject(parent), form_(form), graph_{graph, graph->accessibleDescription()}
+{
+    for (QWidget* control : controls)
+        controls_.append({control, control->accessibleDescription()});
+    connect(graph, &GraphWidget::refreshed, this, &SpokenPlot::update);
+}
+
+void SpokenPlot::update()
+{
+    describe(graph_.widget, joined(describePlot(form_), graph_.designed));
+    const std::string summary = summarizePlot(form_);
+    for (const Described& control : controls_)
+        describe(control.widget, joined(summary, control.designed));
+}
