@@ -33,11 +33,8 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, qt6-wayland, qt6-tran
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QG_HOMEPAGE_URL}")
 
 # What Debian wants in /usr/share/doc/<package> of every package: the
-# machine-readable copyright file and the compressed changelog, whose entry
-# is dated by the release.
+# machine-readable copyright file and the compressed changelog.
 include(${CMAKE_CURRENT_LIST_DIR}/QgGzip.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/QgRfc2822Date.cmake)
-qg_rfc2822_date(QG_CHANGELOG_DATE ${QG_RELEASE_DATE})
 configure_file(${PROJECT_SOURCE_DIR}/data/copyright.in copyright @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/data/changelog.in changelog @ONLY)
 qg_gzip(${CMAKE_CURRENT_BINARY_DIR}/changelog)

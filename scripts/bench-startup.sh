@@ -16,5 +16,5 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQG_BUILD_TESTS=ON -DQ
   -DQG_SANITIZE=OFF -DQG_FUZZ=OFF >/dev/null
 cmake --build "$build" --target quadratic-graph qg-captionedwindow qg-barewindow -j"$(nproc)" >/dev/null
 PYTHONDONTWRITEBYTECODE=1 exec python3 tests/e2e/bench_startup.py \
-  "$build/src/ui/qt/quadratic-graph" "$build/tests/e2e/qg-captionedwindow" \
-  "$build/tests/e2e/qg-barewindow" --runs "${RUNS:-10}"
+  "$build/src/ui/qt/quadratic-graph" "$build/bench/qg-captionedwindow" \
+  "$build/bench/qg-barewindow" --runs "${RUNS:-10}"

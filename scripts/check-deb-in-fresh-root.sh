@@ -3,12 +3,16 @@
 # Builds the Debian package and checks it as a user meets it: installed with
 # apt into a fresh Debian root, which pulls in its dependencies and the
 # packages it recommends, and started there under Xvfb. The window must
-# appear at its size, and a click on its end button 終了 must end the
-# program with status 0.
+# appear at its size, and its end button 終了, pressed through the
+# accessibility bus as a screen reader presses it, must end the program
+# with status 0.
 #   scripts/check-deb-in-fresh-root.sh [SUITE]       # debootstraps a minimal root of SUITE
 #                                                    # (default: this system's suite)
 #   scripts/check-deb-in-fresh-root.sh --base DIR    # starts from a copy of the debootstrap
 #                                                    # root DIR, which is left as it is
+# The packages come from the Debian mirror this machine's apt sources name
+# for its own suite (one-line .list and deb822 .sources files alike, as apt
+# reads them); MIRROR=URL names another.
 # Runs as root (debootstrap, mount, chroot). The package's dependencies are
 # named after its suite's libraries, so for a suite other than this
 # system's the package is built in a fresh root of that suite too. The
@@ -17,12 +21,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
-mirror=http://deb.debian.org/debian
-caption=２次関数のグラフ
-# The client area and the end button's place in it, in pixels (the window's
-# layout: 12435 × 7740 twips; ExitButton at (728, 482), 85 × 21).
-window_size="829 516"
-end_button_centre="770 492"
 
 started=$SECONDS
 say() { printf 'fresh-root [%4ds]: %s\n' $((SECONDS - started)) "$*"; }
@@ -49,7 +47,7 @@ new_root() {
     cp -a "$base" "$root"
   else
     command -v debootstrap >/dev/null || fail "debootstrap is not installed"
-    debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+    debootstrap "${debootstrap_options[@]}" "$suite" "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
       { cat "$work/debootstrap.log"; fail "debootstrap $suite failed"; }
   fi
 }
@@ -109,6 +107,26 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The archive of this system's suite among the index files apt would fetch
+# for the machine's sources, asked of apt with an empty list folder so that
+# it names them all.
+host_mirror() {
+  local codename
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  mkdir -p "$work/apt-lists/partial"
+  apt-get update --print-uris -o Dir::State::Lists="$work/apt-lists" 2>/dev/null |
+    sed -n "s|^'\([^']*\)/dists/$codename/main/binary-[^/]*/Packages[^']*'.*|\1|p" | head -n 1
+}
+mirror=${MIRROR:-$(host_mirror)}
+[[ -n $mirror ]] ||
+  fail "no Debian archive of this system's suite in the machine's apt sources; set MIRROR=URL"
+mirror=${mirror%/}
+# A minimal root has no certificates to check an https mirror with.
+debootstrap_options=(--variant=minbase)
+if [[ $mirror == https://* ]]; then
+  debootstrap_options+=(--include=ca-certificates)
+fi
+
 apt_in_root() {
   local root=$1
   shift
@@ -156,35 +174,6 @@ build_in_root() {
 
 # --- the check in the fresh root
 
-# Run inside the root: Xvfb on a display it picks itself, the program, its
-# window looked up by its caption, and a click on the end button.
-window_check='
-set -euo pipefail
-caption=$1 want_size=$2 button=$3
-export XDG_RUNTIME_DIR=$(mktemp -d)
-chmod 700 "$XDG_RUNTIME_DIR"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>/tmp/display 2>/dev/null &
-xvfb=$!
-trap "kill $xvfb" EXIT
-for _ in $(seq 100); do [[ -s /tmp/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat /tmp/display)
-quadratic-graph >/tmp/program.log 2>&1 &
-program=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1) ||
-  { cat /tmp/program.log; echo "no window $caption within 30 s"; exit 1; }
-size=$(xwininfo -id "$window" | sed -n "s/^ *Width: //p; s/^ *Height: //p" | xargs)
-echo "window $window: $size at $(xwininfo -id "$window" | sed -n "s/^ *Absolute upper-left [XY]: //p" | xargs)"
-[[ $size == "$want_size" ]] || { echo "the window is $size, not $want_size"; exit 1; }
-xdotool mousemove --sync --window "$window" $button click 1
-for _ in $(seq 200); do kill -0 $program 2>/dev/null || break; sleep 0.1; done
-if kill -0 $program 2>/dev/null; then echo "the program did not end after its end button"; exit 1; fi
-status=0
-wait $program || status=$?
-[[ -s /tmp/program.log ]] && { echo "program output:"; cat /tmp/program.log; }
-echo "exit status $status"
-[[ $status -eq 0 ]]
-'
-
 check_in_fresh_root() {
   local root=$work/fresh-root deb
   deb=$(basename "$work"/deb/*.deb)
@@ -198,14 +187,17 @@ check_in_fresh_root() {
   grep -E '^(Need to get|After this operation)' "$work/apt.log" || true
   in_root "$root" dpkg-query -W -f='  ${Package} ${Version}\n' quadratic-graph qt6-wayland \
     qt6-translations-l10n fonts-ipafont-gothic || fail "the package or what it recommends is missing"
-  say "installing Xvfb, xwininfo and xdotool to look at the window"
-  apt_in_root "$root" install -y -q --no-install-recommends xvfb x11-utils xdotool
-  say "starting quadratic-graph under Xvfb"
-  in_root "$root" bash -c "$window_check" check "$caption" "$window_size" "$end_button_centre" ||
+  say "installing Xvfb, xdotool, xwininfo, a D-Bus session with the accessibility bus and Python"
+  apt_in_root "$root" install -y -q --no-install-recommends xvfb xdotool x11-utils dbus \
+    at-spi2-core libglib2.0-bin python3
+  mkdir -p "$root/tmp/qg-e2e"
+  cp tests/e2e/{check_installed_window,accessibility,xsession}.py "$root/tmp/qg-e2e/"
+  say "starting quadratic-graph under Xvfb and pressing 終了"
+  in_root "$root" python3 -B /tmp/qg-e2e/check_installed_window.py ||
     fail "the program did not show its window or did not end cleanly"
 }
 
-say "suite $suite, ${base:+base $base, }work folder $work"
+say "suite $suite from $mirror, ${base:+base $base, }work folder $work"
 if [[ $suite == "$(. /etc/os-release && echo "$VERSION_CODENAME")" ]]; then
   build_here
 else

@@ -12,7 +12,11 @@ control data is checked as well.
 
 import argparse
 import configparser
+import datetime
+import email.utils
+import gzip
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -142,6 +146,26 @@ def check_tree(root, prefix, app_id):
               f"AppStream project_license: {component.findtext('project_license')!r}")
         image = component.find("screenshots/screenshot/image")
         check(image is not None and (image.text or "").startswith("https://"), "no screenshot reference")
+        release = component.find("releases/release")
+        changelog = at(f"{prefix}/share/doc/{EXECUTABLE}/changelog.gz")
+        if check(release is not None, "no AppStream release") and os.path.exists(changelog):
+            check_changelog_date(changelog, release.get("date", ""))
+
+
+def check_changelog_date(changelog, release_date):
+    """The changelog's entry is dated as Debian writes dates, on the day of
+    the release the AppStream metadata names."""
+    with gzip.open(changelog, "rt", encoding="utf-8") as f:
+        trailer = re.search(r"^ -- .+?  (.+)$", f.read(), re.M)
+    if not check(trailer is not None, "the changelog's entry has no trailer line"):
+        return
+    try:
+        day = datetime.datetime.strptime(release_date, "%Y-%m-%d")
+    except ValueError:
+        failures.append(f"AppStream release date: {release_date!r}")
+        return
+    want = email.utils.format_datetime(day.replace(tzinfo=datetime.timezone.utc))
+    check(trailer.group(1) == want, f"changelog date {trailer.group(1)!r}, want {want!r}")
 
 
 def check_deb(deb):

@@ -17,9 +17,9 @@ namespace {
 // rasterised once and stamped; larger ones go to the painter each time.
 constexpr double StampLimit = 64;
 // How many stamps are kept. The program draws three or four kinds of
-// circle, each in one stamp inside the image and a few dozen cut by its
-// edges; when full, the cache starts afresh.
-constexpr std::size_t StampCacheSize = 2048;
+// circle, one stamp each; the limit bounds what any other mix of pens,
+// fills and radii can make. When full, the cache starts afresh.
+constexpr std::size_t StampCacheSize = 256;
 // Circles of a larger radius (device pixels) are culled. The program's
 // circles have the marker's radius, a few pixels; up to this size the
 // painter draws any circle in about a millisecond, and its cost grows with
@@ -60,6 +60,14 @@ QPen penFor(const SurfaceSettings& s, double width, Qt::PenCapStyle solidCap)
         pen.setDashPattern({1, 1});
     }
     return pen;
+}
+
+// The half-size of a stamp's canvas about the pixel its circle's centre
+// falls in: the radius, the pen and a pixel of smoothing, with a pixel to
+// spare.
+int stampMargin(double radius, int width)
+{
+    return static_cast<int>(std::ceil(radius)) + width + 2;
 }
 
 QBrush brushFor(const SurfaceSettings& s)
@@ -326,36 +334,36 @@ void RasterSurface::paintCircle(float x, float y, float r)
 
 void RasterSurface::paintCircleAtPixel(int px, int py, double radius)
 {
-    const SurfaceSettings& s = settings();
-    const int width = penWidthInPixels();
-    if (circleMode_ == CircleMode::Stamped && radius + width <= StampLimit) {
-        const int margin = static_cast<int>(std::ceil(radius)) + width + 2;
-        const QRect square(QPoint(-margin, -margin), QPoint(margin, margin));
-        const QRect window = square & QRect(-px, -py, image_.width(), image_.height());
-        if (window.isEmpty())
-            return;  // nothing of it can land on the image
-        const Stamp& stamp = stampFor({circleLook(s), radius, window});
-        if (stamp.exact) {
-            drawStamp(stamp, px, py);
-            return;
-        }
-    }
+    if (circleMode_ == CircleMode::Stamped && paintStamped(px, py, radius))
+        return;
     {
         DevicePainter painter(*this);
-        paintCircleAt(*painter, s, width, radius, px, py);
+        paintCircleAt(*painter, settings(), penWidthInPixels(), radius, px, py);
     }
     changed();
+}
+
+// Stamps a small circle whose pixels all lie on the image; false if the
+// circle is too large, is cut by the image's edge (the painter cuts an
+// outline in its own way) or smoothing crept into its stamp.
+bool RasterSurface::paintStamped(int px, int py, double radius)
+{
+    if (!(radius + penWidthInPixels() <= StampLimit))
+        return false;
+    const Stamp& stamp = stampFor({circleLook(settings()), radius});
+    if (!stamp.exact || !image_.rect().contains(stamp.reach.translated(px, py)))
+        return false;
+    drawStamp(stamp, px, py);
+    return true;
 }
 
 std::size_t RasterSurface::StampKeyHash::operator()(const StampKey& key) const
 {
     const SurfaceSettings& look = key.look;
     std::size_t hash = std::hash<double>{}(key.radius);
-    for (const int value :
-         {int(look.penColor.r), int(look.penColor.g), int(look.penColor.b), int(look.penStyle),
-          int(look.penWidth), int(look.filled), int(look.fillColor.r), int(look.fillColor.g),
-          int(look.fillColor.b), key.window.left(), key.window.top(), key.window.right(),
-          key.window.bottom()})
+    for (const int value : {int(look.penColor.r), int(look.penColor.g), int(look.penColor.b),
+                            int(look.penStyle), int(look.penWidth), int(look.filled),
+                            int(look.fillColor.r), int(look.fillColor.g), int(look.fillColor.b)})
         hash = hash * 1000003u ^ static_cast<std::size_t>(value);
     return hash;
 }
@@ -373,17 +381,17 @@ const RasterSurface::Stamp& RasterSurface::stampFor(const StampKey& key)
         lastStamp_ = {};
     }
 
-    // Drawn on a canvas that ends where the image ends, with the very
-    // painter call the plain path makes.
+    // Drawn with the very painter call the plain path makes.
     auto stamp = std::make_unique<Stamp>();
     stamp->key = key;
-    const QRect& window = key.window;
+    const int width = raster::devicePenWidth(key.look.penWidth, devicePixelRatio_);
+    const int margin = stampMargin(key.radius, width);
+    const QRect window(QPoint(-margin, -margin), QPoint(margin, margin));
     QImage canvas(window.size(), QImage::Format_ARGB32);
     canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
-        const int width = raster::devicePenWidth(key.look.penWidth, devicePixelRatio_);
-        paintCircleAt(painter, key.look, width, key.radius, -window.left(), -window.top());
+        paintCircleAt(painter, key.look, width, key.radius, margin, margin);
     }
     for (int sy = 0; sy < canvas.height(); ++sy) {
         const QRgb* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(sy));
@@ -394,6 +402,7 @@ const RasterSurface::Stamp& RasterSurface::stampFor(const StampKey& key)
             if (alpha != 255)
                 stamp->exact = false;
             stamp->dots.push_back({sx + window.left(), sy + window.top(), line[sx] | 0xff000000u});
+            stamp->reach |= QRect(sx + window.left(), sy + window.top(), 1, 1);
         }
     }
     lastFound_ = stamp.get();
@@ -405,9 +414,6 @@ void RasterSurface::drawStamp(const Stamp& stamp, int px, int py)
 {
     if (lastStamp_.stamp == &stamp && lastStamp_.x == px && lastStamp_.y == py)
         return;  // the very same pixels are on the image already
-    if (stamp.dots.empty())
-        return;
-    // The stamp's window keeps every dot on the image.
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
     for (const Stamp::Dot& dot : stamp.dots)

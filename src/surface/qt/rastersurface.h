@@ -38,8 +38,10 @@
 // (a one-pixel line at x lights pixel floor(x)); other segments (the curve)
 // are antialiased. Circles are drawn without smoothing about the centre of
 // the device pixel their centre falls in, so that a small circle can be
-// rasterised once and stamped wherever it recurs: the thousands of kept
-// points of a full trail then cost a copy of a few dozen pixels each.
+// rasterised once and stamped wherever it recurs whole on the image: the
+// thousands of kept points of a full trail then cost a copy of a few dozen
+// pixels each. The few circles cut by the image's edge go to the painter,
+// which cuts an outline there in its own way.
 class RasterSurface : public Surface {
 public:
     static constexpr float TwipsPerPixel = 15;
@@ -74,13 +76,10 @@ protected:
 
 private:
     // What a stamp depends on: the settings that make a circle look the way
-    // it does, its radius, and the part of it that lies on the image (the
-    // painter cuts an outline that crosses the image's edge in its own way),
-    // as a rectangle relative to the pixel its centre falls in.
+    // it does, and its radius.
     struct StampKey {
         SurfaceSettings look;
         double radius = 0;
-        QRect window;
         friend bool operator==(const StampKey&, const StampKey&) = default;
     };
     struct StampKeyHash {
@@ -96,6 +95,7 @@ private:
             QRgb color;
         };
         std::vector<Dot> dots;
+        QRect reach;        // the dots' bounding rectangle; null if there are none
         bool exact = true;  // false if smoothing crept in: then it is not used
     };
     // The last circle stamped, so that drawing it again at the same place
@@ -119,6 +119,7 @@ private:
     void fillBox(const raster::Bounds& box);
     void outlineBox(const raster::Bounds& box);
     void paintCircleAtPixel(int px, int py, double radius);
+    bool paintStamped(int px, int py, double radius);
     const Stamp& stampFor(const StampKey& key);
     void drawStamp(const Stamp& stamp, int px, int py);
     void changed();
