@@ -9,7 +9,7 @@
 #include "formdriver.h"
 #include "fuzzcheck.h"
 #include "plot/plotdescription.h"
-#include "plotframe/plotframe.h"
+#include "plot/frame/plotframe.h"
 #include "plotwatch.h"
 
 #include <cmath>

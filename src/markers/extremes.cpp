@@ -5,8 +5,8 @@
 #include "model/domain.h"
 #include "model/quadratic.h"
 #include "model/windowstate.h"
-#include "plotframe/colours.h"
-#include "plotframe/plotframe.h"
+#include "plot/frame/colours.h"
+#include "plot/frame/plotframe.h"
 #include "surface/surface.h"
 
 #include <array>

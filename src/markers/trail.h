@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "plotframe/plotframe.h"
+#include "plot/frame/plotframe.h"
 
 #include <array>
 #include <cstddef>

@@ -4,8 +4,8 @@
 #include "model/domain.h"
 #include "model/windowstate.h"
 #include "plot/plotstate.h"
-#include "plotframe/colours.h"
-#include "plotframe/plotframe.h"
+#include "plot/frame/colours.h"
+#include "plot/frame/plotframe.h"
 #include "surface/surface.h"
 
 #include <algorithm>

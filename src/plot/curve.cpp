@@ -7,8 +7,8 @@
 #include "model/windowstate.h"
 #include "plot/background.h"
 #include "plot/plotstate.h"
-#include "plotframe/colours.h"
-#include "plotframe/plotframe.h"
+#include "plot/frame/colours.h"
+#include "plot/frame/plotframe.h"
 #include "surface/surface.h"
 
 #include <algorithm>

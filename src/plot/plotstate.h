@@ -2,7 +2,7 @@
 #pragma once
 
 #include "markers/trail.h"
-#include "plotframe/plotframe.h"
+#include "plot/frame/plotframe.h"
 
 class Surface;
 

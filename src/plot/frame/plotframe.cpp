@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plotframe/plotframe.h"
+#include "plot/frame/plotframe.h"
 
 #include "surface/surface.h"
 
