@@ -217,7 +217,15 @@ class SpeechTimeout(RuntimeError):
 
 
 def own_pid_namespace():
-    return os.geteuid() == 0 and shutil.which("unshare") is not None
+    """Whether Orca can have a PID namespace with its own /proc: as root,
+    and where unshare can make the namespaces, which it cannot in a chroot
+    whose root folder is no mount point, nor in a container that may not
+    make namespaces. Elsewhere Orca runs beside the other processes."""
+    if os.geteuid() != 0 or shutil.which("unshare") is None:
+        return False
+    probe = subprocess.run(["unshare", "--pid", "--fork", "--mount-proc", "true"],
+                           stdin=subprocess.DEVNULL, capture_output=True)
+    return probe.returncode == 0
 
 
 def end_group(proc):
