@@ -242,8 +242,10 @@ std::string plainText(const RoundedDecimal& d)
 std::string exponentText(const RoundedDecimal& d)
 {
     std::string text(1, d.digits[0]);
-    if (d.count > 1)
-        text += "." + std::string(d.digits.data() + 1, static_cast<std::size_t>(d.count - 1));
+    if (d.count > 1) {
+        text += '.';
+        text.append(d.digits.data() + 1, static_cast<std::size_t>(d.count - 1));
+    }
     const int exponent = d.exponent < 0 ? -d.exponent : d.exponent;
     text += d.exponent < 0 ? "e-" : "e+";
     if (exponent < 10)

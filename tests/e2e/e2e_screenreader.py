@@ -17,6 +17,9 @@ Three things a student who cannot see the plot does:
   instead of its text, which Orca cannot speak);
 - steps a with its spin button, ↑ twice: Orca speaks the new values 1.1 and
   1.2.
+Orca 48 (Debian 13) keeps the texts it generated for a control for up to two
+seconds and speaks those again meanwhile; before "where am I" and before each
+↑ the test waits, on such an Orca, until it has dropped them, as it logs.
 Each step waits for Orca's words with a bounded timeout; what Orca said is
 printed. With --save-debug, Orca's debug file is kept there.
 """
@@ -178,7 +181,9 @@ def vertex_after_b(s):
             check(False, f"the description of {name!r} does not tell the vertex {VERTEX_AFTER_B}: "
                   f"{s.description(path)!r}")
     print("After b = 2 and Enter, unasked, Orca said:", quoted(s.orca.spoken()[mark:]))
-    # Orca's "where am I" (the keypad's Enter) reads the control it is on.
+    # Orca's "where am I" (the keypad's Enter) reads the control it is on,
+    # once Orca no longer holds the description it read on the way there.
+    s.orca.wait_for_fresh_texts()
     said = s.wait(mentions(VERTEX_AFTER_B), s.press("KP_Enter"),
                   f"the new vertex {VERTEX_AFTER_B} on \"where am I\" in the box of b")
     print("On the box of b, on \"where am I\", Orca said:", quoted(said))
@@ -188,6 +193,8 @@ def spin_values(s):
     """On the spin button of a, ↑ twice: Orca speaks 1.1, then 1.2."""
     s.move_to(A_SPIN, *["Tab"] * 3)
     for value in ("1.1", "1.2"):
+        # Not the text Orca read for the last value, which it may still hold.
+        s.orca.wait_for_fresh_texts()
         said = s.wait(says_number(value), s.press("Up"), f"the value {value} after ↑")
         print("On the spin button of a, after ↑, Orca said:", quoted(said))
 

@@ -7,8 +7,10 @@ which offers no server-side decoration, so that Qt draws the title bar.
     e2e_titlebar.py PROGRAM
 
 Checks what the fixed window offers there, as under X11: it tells the
-compositor a single size (its minimum and maximum sizes are both 829 × 516,
-so the compositor's resize grab gets nothing else), it is shown at that
+compositor a single size (its minimum and maximum sizes are equal, so the
+compositor's resize grab gets nothing else: 829 × 516, the client area, from
+Qt 6.4, and the window geometry around it, title bar and borders included,
+from Qt 6.8, which measures them as xdg-shell does), it is shown at that
 width, and its title bar ends in the close box, an ×, as its right-most
 glyph. Prints the other glyphs of the title bar: the decoration that Qt 6.4
 and 6.8 draw outside GNOME ("bradient") adds a minimise and a maximise
@@ -49,6 +51,22 @@ def size_hints(requests):
     for match in filter(None, map(pattern.match, requests)):
         hints[match.group(1)] = (int(match.group(2)), int(match.group(3)))
     return hints
+
+
+def window_geometry_size(requests):
+    """The width and height of the last window geometry the window set."""
+    pattern = re.compile(r"^xdg_surface[@#]\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)$")
+    sizes = [(int(m.group(1)), int(m.group(2))) for m in map(pattern.match, requests) if m]
+    return sizes[-1] if sizes else None
+
+
+def one_size_told(hints, geometry):
+    """Whether the minimum and maximum sizes are one size: the client area's
+    or the window geometry's around it."""
+    client_area = (WINDOW_W, WINDOW_H)
+    framed = geometry is not None and geometry[0] >= WINDOW_W and geometry[1] > WINDOW_H
+    return hints.get("min") == hints.get("max") and (
+        hints.get("max") == client_area or (framed and hints.get("max") == geometry))
 
 
 class TitleBar:
@@ -130,9 +148,11 @@ def run(program, weston, log):
         plot_x, plot_y = wait_for(plotted, 30, "the plot on the compositor's output")
         left, top = plot_x - AREA_X, plot_y - AREA_Y
 
-        hints = size_hints(client_requests(log))
-        check(hints.get("min") == (WINDOW_W, WINDOW_H) and hints.get("max") == (WINDOW_W, WINDOW_H),
-              f"the window's size hints are {hints}, want minimum = maximum = {WINDOW_W} × {WINDOW_H}")
+        requests = client_requests(log)
+        hints, geometry = size_hints(requests), window_geometry_size(requests)
+        check(one_size_told(hints, geometry),
+              f"the window's size hints are {hints}, its window geometry {geometry}; want minimum ="
+              f" maximum = {WINDOW_W} × {WINDOW_H} or the window geometry around it")
 
         bar = TitleBar(shot, left, top)
         height, width = bar.bottom - bar.top + 1, bar.right - bar.left + 1

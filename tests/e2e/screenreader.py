@@ -32,11 +32,19 @@ DefaultModule dummy
 # could wait for the next few kilobytes of log. Orca runs this file of a
 # user's customisations at start-up, after it opened the debug file: it
 # makes the file flush each line, so a line is there as soon as it is said.
-CUSTOMIZATIONS = """\
-from orca import debug
+# It also notes in the file whether this Orca keeps the texts it generates
+# for a control (its description, its text) and drops them all every two
+# seconds, as Orca 48 of Debian 13 does (Orca 43 keeps none): until it drops
+# them, it speaks the kept ones again.
+TEXTS_KEPT = "QG-TEST: Orca keeps the texts it generates"
+TEXTS_DROPPED = "GENERATOR: Clearing cache."
+CUSTOMIZATIONS = f"""\
+from orca import debug, generator
 
 if debug.debugFile is not None:
     debug.debugFile.reconfigure(line_buffering=True)
+    if hasattr(generator.Generator, "start_cache_clearing_thread"):
+        debug.debugFile.write("{TEXTS_KEPT}\\n")
 """
 
 # A line of the debug file begins with the time Orca wrote it; the lines
@@ -193,6 +201,22 @@ class Orca:
     def spoken(self):
         return self.debug.spoken()
 
+    def wait_for_fresh_texts(self, timeout=30):
+        """On an Orca that keeps the texts it generated, waits until it has
+        dropped those it holds now, as it logs, so that it reads what it
+        says next from the program; an Orca that keeps none reads it afresh
+        anyway."""
+        self.debug.spoken()
+        if not any(TEXTS_KEPT in line for line in self.debug.lines):
+            return
+        seen = len(self.debug.lines)
+        deadline = time.monotonic() + timeout
+        while not any(TEXTS_DROPPED in line for line in self.debug.lines[seen:]):
+            if self.proc.poll() is not None or time.monotonic() > deadline:
+                raise RuntimeError("Orca did not drop the texts it generated within the time allowed")
+            time.sleep(POLL)
+            self.debug.spoken()
+
     def wait(self, matches, since=0, timeout=30, what="speech"):
         """Waits until the texts spoken after the first `since` ones satisfy
         `matches`; returns them. Fails, with what was spoken, on a timeout or
@@ -217,7 +241,15 @@ class SpeechTimeout(RuntimeError):
 
 
 def own_pid_namespace():
-    return os.geteuid() == 0 and shutil.which("unshare") is not None
+    """Whether Orca can have a PID namespace with its own /proc: as root,
+    and where unshare can make the namespaces, which it cannot in a chroot
+    whose root folder is no mount point, nor in a container that may not
+    make namespaces. Elsewhere Orca runs beside the other processes."""
+    if os.geteuid() != 0 or shutil.which("unshare") is None:
+        return False
+    probe = subprocess.run(["unshare", "--pid", "--fork", "--mount-proc", "true"],
+                           stdin=subprocess.DEVNULL, capture_output=True)
+    return probe.returncode == 0
 
 
 def end_group(proc):

@@ -43,9 +43,13 @@ int decimalPlaces(double value)
 
 // Lets assistive tools step a spin button through the standard increase and
 // decrease actions, and read the number of the box it steps as its value.
-// Screen readers write a value to the decimal places of its minimum
-// increment, so the increment is one unit of the box's last decimal place.
-class AccessibleSpinButton : public QAccessibleWidget, public QAccessibleValueInterface {
+// Orca 43 writes a value to the decimal places of its minimum increment, so
+// the increment is one unit of the box's last decimal place. Orca 48 writes
+// a value of 1 or more without decimals (1.1 as "1") but speaks a spin
+// button's text before its value: the text, read-only, is the box's.
+class AccessibleSpinButton : public QAccessibleWidget,
+                             public QAccessibleValueInterface,
+                             public QAccessibleTextInterface {
 public:
     explicit AccessibleSpinButton(SpinButton* spin) : QAccessibleWidget(spin, QAccessible::SpinBox)
     {}
@@ -54,6 +58,8 @@ public:
     {
         if (type == QAccessible::ValueInterface && spin()->steppedBox())
             return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface && spin()->steppedBox())
+            return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -71,6 +77,33 @@ public:
     {
         return std::pow(10.0, -decimalPlaces(currentValue().toDouble()));
     }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = boxText();
+        const int end = endOffset < 0 ? all.size() : endOffset;
+        return all.mid(startOffset, end - startOffset);
+    }
+    int characterCount() const override { return boxText().size(); }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+    // No caret and no selection: the text is not edited here.
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
 
     QStringList actionNames() const override
     {
@@ -90,6 +123,11 @@ public:
 
 private:
     SpinButton* spin() const { return static_cast<SpinButton*>(widget()); }
+    QString boxText() const
+    {
+        const QLineEdit* box = spin()->steppedBox();
+        return box ? box->text() : QString();
+    }
 };
 
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)

@@ -29,8 +29,9 @@ class QLineEdit;
 //
 // To assistive tools it is a spin box with the increase and decrease
 // actions. Given the box it steps, its accessible value is that box's number,
-// to the box's last decimal place, and each press raises a value change once
-// the press has been handled, so a screen reader speaks the new number.
+// to the box's last decimal place, its accessible text the box's text, and
+// each press raises a value change once the press has been handled, so a
+// screen reader speaks the new number.
 class SpinButton : public QWidget {
     Q_OBJECT
     Q_PROPERTY(Qt::Orientation orientation READ orientation WRITE setOrientation)

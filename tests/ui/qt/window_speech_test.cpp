@@ -164,6 +164,10 @@ private slots:
         QCOMPARE(control<QLineEdit>(*w, box)->text().trimmed().toDouble(), start + step);
         QCOMPARE(value->currentValue().toDouble(), start + step);
         QCOMPARE(value->minimumStepSize().toDouble(), 0.1);
+        // Its text is the box's, which screen readers speak before a value.
+        QAccessibleTextInterface* text = accessible(*w, spin)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), control<QLineEdit>(*w, box)->text());
         QCOMPARE(count(spin, QAccessible::ValueChanged), 1);
         QCOMPARE(heard()[indexOf(spin, QAccessible::ValueChanged)].value.toDouble(), start + step);
         press(*w, spin, Part::Up);
