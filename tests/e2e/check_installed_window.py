@@ -19,7 +19,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility import SessionBus  # noqa: E402
-from xsession import Xvfb  # noqa: E402
+from xsession import Xvfb, kill  # noqa: E402
 
 CAPTION = "２次関数のグラフ"
 END_BUTTON = "終了"
@@ -47,9 +47,7 @@ def run(program, x, bus, log):
         print(f"exit status {status}")
         return [] if status == 0 else [f"exit status {status}"]
     finally:
-        if proc.poll() is None:
-            proc.kill()
-            proc.wait()
+        kill(proc)
 
 
 def main():

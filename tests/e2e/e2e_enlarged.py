@@ -23,7 +23,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_window import CAPTION, TWIPS_PER_PIXEL, check, failures  # noqa: E402
-from xsession import Xvfb  # noqa: E402
+from xsession import Xvfb, kill  # noqa: E402
 
 # The client area at scale 1: the form's 12435 × 7740 twips.
 WINDOW_W, WINDOW_H = 12435 // TWIPS_PER_PIXEL, 7740 // TWIPS_PER_PIXEL
@@ -81,9 +81,7 @@ def window_size(x, argv, env):
             print("program output:\n" + log.read().decode(errors="replace"))
             return None
         finally:
-            if proc.poll() is None:
-                proc.kill()
-                proc.wait()
+            kill(proc)
 
 
 def main():

@@ -37,6 +37,7 @@ from contextlib import ExitStack
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility import ACCESSIBLE, ROOT, SessionBus, string_of  # noqa: E402
+from e2e_window import check, failures  # noqa: E402
 from screenreader import Orca, SpeechDispatcher  # noqa: E402
 from xsession import Xvfb, stop  # noqa: E402
 
@@ -58,16 +59,6 @@ A_SPIN = "一般形の係数 a のスピンボタン"
 LOCALE = "C.UTF-8"
 # How long Orca may take to say what a key press brings.
 REPLY_TIMEOUT = 20
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message)
-    return condition
-
 
 def names(name):
     """Orca spoke a control of this accessible name: an utterance that

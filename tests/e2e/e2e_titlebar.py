@@ -29,6 +29,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_wayland import client_requests, plot_corner  # noqa: E402
 from e2e_window import AREA_X, AREA_Y, TWIPS_PER_PIXEL, check, failures, wait_for  # noqa: E402
 from westonsession import Weston  # noqa: E402
+from xsession import stop  # noqa: E402
 
 WINDOW_W, WINDOW_H = 12435 // TWIPS_PER_PIXEL, 7740 // TWIPS_PER_PIXEL
 # A title bar's height, and the most its side borders may add to the width.
@@ -169,12 +170,7 @@ def run(program, weston, log):
             print("the title bar ends in the close box" +
                   (f"; before it: {', '.join(others)}" if others else ", its only button"))
     finally:
-        proc.terminate()
-        try:
-            proc.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
+        stop(proc)
 
 
 def main():

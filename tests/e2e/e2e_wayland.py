@@ -30,6 +30,7 @@ from accessibility import ROLE_IMAGE, ROLE_SPIN_BUTTON, SessionBus  # noqa: E402
 from e2e_window import (AREA_H, AREA_W, AXIS, CAPTION, CENTRE_X, CENTRE_Y, CURVE,  # noqa: E402
                         check, check_frame, check_parabola, failures, wait_for)
 from westonsession import Weston  # noqa: E402
+from xsession import kill  # noqa: E402
 
 END_BUTTON = "終了"
 PLOT = "グラフ"
@@ -140,9 +141,7 @@ def run(program, app_id, weston, bus, log):
         except subprocess.TimeoutExpired:
             check(False, f"the program did not end when {END_BUTTON} was pressed")
     finally:
-        if proc.poll() is None:
-            proc.kill()
-            proc.wait()
+        kill(proc)
 
 
 def main():

@@ -24,6 +24,13 @@ def stop(proc):
             proc.wait()
 
 
+def kill(proc):
+    """Ends a program a test started that is still running, at once."""
+    if proc.poll() is None:
+        proc.kill()
+        proc.wait()
+
+
 class Xvfb:
     """An Xvfb server for the life of a with-block; .display is ":N"."""
 
