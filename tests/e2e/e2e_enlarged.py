@@ -57,8 +57,9 @@ def find_group(entry, kind, name):
 
 def exec_argv(value):
     """An Exec value as the argument list a desktop runs: words split and
-    unquoted as the desktop entry specification says (as a shell splits
-    double-quoted words), field codes such as %f dropped, %% kept as %."""
+    unquoted by freedesktop.org's rules for desktop entries (as a shell
+    splits double-quoted words), field codes such as %f dropped, %% kept as
+    %."""
     words = [w for w in shlex.split(value) if not (len(w) == 2 and w[0] == "%" and w != "%%")]
     return [w.replace("%%", "%") for w in words]
 
