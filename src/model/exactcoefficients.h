@@ -21,7 +21,7 @@ struct ExactCoefficients {
 // computed from them: p = -b/(2a), q = c - b²/(4a); b = -2ap, c = ap² + q.
 // std::nullopt when a source text is Infinite or Unreachable, and the caller
 // uses the doubles; a text that holds no number counts as 0, as the plot
-// draws it. Without a vertex (a = 0) p and q are 0.
+// draws it. Without a vertex (a = 0), p and q are 0.
 std::optional<ExactCoefficients> exactCoefficients(const WindowState& state);
 
 // a·x² + b·x + c.

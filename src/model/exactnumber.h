@@ -3,6 +3,7 @@
 
 #include <gmpxx.h>
 
+#include <cstddef>
 #include <string_view>
 
 // How a text reads as an exact number, by the rules of readNumber.
@@ -22,13 +23,13 @@ struct ExactNumber {
 // The number at the start of a text, exactly, read by the same rules as
 // readNumber: blanks, full-width digits and signs, the minus sign U+2212, an
 // exponent, and reading stops at the first character that cannot continue.
-// A number is Unreachable, so that callers fall back to the doubles, when
-// its significant digits number more than MaxExactDigits, or when its
-// magnitude lies below the smallest normal double (readNumber gives 0 or a
-// subnormal there). A number at or above the largest double's range, which
-// readNumber reads as an infinity, is Infinite.
+// A number that readNumber reads as an infinity is Infinite. One is
+// Unreachable, so that callers fall back to the doubles, when its
+// significant digits up to the last that is not 0 number more than
+// MaxExactDigits, or when its magnitude lies below the smallest normal
+// double (where readNumber gives 0 or a subnormal).
 ExactNumber readExactNumber(std::string_view text);
 
 // The most significant digits an exact reading carries: far more than any
 // number a student types, few enough that the arithmetic on them stays quick.
-inline constexpr int MaxExactDigits = 300;
+inline constexpr std::size_t MaxExactDigits = 300;
