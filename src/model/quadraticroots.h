@@ -12,11 +12,11 @@ struct QuadraticRoots {
         Touching,       // one double root: first
         TwoRational,    // first < second
         TwoIrrational,  // center ± coefficient·√radicand
-        BeyondReach,    // irrational roots whose surd squareRootOf cannot simplify
+        BeyondReach,    // two roots around center whose surd squareRootOf cannot simplify
     };
     Kind kind = Kind::None;
     mpq_class first, second;
-    mpq_class center;
+    mpq_class center;       // -b/(2a), for every kind but None
     mpq_class coefficient;  // > 0
     mpz_class radicand;     // square-free, > 1
 };
