@@ -293,8 +293,14 @@ double roundSum(double sum, double term1, double term2)
     const double largest = std::max(std::fabs(term1), std::fabs(term2));
     if (!std::isfinite(sum) || sum == 0 || !std::isfinite(largest) || largest == 0)
         return sum;
-    // The place of the 15th significant digit of the larger term, 10^last.
-    const int last = leadingExponent(largest) - (SignificantDigits - 1);
+    // The place of the 15th significant digit of the smaller term, 10^last
+    // (of the other term when one is zero). Terms of one decade share that
+    // place; where the smaller lies in a lower decade, its digits reach a
+    // place the larger's do not (10 - 9.99999999999999 is 0.00000000000001,
+    // and 1 less 0.000000000000001 is 0.999999999999999, not 1), and the
+    // residue of the double arithmetic still lies below half a unit there.
+    const double smallest = std::min(std::fabs(term1), std::fabs(term2));
+    const int last = leadingExponent(smallest == 0 ? largest : smallest) - (SignificantDigits - 1);
     const double magnitude = std::fabs(sum);
     const int kept = std::min(SignificantDigits, leadingExponent(magnitude) - last + 1);
     double rounded = 0;

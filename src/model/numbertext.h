@@ -40,10 +40,12 @@ std::string formatNumber(double value);
 
 // A value computed as the sum of two terms of either sign (a difference
 // is a sum), rounded to the place of the 15th significant digit of the
-// larger term: what the double arithmetic leaves of terms that cancel,
-// such as 1.2 - 1.1 - 0.1, lies below that place and rounds away, so a
-// decimal step that returns to 0 gives 0. A sum whose terms do not cancel
-// keeps its 15 significant digits. Values that are not finite, and sums of
+// smaller non-zero term, and to at most 15 significant digits: what the
+// double arithmetic leaves of terms that cancel, such as 1.2 - 1.1 - 0.1,
+// lies below that place and rounds away, so a decimal step that returns to
+// 0 gives 0, while the terms' own digits stay (10 - 9.99999999999999 gives
+// 0.00000000000001). A sum whose terms do not cancel keeps its 15
+// significant digits. Values that are not finite, and sums of
 // terms that are not finite or both zero, are returned as they are.
 double roundSum(double sum, double term1, double term2);
 

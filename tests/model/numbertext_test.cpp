@@ -247,6 +247,15 @@ TEST(FormatSum, WritesSumsOfCancellingTermsWithoutTheirResidue)
         {"tiny terms", 3e-300 - 1e-300, 3e-300, 1e-300, " 2e-300"},
         {"half a unit of the last place rounds up", 1 + 6e-15 - 1, 1 + 6e-15, 1, " 0.00000000000001"},
         {"less than half rounds to 0", 1 + 4e-15 - 1, 1 + 4e-15, 1, " 0"},
+        {"one digit left, at the 15th place", 1.00000000000003 - 1, 1.00000000000003, 1,
+         " 0.00000000000003"},
+        // Terms on either side of a power of ten: the digits of the smaller
+        // one reach a place below the larger one's 15th digit.
+        {"10 less 9.99999999999999", 10 - 9.99999999999999, 10, 9.99999999999999,
+         " 0.00000000000001"},
+        {"1 less 0.000000000000001", 1 - 1e-15, 1, 1e-15, " 0.999999999999999"},
+        {"back up across the power of ten", 9.99999999999999 + 1e-14, 9.99999999999999, 1e-14,
+         " 10"},
         // What is not finite stays as it is.
         {"overflow", 1e308 + 1e308, 1e308, 1e308, " \u221E"},
         {"near the largest double", -1.7976931348623157e308 + 1e292, -1.7976931348623157e308, 1e292,
@@ -332,6 +341,9 @@ TEST(FormatNumber, RepeatedDecimalStepsStayDecimal)
         {" 0", "0.01", 0, 1, 2},    {"0.05", "-0.1", 5, -10, 2}, {" 3", "-0.7", 30, -7, 1},
         {"2.3", "-1.1", 23, -11, 1}, {"1.06", "-1", 106, -100, 2}, {"-5.1", "5", -51, 50, 1},
         {" 0", "0.3", 0, 3, 1},     {"0.001", "0.007", 1, 7, 3},
+        // Down from a power of ten by one unit of the 15th digit below it.
+        {" 10", "-0.00000000000001", 1'000'000'000'000'000, -1, 14},
+        {" 1", "-0.000000000000001", 1'000'000'000'000'000, -1, 15},
     };
     // clang-format on
     for (const StepCase& c : cases) {
