@@ -117,6 +117,8 @@ def check_tree(root, prefix, app_id):
         check(group.get("Icon") == app_id, f"Icon is not the themed icon {app_id}: {group.get('Icon')!r}")
         check(group.get("Name[ja]") == "２次関数のグラフ", f"Japanese name: {group.get('Name[ja]')!r}")
         check(bool(group.get("Name")), "no English name")
+        # A window program: the menu opens no terminal for it.
+        check(group.get("Terminal") == "false", f"Terminal: {group.get('Terminal')!r}")
         categories = group.get("Categories", "").split(";")
         check("Education" in categories and "Math" in categories, f"categories: {categories}")
         check_enlarged_views(entry)

@@ -10,12 +10,14 @@ prefix inside it. Reads the installed desktop entry, starts the Exec line of
 the entry itself and of each enlarged view as a desktop starts it (the
 installed bin directory first on PATH), and checks that each opens the
 window at its scale: 829 × 516 pixels, 1.5 times and 2 times that, on a
-screen large enough to hold the largest whole.
+screen large enough to hold the largest whole, with the window class the
+entry's StartupWMClass names.
 """
 
 import argparse
 import configparser
 import os
+import re
 import shlex
 import subprocess
 import sys
@@ -64,18 +66,25 @@ def exec_argv(value):
     return [w.replace("%%", "%") for w in words]
 
 
-def window_size(x, argv, env):
-    """The client area's size of the window the command opens, which is then
-    closed as a window manager closes it; None if it did not open."""
+def wm_class(x, window):
+    """The window's WM_CLASS property: its instance and class names."""
+    return re.findall(r'"([^"]*)"', x.run("xprop", "-id", str(window), "WM_CLASS"))
+
+
+def open_window(x, argv, env):
+    """The client area's size and the WM_CLASS of the window the command
+    opens, which is then closed as a window manager closes it; None if it
+    did not open."""
     with tempfile.TemporaryFile() as log:
         proc = subprocess.Popen(argv, env=env, stdout=log, stderr=subprocess.STDOUT)
         try:
             window = x.find_window(CAPTION, alive=proc)
             size = x.geometry_of(window)[2:]
+            names = wm_class(x, window)
             x.close_window(window)
             status = proc.wait(timeout=20)
             check(status == 0, f"{argv}: exit status {status}")
-            return size
+            return size, names
         except (RuntimeError, subprocess.TimeoutExpired) as e:
             check(False, f"{argv}: {e}")
             log.seek(0)
@@ -94,6 +103,7 @@ def main():
 
     installed = os.path.join(args.root, args.prefix.lstrip("/"))
     entry = read_entry(os.path.join(installed, "share", "applications", f"{args.app_id}.desktop"))
+    startup_class = entry.get("Desktop Entry", "StartupWMClass", fallback=None)
     with Xvfb(SCREEN_W, SCREEN_H) as x:
         env = x.env()
         env["PATH"] = os.path.join(installed, "bin") + os.pathsep + env.get("PATH", os.defpath)
@@ -106,9 +116,13 @@ def main():
             group = find_group(entry, kind, name)
             if not check(group is not None and group.get("Exec"), f"no Exec line for {what}"):
                 continue
-            size = window_size(x, exec_argv(group["Exec"]), env)
+            opened = open_window(x, exec_argv(group["Exec"]), env)
             want = (WINDOW_W * scale, WINDOW_H * scale)
-            if size is not None:
+            if opened is not None:
+                size, names = opened
+                # A desktop finds the entry of a running window by its class.
+                check(names[1:] == [startup_class],
+                      f"{what}: the window's WM_CLASS is {names}, StartupWMClass {startup_class!r}")
                 check(all(abs(got - w) <= 1 for got, w in zip(size, want)),
                       f"{what}: the window is {size[0]} × {size[1]}, want {want[0]:g} × {want[1]:g}")
                 print(f"{what}: {group['Exec']!r} opens {size[0]} × {size[1]}")

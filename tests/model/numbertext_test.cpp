@@ -247,6 +247,14 @@ TEST(FormatSum, WritesSumsOfCancellingTermsWithoutTheirResidue)
         {"tiny terms", 3e-300 - 1e-300, 3e-300, 1e-300, " 2e-300"},
         {"half a unit of the last place rounds up", 1 + 6e-15 - 1, 1 + 6e-15, 1, " 0.00000000000001"},
         {"less than half rounds to 0", 1 + 4e-15 - 1, 1 + 4e-15, 1, " 0"},
+        {"one digit left, at the 15th place", 1.00000000000003 - 1, 1.00000000000003, 1,
+         " 0.00000000000003"},
+        // Terms on either side of a power of ten: the place is the larger
+        // term's 15th digit, so digits of the smaller one below it go.
+        {"10 less 9.99999999999999", 10 - 9.99999999999999, 10, 9.99999999999999, " 0"},
+        {"1 less 0.000000000000001", 1 - 1e-15, 1, 1e-15, " 1"},
+        {"back up across the power of ten", 9.99999999999999 + 1e-14, 9.99999999999999, 1e-14,
+         " 10"},
         // What is not finite stays as it is.
         {"overflow", 1e308 + 1e308, 1e308, 1e308, " \u221E"},
         {"near the largest double", -1.7976931348623157e308 + 1e292, -1.7976931348623157e308, 1e292,

@@ -6,6 +6,7 @@
 // its height and broken where it stands.
 #include "windowtest.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 
 #include <cmath>
@@ -190,7 +191,7 @@ private slots:
         }
     }
 
-    // The caption reaches above and below the top line, whose row lies near
+    // The caption reaches above and below the top line, whose row lies at
     // the middle of the caption's height, and the line stops short of it on
     // both sides.
     void captionSitsOnTheTopEdge_data() { addRatios(); }
@@ -210,13 +211,15 @@ private slots:
             const int below = lowestInkBelow(drawn, line + lineThickness, above.left(),
                                              above.right());
             QVERIFY2(below > line, qPrintable(name + ": the caption stops above the line"));
-            const double middle = (above.top() + below) / 2.0;
-            QVERIFY2(std::abs(middle - line) <= 2 * ratio,
-                     qPrintable(QStringLiteral("%1: line at row %2, caption from %3 to %4")
+            // The caption's line of text stands at the frame's top; the
+            // line's outer row begins at the middle of its height (rounded
+            // down), on the nearest device pixel.
+            const int middle = QFontMetrics(frame->font()).height() / 2;
+            QVERIFY2(line == qRound(middle * ratio),
+                     qPrintable(QStringLiteral("%1: line at row %2, the caption's middle at %3")
                                     .arg(name)
                                     .arg(line)
-                                    .arg(above.top())
-                                    .arg(below)));
+                                    .arg(middle)));
             // Followed from either end, the line breaks off before the caption.
             int fromLeft = 0;
             while (fromLeft < image.width() && drawn.at(fromLeft, line))

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -84,6 +85,24 @@ private slots:
         QCOMPARE(valueTexts(*w), (QStringList{" 2", "-12", " 14", "2", "3", "-4"}));
         QVERIFY(colourNear(*w, 3, -4, CurveColor));
         QVERIFY(colourNear(*w, 2, -2, CurveColor));
+    }
+
+    // A digit an input method commits in its full-width form counts as the
+    // digit: ９ in the c box, then Enter, gives c = 9.
+    void fullWidthDigitFromAnInputMethod()
+    {
+        auto w = openWindow();
+        QLineEdit* c = box(*w, CoefficientBoxes[2]);
+        QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("\uFF19"));
+        QApplication::sendEvent(c, &commit);
+        QCOMPARE(c->text(), QStringLiteral("\uFF19"));
+        enter(c);
+        QCOMPARE(texts(*w, CoefficientBoxes.mid(3)), (QStringList{" 1", " 0", " 9"}));
+        QVERIFY(colourNear(*w, 0, 9, CurveColor));
+        QVERIFY(colourNear(*w, -0.5, 9.25, CurveColor));
+        QVERIFY(!colourNear(*w, 0, 0, CurveColor));
     }
 
     // Typing, leaving a box and other keys change nothing; the next event

@@ -145,6 +145,8 @@ private slots:
         QTest::newRow("general a") << CoefficientSpins[0] << CoefficientBoxes[0] << 1.0;
         QTest::newRow("vertex p") << CoefficientSpins[4] << CoefficientBoxes[4] << 0.0;
         QTest::newRow("right end") << DomainEndSpins[1] << DomainEndBoxes[1] << 5.0;
+        QTest::newRow("domain shift, the left end")
+            << QStringLiteral("domainShiftSpin") << DomainEndBoxes[0] << -5.0;
     }
 
     void aSpinButtonsValueIsItsBox()
@@ -173,6 +175,32 @@ private slots:
         press(*w, spin, Part::Up);
         QCOMPARE(value->currentValue().toDouble(), start + 2 * step);
         QCOMPARE(count(spin, QAccessible::ValueChanged), 2);
+    }
+
+    // A box in exponent form: the value is its number, the increment one
+    // unit of the last decimal place it shows, 1 for a whole number.
+    void aSpinButtonsStepInExponentForm_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("number");
+        QTest::addColumn<double>("step");
+        QTest::newRow("1e+15") << QStringLiteral(" 1e+15") << 1e15 << 1.0;
+        QTest::newRow("-2.5e+20") << QStringLiteral("-2.5e+20") << -2.5e20 << 1.0;
+        QTest::newRow("1.5e-16") << QStringLiteral(" 1.5e-16") << 1.5e-16 << 1e-17;
+        QTest::newRow("-3e-18") << QStringLiteral("-3e-18") << -3e-18 << 1e-18;
+    }
+
+    void aSpinButtonsStepInExponentForm()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, number);
+        QFETCH(double, step);
+        auto w = openWindow();
+        typeInto(box(*w, CoefficientBoxes[3]), text);
+        QAccessibleValueInterface* value = accessible(*w, CoefficientSpins[3])->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toDouble(), number);
+        QCOMPARE(value->minimumStepSize().toDouble(), step);
     }
 
     // On a spin button, ↑ changes where the curve lies in the button's own
