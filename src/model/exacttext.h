@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <gmpxx.h>
+
+#include <string>
+#include <string_view>
+
+// The texts of exact numbers as a student reads them. No number carries a
+// leading blank, and none carries a residue of the double arithmetic.
+
+// The signs these texts are written with, each in this one place, chosen for
+// what screen readers speak (see exacttext.cpp).
+namespace notation {
+inline constexpr std::string_view MinusSign = "-";
+inline constexpr std::string_view PlusSign = "+";
+inline constexpr std::string_view RootSign = "\u221A";       // √
+inline constexpr std::string_view PlusMinusSign = "\u00B1";  // ±
+// How a fraction is written: "6分の1" in the order Japanese reads it, or
+// "1/6" with a slash.
+enum class FractionForm { Japanese, Slash };
+inline constexpr FractionForm Fractions = FractionForm::Japanese;
+inline constexpr std::string_view JapaneseFractionMark = "\u5206\u306E";  // 分の
+inline constexpr std::string_view FractionSlash = "/";
+}  // namespace notation
+
+// "3", "-12", "0.49", "-3.9": a decimal where v terminates in at most 15
+// significant digits (an integer always), otherwise the reduced fraction,
+// such as "-6分の1".
+std::string exactText(const mpq_class& v);
+
+// Whether exactText writes v as a fraction (a caller then adds the
+// approximation beside it).
+bool isWrittenAsFraction(const mpq_class& v);
+
+// A short decimal of v, rounded half away from zero to 3 significant
+// digits, without trailing zeros: "1.59", "-0.167", "4.41", "0". Digits
+// before the point are never rounded off: 1234.5 is "1235".
+std::string approximateText(const mpq_class& v);
+
+// approximateText of the irrational root center + sign·coefficient·√radicand,
+// sign +1 or -1: "1.59" for 3 - √2.
+std::string approximateSurdText(const mpq_class& center, const mpq_class& coefficient,
+                                const mpz_class& radicand, int sign);
+
+// One irrational root center + sign·coefficient·√radicand, sign +1 or -1,
+// coefficient > 0: "3 - √2", "3 + 2√2", "-√3", and over the common
+// denominator where center or coefficient is a fraction: "2分の(-1 + √5)",
+// "-2分の√5" (or "(-1 + √5)/2", "-√5/2" with slashes).
+std::string surdText(const mpq_class& center, const mpq_class& coefficient,
+                     const mpz_class& radicand, int sign);
+
+// Both roots center ± coefficient·√radicand: "3 ± √2", "±√3",
+// "2分の(-1 ± √5)" (or "(-1 ± √5)/2").
+std::string plusMinusSurdText(const mpq_class& center, const mpq_class& coefficient,
+                              const mpz_class& radicand);
