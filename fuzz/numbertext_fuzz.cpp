@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any bytes as a box's text: readNumber, formatNumber and formatSum never
-// fail, every text they write reads back as the value written to the digits
-// written (the infinities included; NaN holds no number), and plain ASCII
-// number texts read as the C library reads them.
+// Any bytes as a box's text: readNumber, formatNumber, formatSum and the
+// rounding of a sum of three terms never fail, every text they write reads
+// back as the value written to the digits written (the infinities included;
+// NaN holds no number), and plain ASCII number texts read as the C library
+// reads them.
 
 #include "fuzzcheck.h"
 #include "model/numbertext.h"
@@ -122,6 +123,22 @@ void checkSum(double term1, double term2)
         FUZZ_CHECK(sameNumber(rounded, sum));
 }
 
+// The value of f(x) from its three terms, (a·x)·x + b·x + c, rounded as a
+// sum: within a unit of the largest term's 15th digit, or of the sum's own
+// where the terms add up beyond the largest.
+void checkThreeTerms(double term1, double term2, double term3)
+{
+    const double sum = (term1 + term2) + term3;
+    const double rounded = roundSum(sum, term1, term2, term3);
+    checkWritten(rounded);
+    const double largest = std::max({std::fabs(term1), std::fabs(term2), std::fabs(term3)});
+    if (std::isfinite(sum) && std::isfinite(largest))
+        FUZZ_CHECK(std::fabs(rounded - sum)
+                   <= 1e-14 * std::max(largest, std::fabs(sum)) + ulpAbove(sum));
+    else
+        FUZZ_CHECK(sameNumber(rounded, sum));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -149,6 +166,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkSum(terms[0], terms[1]);
         // Terms that nearly cancel, as decimal steps do.
         checkSum(terms[0], -std::nextafter(terms[0], terms[1]));
+    }
+    if (size >= 3 * sizeof(double)) {
+        double terms[3] = {};
+        std::memcpy(terms, data, sizeof terms);
+        checkThreeTerms(terms[0], terms[1], terms[2]);
+        // Two terms that nearly cancel and a third, as at a vertex.
+        checkThreeTerms(terms[0], terms[1], -std::nextafter(terms[0] + terms[1], terms[2]));
     }
 
     FuzzedDataProvider in(data, size);

@@ -3,6 +3,7 @@
 
 #include "markers/trail.h"
 #include "model/domain.h"
+#include "model/numbertext.h"
 #include "model/quadratic.h"
 #include "model/windowstate.h"
 #include "plot/frame/colours.h"
@@ -31,11 +32,34 @@ constexpr int LeftEnd = 0;
 constexpr int RightEnd = 1;
 constexpr int Vertex = 2;
 
-// A value that is no number (0·∞ of an infinite domain end) takes no part,
-// like a candidate that was never computed.
+// f(x) at a finite x, rounded to the 15 significant digits of its largest
+// term, (a·x)·x, b·x or c, as the boxes round a sum: the residue the double
+// arithmetic leaves of terms that cancel is no part of the value, so values
+// that are equal compare equal.
+double roundedValueAt(const WindowState& state, double x)
+{
+    return roundSum(quadraticAt(state, x), (state.coefA * x) * x, state.coefB * x, state.coefC);
+}
+
+// The value of f at a candidate; at an infinite end the limit of f, that of
+// its leading term: (a·x)·x for a parabola, b·x for a line, and a constant
+// keeps the value it has at every x.
+double valueAt(const WindowState& state, double x)
+{
+    if (!std::isinf(x))
+        return roundedValueAt(state, x);
+    if (state.coefA != 0)
+        return state.coefA * std::numeric_limits<double>::infinity();
+    if (state.coefB != 0)
+        return state.coefB * x;
+    return roundedValueAt(state, 0);
+}
+
+// A value that is no number (from coefficients beyond a double) takes no
+// part, like a candidate that was never computed.
 Candidate computedAt(const WindowState& state, double x)
 {
-    const double y = quadraticAt(state, x);
+    const double y = valueAt(state, x);
     return {x, y, !std::isnan(y)};
 }
 
@@ -78,12 +102,16 @@ double domainExtreme(const WindowState& state, const Candidates& c, bool maximum
                    : findMinimum(state, c[LeftEnd].y, c[RightEnd].y, v.y, v.x, v.computed);
 }
 
-// The extreme value y and the candidates that attain it.
+// The extreme value y and the candidates that attain it. An infinite
+// extreme does not exist, and a NaN is left when no candidate took part:
+// none attains either.
 Extreme attaining(const Candidates& candidates, double y)
 {
     Extreme extreme;
     extreme.sought = true;
     extreme.y = y;
+    if (!std::isfinite(y))
+        return extreme;
     for (const Candidate& candidate : candidates) {
         if (candidate.computed && candidate.y == y)
             extreme.x[extreme.count++] = candidate.x;
@@ -102,11 +130,11 @@ double markMatches(const PlotFrame& frame, const Extreme& extreme, double marked
     return markedX;
 }
 
-// An extreme that is no number (no candidate took part) is not recorded.
-void record(Trail& trail, double x, double y)
+// An extreme that none attains is not recorded.
+void record(Trail& trail, double x, const Extreme& extreme)
 {
-    if (!std::isnan(y))
-        trail.record({x, y});
+    if (extreme.count > 0)
+        trail.record({x, extreme.y});
 }
 
 void setMarkerColor(Surface& surface, Rgb color)
@@ -156,11 +184,11 @@ void markExtremes(const WindowState& state, const PlotFrame& frame, Trails& trai
     if (found.maximum.sought && controls.showExtremeChecks[ExtremeBox::Maximum]->isChecked()) {
         setMarkerColor(frame.surface(), colours::Maximum);
         markedX = markMatches(frame, found.maximum, markedX);
-        record(trails.maximum, markedX, found.maximum.y);
+        record(trails.maximum, markedX, found.maximum);
     }
     if (found.minimum.sought && controls.showExtremeChecks[ExtremeBox::Minimum]->isChecked()) {
         setMarkerColor(frame.surface(), colours::Minimum);
         markedX = markMatches(frame, found.minimum, markedX);
-        record(trails.minimum, markedX, found.minimum.y);
+        record(trails.minimum, markedX, found.minimum);
     }
 }

@@ -126,12 +126,20 @@ std::string formatNumber(double value)
     return text;
 }
 
-double roundSum(double sum, double term1, double term2)
+double roundSum(double sum, double term1, double term2) { return roundSum(sum, term1, term2, 0.0); }
+
+double roundSum(double sum, double term1, double term2, double term3)
 {
-    const double largest = std::max(std::fabs(term1), std::fabs(term2));
-    if (!std::isfinite(sum) || sum == 0 || !std::isfinite(largest) || largest == 0)
+    const std::array<double, 3> terms{term1, term2, term3};
+    if (!std::isfinite(sum) || sum == 0
+        || !std::all_of(terms.begin(), terms.end(), [](double t) { return std::isfinite(t); }))
         return sum;
-    // The place of the 15th significant digit of the larger term, 10^last.
+    double largest = 0;
+    for (double term : terms)
+        largest = std::max(largest, std::fabs(term));
+    if (largest == 0)
+        return sum;
+    // The place of the 15th significant digit of the largest term, 10^last.
     const int last = leadingExponent(largest) - (SignificantDigits - 1);
     const double magnitude = std::fabs(sum);
     const int kept = std::min(SignificantDigits, leadingExponent(magnitude) - last + 1);

@@ -44,8 +44,13 @@ std::string formatNumber(double value);
 // such as 1.2 - 1.1 - 0.1, lies below that place and rounds away, so a
 // decimal step that returns to 0 gives 0. A sum whose terms do not cancel
 // keeps its 15 significant digits. Values that are not finite, and sums of
-// terms that are not finite or both zero, are returned as they are.
+// terms that are not finite or all zero, are returned as they are; so is a
+// sum near the largest double whose rounded decimal lies beyond it.
 double roundSum(double sum, double term1, double term2);
+
+// As above for a sum of three terms, rounded to the place of the 15th
+// significant digit of the largest: f(x) = (a·x)·x + b·x + c.
+double roundSum(double sum, double term1, double term2, double term3);
 
 // formatNumber(roundSum(sum, term1, term2)): the text of a sum, without the
 // residue of terms that cancel.

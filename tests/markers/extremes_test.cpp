@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "markers/extremes.h"
 
+#include "model/coefficients.h"
 #include "opqueries.h"
 #include "plot/background.h"
 #include "plot/curve.h"
@@ -19,6 +20,7 @@ constexpr Rgb Red{230, 0, 0};
 constexpr Rgb Green{0, 180, 0};
 constexpr int U = -343;  // the grid unit of the window's surface
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
 
 struct Point {
     double x, y;
@@ -122,30 +124,92 @@ const ExtremeCase extremeCases[] = {
     {"a vertex at y = 50", 1, 0, 50, nullptr, nullptr, {}, {{0, 50}}, {}, {{0, 50}}},
     {"a vertex in the margin above the grid", -1, 0, 10.5, nullptr, nullptr,
      {{0, 10.5}}, {}, {{0, 10.5}}, {}},
-    // f at an infinite end is no number (0·∞) and takes no part.
-    {"infinite ends: the vertex is the only candidate", 0.2, 0, 0, "-1e400", "1e400",
-     {{0, 0}}, {{0, 0}}, {{0, 0}}, {{0, 0}}},
-    {"one infinite end", 1, 0, 0, "-1e400", " 2", {{2, 4}}, {{0, 0}}, {{2, 4}}, {{0, 0}}},
+    // An infinite end takes the limit of f there; an infinite extreme does
+    // not exist.
+    {"x² up to 2: no maximum, the minimum at the vertex", 1, 0, 0, "-\u221E", " 2",
+     {}, {{0, 0}}, {}, {{0, 0}}},
+    {"an upward parabola over infinite ends", 0.2, 0, 0, "-1e400", "1e400",
+     {}, {{0, 0}}, {}, {{0, 0}}},
+    {"a downward parabola from -1 on", -1, 0, 0, "-1", " \u221E",
+     {{0, 0}}, {}, {{0, 0}}, {}},
+    {"a rising line up to 2: no minimum", 0, 1, 0, "-\u221E", " 2",
+     {{2, 2}}, {}, {{2, 2}}, {}},
+    {"a falling line up to 2: no maximum", 0, -1, 0, "-1e400", " 2",
+     {}, {{2, -2}}, {}, {{2, -2}}},
     {"a line over infinite ends has no extreme", 0, 1, 0, "-\u221E", " \u221E",
      {}, {}, {}, {}},
+    // Both extremes are the constant, at both ends.
+    {"a constant over infinite ends", 0, 0, 3, "-\u221E", " \u221E",
+     {{-Inf, 3}, {Inf, 3}}, {{-Inf, 3}, {Inf, 3}}, {{Inf, 3}}, {{Inf, 3}}},
+    // f(1e10) is ∞ - ∞, no number.
+    {"a value that is no number takes no part", 1e300, -1e300, 0, " 0", " 1e10",
+     {{0, 0}}, {{0.5, -2.5e299}}, {{0, 0}}, {{0.5, -2.5e299}}},
 };
 // clang-format on
+
+// Runs markExtremes and checks its circles, in drawing order, and the trails.
+template <typename Case>
+void expectMarks(MarkerForm& t, const Case& c)
+{
+    markExtremes(t.state, t.plot.frame(), t.plot.trails);
+    Ops expected;
+    for (const Point& p : c.red)
+        expected.push_back(marker(p, Red));
+    for (const Point& p : c.green)
+        expected.push_back(marker(p, Green));
+    EXPECT_EQ(expected, t.surface.ops);
+    expectTrail(c.maxTrail, t.plot.trails.maximum);
+    expectTrail(c.minTrail, t.plot.trails.minimum);
+}
 
 TEST(MarkExtremes, MarksAndRecordsTheExtremes)
 {
     for (const ExtremeCase& c : extremeCases) {
         SCOPED_TRACE(c.name);
         MarkerForm t(c.a, c.b, c.c, c.x0, c.x1);
-        markExtremes(t.state, t.plot.frame(), t.plot.trails);
+        expectMarks(t, c);
+    }
+}
 
-        Ops expected;
-        for (const Point& p : c.red)
-            expected.push_back(marker(p, Red));
-        for (const Point& p : c.green)
-            expected.push_back(marker(p, Green));
-        EXPECT_EQ(expected, t.surface.ops);
-        expectTrail(c.maxTrail, t.plot.trails.maximum);
-        expectTrail(c.minTrail, t.plot.trails.minimum);
+// Classroom functions typed into a row of boxes, with the coefficients the
+// conversion stores for them: the values compared, circled and recorded are
+// free of the residue the double arithmetic leaves, so values that are equal
+// tie.
+TEST(MarkExtremes, ComparesTheValuesWithoutTheirResidue)
+{
+    struct TypedCase {
+        const char* name;
+        bool vertexRow;
+        const char* texts[3];  // a, b, c or a, p, q
+        const char* x0;
+        const char* x1;
+        std::vector<Point> red;
+        std::vector<Point> green;
+        std::vector<Point> maxTrail;
+        std::vector<Point> minTrail;
+    };
+    // clang-format off
+    const TypedCase cases[] = {
+        // f(-0.6) and f(0.8) differ in their last bit.
+        {"(x - 0.1)²: both ends tie", true, {" 1", " 0.1", " 0"}, "-0.6", " 0.8",
+         {{-0.6, 0.49}, {0.8, 0.49}}, {{0.1, 0}}, {{0.8, 0.49}}, {{0.1, 0}}},
+        {"2.1(x + 3.9)² + 2.4: the minimum at the vertex", true, {" 2.1", "-3.9", " 2.4"},
+         "-4.3", "-0.7", {{-0.7, 23.904}}, {{-3.8999999999999995, 2.4}},
+         {{-0.7, 23.904}}, {{-3.8999999999999995, 2.4}}},
+        {"-5x² - 8.7x - 2.7: the maximum at an end", false, {"-5", "-8.7", "-2.7"},
+         "-4.6", "-1", {{-1, 1}}, {{-4.6, -68.48}}, {{-1, 1}}, {{-4.6, -68.48}}},
+        {"3(x - 0.1)²: the minimum 0", true, {" 3", " 0.1", " 0"}, " 0", " 3",
+         {{3, 25.23}}, {{0.10000000000000002, 0}}, {{3, 25.23}}, {{0.10000000000000002, 0}}},
+    };
+    // clang-format on
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MarkerForm t(0, 0, 0, c.x0, c.x1);
+        t.state.generalRowIsSource = !c.vertexRow;
+        for (int i = 0; i < 3; ++i)
+            t.coefficientBoxes[(c.vertexRow ? 3 : 0) + i].contents = c.texts[i];
+        updateCoefficients(t.state);
+        expectMarks(t, c);
     }
 }
 

@@ -265,6 +265,41 @@ TEST(FormatSum, WritesSumsOfCancellingTermsWithoutTheirResidue)
     }
 }
 
+// f(x) = (a·x)·x + b·x + c rounded at the 15th significant digit of the
+// largest of its three terms, whichever term that is.
+TEST(RoundSum, RoundsThreeTermsAtTheLargest)
+{
+    struct ThreeTermCase {
+        const char* name;
+        double term1, term2, term3;
+        double rounded;
+    };
+    // clang-format off
+    const ThreeTermCase cases[] = {
+        // The vertex of 2.1(x + 3.9)² + 2.4 as the conversion stores it.
+        {"the middle term sets the place", 31.940999999999995, -63.88199999999999, 34.341, 2.4},
+        {"terms that cancel", 0.1, 0.2, -0.3, 0},
+        {"a term below the place rounds away", 1000, -999.9, 1e-13, 0.1},
+        {"terms that do not cancel keep 15 digits", 1.0 / 3, 1e-5, 2, 2.33334333333333},
+        {"tiny terms", 1e-300, 2e-300, 3e-300, 6e-300},
+        {"one term", 0, 0, 0.1 + 0.2, 0.3},
+        // What is not finite, and what rounds beyond the largest double,
+        // stays as it is.
+        {"an infinite term", 1, Inf, 1, Inf},
+        {"near the largest double", 1.7976931348623157e308, 0, 0, 1.7976931348623157e308},
+    };
+    // clang-format on
+    for (const ThreeTermCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double sum = (c.term1 + c.term2) + c.term3;
+        EXPECT_EQ(c.rounded, roundSum(sum, c.term1, c.term2, c.term3));
+    }
+    // A term that is no number leaves the sum it was not part of as it is,
+    // in any place.
+    EXPECT_EQ(0.30000000000000004, roundSum(0.1 + 0.2, 0.1, 0.2, NaN));
+    EXPECT_EQ(0.30000000000000004, roundSum(0.1 + 0.2, 0.1, NaN, 0.2));
+}
+
 // The text of units / 10^scale as an exact decimal, in the form formatNumber
 // writes it.
 std::string decimalText(long long units, int scale)

@@ -259,8 +259,10 @@ TEST(PlotCurve, KeepsRunningWithValuesBeyondRange)
     plotCurve(t.state, t.plot);
     EXPECT_EQ(OpKind::Repaint, t.surface.ops.back().kind);
     EXPECT_EQ(1, t.surface.settings().penWidth);
-    EXPECT_EQ(2u, t.plot.trails.maximum.points().size());
-    EXPECT_EQ(2u, t.plot.trails.minimum.points().size());
+    // Both ends give +∞ and the vertex no number: neither extreme exists, so
+    // neither trail records anything.
+    EXPECT_TRUE(t.plot.trails.maximum.points().empty());
+    EXPECT_TRUE(t.plot.trails.minimum.points().empty());
 }
 
 }  // namespace

@@ -112,11 +112,11 @@ const DescriptionCase descriptionCases[] = {
      "y 軸との交点は (0, 0)。x 軸との交点は (-1, 0) と (0, 0)。",
      "定義域 3 ≦ x ≦ -2（左端が右端より大きいので、両端の値だけを比べます）では、"
      "最大値は 12（x = 3 のとき）、最小値は 2（x = -2 のとき）。"},
-    {"an infinite end: the maximum there", Row::General, {"1", "-1", "0"}, "-1e400", " 2",
+    {"an infinite end: no maximum", Row::General, {"1", "-1", "0"}, "-1e400", " 2",
      "一般形 y = x² − x のグラフ。標準形では y = (x − 0.5)² − 0.25。",
      "グラフは上に開いた放物線（下に凸）で、頂点は (0.5, -0.25)、軸は直線 x = 0.5。",
      "y 軸との交点は (0, 0)。x 軸との交点は (0, 0) と (1, 0)。",
-     "定義域 -∞ ≦ x ≦ 2 では、最大値は ∞（x = -∞ のとき）、最小値は -0.25（x = 0.5 のとき）。"},
+     "定義域 -∞ ≦ x ≦ 2 では、最大値はありません、最小値は -0.25（x = 0.5 のとき）。"},
     {"coefficients beyond a double: no crash, no intercepts reckoned", Row::Vertex,
      {"1e308", "1e308", "0"}, nullptr, nullptr,
      "標準形 y = 1e+308(x − 1e+308)² のグラフ。一般形では y = 1e+308x² − ∞x + ∞。",

@@ -311,6 +311,28 @@ private slots:
         QVERIFY(!colourNear(*w, -2, 4, MaximumColor, 3, 0));
     }
 
+    // (x - 0.1)² over -0.6 ≦ x ≦ 0.8 has its maximum 0.49 at both ends,
+    // though the two values differ in their last bit: the screen shows a
+    // red marker at each end.
+    void tiedEndsAreBothMarkedOnTheScreen()
+    {
+        auto w = openWindow();
+        typeInto(box(*w, CoefficientBoxes[3]), "1");
+        typeInto(box(*w, CoefficientBoxes[4]), "0.1");
+        typeInto(box(*w, CoefficientBoxes[5]), "0");
+        enter(box(*w, CoefficientBoxes[5]));
+        typeInto(box(*w, DomainEndBoxes[0]), "-0.6");
+        typeInto(box(*w, DomainEndBoxes[1]), "0.8");
+        click(check(*w, "domainInForceCheck"));
+        click(check(*w, ShowExtremeChecks[0]));
+
+        const auto redOnScreen = [&](double x, double y) {
+            return plotOnScreen(*w).pixelColor(pixelAt(*w, x, y)) == MaximumColor;
+        };
+        QTRY_VERIFY2(redOnScreen(0.8, 0.49), "no marker at the right end");
+        QVERIFY2(redOnScreen(-0.6, 0.49), "no marker at the left end");
+    }
+
     // A keep box keeps the trail of the extremes; a click on either keep box
     // starts both trails afresh.
     void keepTrailBoxes()
