@@ -3,9 +3,12 @@
 // rounding of a sum of three terms never fail, every text they write reads
 // back as the value written to the digits written (the infinities included;
 // NaN holds no number), and plain ASCII number texts read as the C library
-// reads them.
+// reads them. readExactNumber reads each text as readNumber does: the same
+// kind of number and sign, and an exact value that readNumber's double is
+// the nearest double to.
 
 #include "fuzzcheck.h"
+#include "model/exactnumber.h"
 #include "model/numbertext.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -68,6 +71,44 @@ void checkWritten(double v)
     FUZZ_CHECK(std::fabs(r - v) <= 5.0000001e-15 * std::fabs(v) + ulpAbove(v));
     // A written text is written again unchanged.
     FUZZ_CHECK(formatNumber(r) == t);
+    // It is short enough to read exactly, unless it is a subnormal's.
+    const bool normal = r == 0 || std::fabs(r) >= std::numeric_limits<double>::min();
+    FUZZ_CHECK(readExactNumber(t).reading
+               == (normal ? NumberReading::Number : NumberReading::Unreachable));
+}
+
+// Whether v is the double nearest to the exact value: the value lies
+// between the midpoints to v's neighbours.
+bool nearestDouble(const mpq_class& value, double v)
+{
+    const mpq_class exact(v);
+    const mpq_class below(std::nextafter(v, -std::numeric_limits<double>::infinity()));
+    const double next = std::nextafter(v, std::numeric_limits<double>::infinity());
+    const mpq_class above = std::isinf(next) ? mpq_class(2 * exact - below) : mpq_class(next);
+    return (exact + below) / 2 <= value && value <= (exact + above) / 2;
+}
+
+// readExactNumber against readNumber's double v for the same text.
+void checkExact(std::string_view text, double v)
+{
+    const ExactNumber e = readExactNumber(text);
+    FUZZ_CHECK(e.negative == std::signbit(v));
+    switch (e.reading) {
+    case NumberReading::NoNumber:
+        FUZZ_CHECK(v == 0 && e.value == 0);
+        break;
+    case NumberReading::Infinite:
+        FUZZ_CHECK(std::isinf(v) && e.value == 0);
+        break;
+    case NumberReading::Unreachable:
+        FUZZ_CHECK(std::isfinite(v) && e.value == 0);
+        break;
+    case NumberReading::Number:
+        FUZZ_CHECK(std::isfinite(v));
+        FUZZ_CHECK(v == 0 ? e.value == 0 : std::fabs(v) >= std::numeric_limits<double>::min());
+        FUZZ_CHECK(nearestDouble(e.value, v));
+        break;
+    }
 }
 
 // Texts made of these characters mean the same to readNumber and strtod,
@@ -104,6 +145,7 @@ void checkFifteenDigits(FuzzedDataProvider& in)
                              + std::to_string(exponent);
     const double v = readNumber(text);
     checkAgainstStrtod(text, v);
+    checkExact(text, v);
     if (std::isfinite(v))
         FUZZ_CHECK(sameNumber(readNumber(formatNumber(v)), v));
 }
@@ -148,6 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double v = readNumber(text);
     checkWritten(v);
     checkAgainstStrtod(text, v);
+    checkExact(text, v);
     // Blanks before the number are skipped.
     FUZZ_CHECK(sameNumber(readNumber(" " + std::string(text)), v));
     // A minus sign before a number that starts with a digit negates it.

@@ -63,7 +63,7 @@ std::string fractionText(bool negative, const std::string& numerator,
     return signText(negative) + numerator + std::string(notation::FractionSlash) + denominator;
 }
 
-// "√2", "3√2": an integer coefficient q ≥ 1 of √radicand.
+// "ルート2", "3ルート2": an integer coefficient q ≥ 1 of √radicand.
 std::string rootTerm(const mpz_class& q, const mpz_class& radicand)
 {
     const std::string root = std::string(notation::RootSign) + radicand.get_str();

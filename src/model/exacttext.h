@@ -10,14 +10,17 @@
 // leading blank, and none carries a residue of the double arithmetic.
 
 // The signs these texts are written with, each in this one place, chosen for
-// what screen readers speak (see exacttext.cpp).
+// what Orca and speech-dispatcher speak in Japanese: both minus signs are
+// read マイナス, so the boxes' ASCII one serves; "√" is dropped unspoken,
+// so the root is the word ルート; "±" is read プラスマイナス; "-1/6" is
+// read as 1 スラッシュ 6, while "-6分の1" is read as the fraction it is.
 namespace notation {
 inline constexpr std::string_view MinusSign = "-";
 inline constexpr std::string_view PlusSign = "+";
-inline constexpr std::string_view RootSign = "\u221A";       // √
-inline constexpr std::string_view PlusMinusSign = "\u00B1";  // ±
+inline constexpr std::string_view RootSign = "\u30EB\u30FC\u30C8";  // ルート
+inline constexpr std::string_view PlusMinusSign = "\u00B1";         // ±
 // How a fraction is written: "6分の1" in the order Japanese reads it, or
-// "1/6" with a slash.
+// "1/6" with a slash (for written text only: it is not spoken as a fraction).
 enum class FractionForm { Japanese, Slash };
 inline constexpr FractionForm Fractions = FractionForm::Japanese;
 inline constexpr std::string_view JapaneseFractionMark = "\u5206\u306E";  // 分の
@@ -44,13 +47,13 @@ std::string approximateSurdText(const mpq_class& center, const mpq_class& coeffi
                                 const mpz_class& radicand, int sign);
 
 // One irrational root center + sign·coefficient·√radicand, sign +1 or -1,
-// coefficient > 0: "3 - √2", "3 + 2√2", "-√3", and over the common
-// denominator where center or coefficient is a fraction: "2分の(-1 + √5)",
-// "-2分の√5" (or "(-1 + √5)/2", "-√5/2" with slashes).
+// coefficient > 0: "3 - ルート2", "3 + 2ルート2", "-ルート3", and over the common
+// denominator where center or coefficient is a fraction: "2分の(-1 + ルート5)",
+// "-2分のルート5" (or "(-1 + ルート5)/2", "-ルート5/2" with slashes).
 std::string surdText(const mpq_class& center, const mpq_class& coefficient,
                      const mpz_class& radicand, int sign);
 
-// Both roots center ± coefficient·√radicand: "3 ± √2", "±√3",
-// "2分の(-1 ± √5)" (or "(-1 ± √5)/2").
+// Both roots center ± coefficient·√radicand: "3 ± ルート2", "±ルート3",
+// "2分の(-1 ± ルート5)" (or "(-1 ± ルート5)/2").
 std::string plusMinusSurdText(const mpq_class& center, const mpq_class& coefficient,
                               const mpz_class& radicand);

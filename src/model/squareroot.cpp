@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/squareroot.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -36,9 +37,10 @@ struct SquareFreeSplit {
 std::optional<SquareFreeSplit> splitSquare(mpz_class m)
 {
     SquareFreeSplit split;
-    mpz_class factor;
     for (const unsigned long p : trialPrimes()) {
-        if (m < mpz_class(p) * p * p)
+        // An m that does not fit an unsigned long is compared no sooner than
+        // it shrinks to one: only the early stop waits, never the answer.
+        if (mpz_fits_ulong_p(m.get_mpz_t()) && m.get_ui() < std::uint64_t{p} * p * p)
             break;
         if (!mpz_divisible_ui_p(m.get_mpz_t(), p))
             continue;

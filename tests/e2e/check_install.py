@@ -168,7 +168,32 @@ def check_changelog_date(changelog, release_date):
     check(trailer.group(1) == want, f"changelog date {trailer.group(1)!r}, want {want!r}")
 
 
-def check_deb(deb):
+def needed_libraries(executable):
+    """The shared libraries an executable names in its dynamic section."""
+    out = subprocess.run(["readelf", "-d", executable], check=True, capture_output=True,
+                         text=True).stdout
+    return re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", out)
+
+
+def packages_of_library(name):
+    """The packages that hold a shared library of that name on this system
+    (one for each architecture or library folder)."""
+    out = subprocess.run(["dpkg", "-S", f"*/{name}"], capture_output=True, text=True).stdout
+    packages = set()
+    for line in out.splitlines():
+        owners, path = line.split(": ", 1)
+        if os.path.basename(path) == name:
+            packages |= {owner.strip().split(":")[0] for owner in owners.split(",")}
+    return packages
+
+
+def depends_names(depends):
+    """The package names in a Depends field, alternatives included."""
+    return {re.split(r"[\s(]", alternative.strip())[0]
+            for item in depends.split(",") for alternative in item.split("|")}
+
+
+def check_deb(deb, executable):
     fields = {}
     out = subprocess.run(["dpkg-deb", "-f", deb], check=True, capture_output=True, text=True).stdout
     for line in out.splitlines():
@@ -180,6 +205,13 @@ def check_deb(deb):
     depends = fields.get("Depends", "")
     for lib in ("libqt6widgets6", "libqt6gui6", "libqt6core6"):
         check(lib in depends, f"Depends lacks {lib}: {depends!r}")
+    # And every other library it links, such as GMP's.
+    names = depends_names(depends)
+    for library in needed_libraries(executable):
+        packages = packages_of_library(library)
+        if check(packages, f"no package holds {library}, which the program needs"):
+            check(packages & names,
+                  f"Depends lacks {' or '.join(sorted(packages))} for {library}: {depends!r}")
     # The Japanese face, Qt's Wayland plugin and Qt's Japanese texts.
     recommends = [r.strip() for r in fields.get("Recommends", "").split(",")]
     for package in ("fonts-ipafont-gothic", "qt6-wayland", "qt6-translations-l10n"):
@@ -195,7 +227,7 @@ def main():
     args = parser.parse_args()
     check_tree(args.root, args.prefix, args.app_id)
     if args.deb:
-        check_deb(args.deb)
+        check_deb(args.deb, os.path.join(args.root, args.prefix.lstrip("/"), "bin", EXECUTABLE))
     for f in failures:
         print("FAIL:", f)
     if not failures:
