@@ -52,8 +52,8 @@ void heavySpinPressTold(benchmark::State& state)
         handlers::onCoefficientStep(f.state, f.plot, 2, direction);
         direction = direction == Direction::Up ? Direction::Down : Direction::Up;
         benchmark::DoNotOptimize(f.image().constBits());
-        benchmark::DoNotOptimize(describePlot(f.state));
-        benchmark::DoNotOptimize(summarizePlot(f.state));
+        benchmark::DoNotOptimize(describePlot(f.plot.record));
+        benchmark::DoNotOptimize(summarizePlot(f.plot.record));
     }
 }
 
