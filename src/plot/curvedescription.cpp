@@ -75,28 +75,26 @@ std::optional<ExactCoefficients> exactOf(const DrawnCurve& curve)
     return exactCoefficients(state);
 }
 
-// A box's text in quotes, without the blanks around it.
-std::string quoted(const KeptText& text)
+// The text without the blanks around it, ASCII and ideographic; a text cut
+// short keeps the blanks at its cut.
+std::string_view withoutBlanks(const KeptText& text)
 {
+    constexpr std::array<std::string_view, 2> Blanks{" ", "\u3000"};
     std::string_view view = text.view();
-    const auto blank = [](std::string_view v, bool front) {
-        constexpr std::string_view Ideographic = "\u3000";
-        if (v.empty())
-            return std::size_t{0};
-        if ((front ? v.front() : v.back()) == ' ')
-            return std::size_t{1};
-        const bool wide = front ? v.substr(0, Ideographic.size()) == Ideographic
-                                : v.size() >= Ideographic.size()
-                                      && v.substr(v.size() - Ideographic.size()) == Ideographic;
-        return wide ? Ideographic.size() : std::size_t{0};
-    };
-    for (std::size_t n; (n = blank(view, true)) > 0;)
-        view.remove_prefix(n);
-    if (text.whole()) {
-        for (std::size_t n; (n = blank(view, false)) > 0;)
-            view.remove_suffix(n);
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (std::string_view blank : Blanks) {
+            if (view.starts_with(blank)) {
+                view.remove_prefix(blank.size());
+                trimmed = true;
+            }
+            if (text.whole() && view.ends_with(blank)) {
+                view.remove_suffix(blank.size());
+                trimmed = true;
+            }
+        }
     }
-    return "「" + std::string(view) + (text.whole() ? "" : Ellipsis) + "」";
+    return view;
 }
 
 // "a の欄の「nani」は数として読めないため 0 として…": a text that holds no
@@ -104,9 +102,11 @@ std::string quoted(const KeptText& text)
 std::string readAsZero(const char* letter, const ReadText& read, const char* taken)
 {
     const std::string field = std::string(letter) + " の欄";
-    if (quoted(read.text) == "「」")
+    const std::string_view shown = withoutBlanks(read.text);
+    if (shown.empty())
         return field + "は空のため 0 として" + taken + "。";
-    return field + "の" + quoted(read.text) + "は数として読めないため 0 として" + taken + "。";
+    return field + "の「" + std::string(shown) + (read.text.whole() ? "" : Ellipsis)
+           + "」は数として読めないため 0 として" + taken + "。";
 }
 
 struct Term {
@@ -612,8 +612,9 @@ std::string tooLargeSentence(const DrawnCurve& curve, const Numbers& n)
     std::string text;
     for (int i = 0; i < 3; ++i) {
         if (std::isinf(curve.source[i].value))
-            text += std::string(letters[i]) + " の欄の" + quoted(curve.source[i].text)
-                    + "は大きすぎて、グラフを描けません。";
+            text += std::string(letters[i]) + " の欄の「"
+                    + std::string(withoutBlanks(curve.source[i].text))
+                    + "」は大きすぎて、グラフを描けません。";
     }
     if (text.empty() && !n.finite)
         text = "係数から求めた値が大きすぎて、グラフを描けません。";
