@@ -2,11 +2,13 @@
 // How long the window's reactions take on the raster surface: the heaviest
 // one (a spin press that plots afresh with the band, both markers and both
 // trails full), with stamped circles and with one painter call per circle,
+// the same press followed by the texts a screen reader is handed after it,
 // and the start-up plot, each at device pixel ratios 1, 1.5 and 2 (the
 // argument is the ratio in hundredths).
 
 #include "rasterform.h"
 
+#include "plot/plotdescription.h"
 #include "ui/handlers.h"
 
 #include <QGuiApplication>
@@ -37,6 +39,24 @@ void heavySpinPress(benchmark::State& state, Mode mode)
                                                        + f.plot.trails.minimum.points().size());
 }
 
+// The heavy press, then the plot's description and summary, as the window
+// builds them after every plot.
+void heavySpinPressTold(benchmark::State& state)
+{
+    RasterForm f(ratioOf(state), Mode::Stamped);
+    f.setUpHeavyPlot();
+    handlers::onStart(f.state, f.plot);
+    using handlers::Direction;
+    auto direction = Direction::Up;
+    for (auto _ : state) {
+        handlers::onCoefficientStep(f.state, f.plot, 2, direction);
+        direction = direction == Direction::Up ? Direction::Down : Direction::Up;
+        benchmark::DoNotOptimize(f.image().constBits());
+        benchmark::DoNotOptimize(describePlot(f.plot.record));
+        benchmark::DoNotOptimize(summarizePlot(f.plot.record));
+    }
+}
+
 void startUpPlot(benchmark::State& state)
 {
     RasterForm f(ratioOf(state));
@@ -60,6 +80,7 @@ void atEachRatio(benchmark::internal::Benchmark* b)
 
 BENCHMARK_CAPTURE(heavySpinPress, stamped, Mode::Stamped)->Apply(atEachRatio);
 BENCHMARK_CAPTURE(heavySpinPress, plain, Mode::Plain)->Apply(atEachRatio);
+BENCHMARK(heavySpinPressTold)->Apply(atEachRatio);
 BENCHMARK(startUpPlot)->Apply(atEachRatio);
 
 int main(int argc, char** argv)

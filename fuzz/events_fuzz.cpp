@@ -8,8 +8,8 @@
 
 #include "formdriver.h"
 #include "fuzzcheck.h"
-#include "plot/plotdescription.h"
 #include "plot/frame/plotframe.h"
+#include "plot/plotdescription.h"
 #include "plotwatch.h"
 
 #include <cmath>
@@ -64,7 +64,7 @@ void checkAfter(TestForm& t, const fuzzdriver::Effects& done, long allocationsBe
     fuzzdriver::checkState(t, done);
     checkOps(t.surface, t.plot.gridUnit);
     FUZZ_CHECK(plotwatch::allocationsInPlots() == allocationsBefore);
-    FUZZ_CHECK(!describePlot(t.state).empty() && !summarizePlot(t.state).empty());
+    FUZZ_CHECK(!describePlot(t.plot.record).empty() && !summarizePlot(t.plot.record).empty());
     t.surface.clearRecord();  // keeps the capacity, so memory stays bounded
 }
 

@@ -146,10 +146,17 @@ double roundSum(double sum, double term1, double term2, double term3)
     double rounded = 0;
     if (kept >= 1) {
         const RoundedDecimal digits = roundToDigits(magnitude, kept);
-        const std::string text = exponentText(digits);
+        // The digits and the exponent in place, not in a string: the
+        // extremum search rounds its values with this while a plot runs, and
+        // plotting never allocates.
+        std::array<char, 48> text{};
+        char* end = std::copy_n(digits.digits.data(), digits.count, text.data());
+        *end++ = 'e';
+        end =
+            std::to_chars(end, text.data() + text.size(), digits.exponent - (digits.count - 1)).ptr;
         // Near the largest double the rounded decimal can lie beyond it:
         // such a sum stays as it is.
-        if (std::from_chars(text.data(), text.data() + text.size(), rounded).ec != std::errc())
+        if (std::from_chars(text.data(), end, rounded).ec != std::errc())
             return sum;
     } else if (kept == 0) {
         // Below one unit of the last place: it rounds to that unit or to 0.

@@ -3,9 +3,9 @@
 
 #include "model/domain.h"
 #include "model/windowstate.h"
-#include "plot/plotstate.h"
 #include "plot/frame/colours.h"
 #include "plot/frame/plotframe.h"
+#include "plot/plotstate.h"
 #include "surface/surface.h"
 
 #include <algorithm>
@@ -80,4 +80,6 @@ void drawBackground(const WindowState& state, PlotState& plot)
         plot.trails.maximum.draw(frame);
     if (controls.keepTrailChecks[ExtremeBox::Minimum]->isChecked())
         plot.trails.minimum.draw(frame);
+    plot.record.startBackground(state, plot.trails.maximum.points().size(),
+                                plot.trails.minimum.points().size());
 }

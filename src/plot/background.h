@@ -9,5 +9,6 @@ struct WindowState;
 // domain band when the domain is in force and shown, the solid axes, the
 // dotted grid at -9..9, and the kept trails of maximum and minimum points.
 // The kept points take whatever fill the surface holds; nothing is restored
-// and the surface is not repainted.
+// and the surface is not repainted. The plot's record starts afresh with
+// this background: its band and kept points, and no curve.
 void drawBackground(const WindowState& state, PlotState& plot);

@@ -6,9 +6,9 @@
 #include "model/quadratic.h"
 #include "model/windowstate.h"
 #include "plot/background.h"
-#include "plot/plotstate.h"
 #include "plot/frame/colours.h"
 #include "plot/frame/plotframe.h"
+#include "plot/plotstate.h"
 #include "surface/surface.h"
 
 #include <algorithm>
@@ -40,8 +40,9 @@ double samplingStep(const Slider& densitySlider)
 }
 
 // The sampling loop: a running sum from 10 while x >= -10, each visible
-// sample joined to the previous one when that one was visible too.
-void drawSamples(const WindowState& state, const PlotFrame& frame, const Domain& domain)
+// sample joined to the previous one when that one was visible too. Whether
+// any segment was drawn.
+bool drawSamples(const WindowState& state, const PlotFrame& frame, const Domain& domain)
 {
     const double step = samplingStep(*state.controls.densitySlider);
     bool inside = false;
@@ -49,6 +50,7 @@ void drawSamples(const WindowState& state, const PlotFrame& frame, const Domain&
     bool visible = false;
     double px = 0;
     double py = 0;
+    bool drawn = false;
     for (double x = FirstSample; x >= LastSample; x += step) {
         if (domain.inForce) {
             inside = domain.contains(x);
@@ -59,8 +61,10 @@ void drawSamples(const WindowState& state, const PlotFrame& frame, const Domain&
         }
         const double y = quadraticAt(state, x);
         if (inWindow(x, y)) {
-            if (visible)
+            if (visible) {
                 frame.drawLine({px, py}, {x, y});
+                drawn = true;
+            }
             visible = true;
             px = x;
             py = y;
@@ -68,6 +72,7 @@ void drawSamples(const WindowState& state, const PlotFrame& frame, const Domain&
             visible = false;
         }
     }
+    return drawn;
 }
 
 }  // namespace
@@ -84,11 +89,12 @@ void plotCurve(const WindowState& state, PlotState& plot)
     surface.setPenStyle(PenStyle::Solid);
     surface.setPenColor(colours::CurvePlain);
     surface.setPenWidth(CurveWidth);
-    drawSamples(state, frame, domain);
+    const bool drawnOnGrid = drawSamples(state, frame, domain);
 
     if (controls.showExtremeChecks[ExtremeBox::Maximum]->isChecked()
         || controls.showExtremeChecks[ExtremeBox::Minimum]->isChecked())
         markExtremes(state, frame, plot.trails);
+    plot.record.addCurve(state, findExtremes(state), drawnOnGrid);
     surface.repaint();
     surface.setPenWidth(WidthAfterPlot);
 }

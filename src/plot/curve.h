@@ -8,6 +8,8 @@ struct WindowState;
 // density slider, over a fresh background unless the keep-curves box is
 // ticked (a greyed one does not keep them). Consecutive samples inside the -10..10 square are joined; while
 // the domain is in force the curve is strong inside it and pale outside.
-// Hands over to markExtremes when a show box is ticked, repaints the surface
-// and sets the pen width back to 1.
+// Hands over to markExtremes when a show box is ticked, adds the curve to the
+// plot's record (with the extremes its markers are given and whether any
+// piece lay on the grid), repaints the surface and sets the pen width back
+// to 1.
 void plotCurve(const WindowState& state, PlotState& plot);

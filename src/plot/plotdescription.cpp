@@ -1,217 +1,92 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/plotdescription.h"
 
-#include "markers/extremes.h"
-#include "model/domain.h"
-#include "model/numbertext.h"
 #include "model/windowstate.h"
+#include "plot/curvedescription.h"
+#include "plot/plotrecord.h"
 
-#include <algorithm>
-#include <cmath>
-#include <initializer_list>
 #include <vector>
 
 namespace {
 
-// Operators between terms, as the window's own texts write formulas.
-constexpr const char* Plus = " + ";
-constexpr const char* Minus = " \u2212 ";
+constexpr const char* Cleared = "画面は消去されていて、グラフはありません。";
 
-// How close a box's number must lie to the value in force to count as
-// showing it: the other row holds the conversion to 15 digits with the
-// residue of cancelling terms rounded away; text typed and not yet taken up
-// lies farther off.
-constexpr double Agreement = 1e-9;
-
-// The text formatNumber writes, without the blank before zero and positive
-// values.
-std::string number(double value)
+// The earlier curves that were drawn on the grid, by their formulas.
+std::string earlierCurves(const PlotRecord& record)
 {
-    std::string text = formatNumber(value);
-    if (!text.empty() && text.front() == ' ')
-        text.erase(0, 1);
-    return text;
-}
-
-bool agrees(double shown, double inForce)
-{
-    if (shown == inForce)
-        return true;
-    return std::isfinite(inForce)
-           && std::fabs(shown - inForce) <= Agreement * std::max(1.0, std::fabs(inForce));
-}
-
-// The number the box shows when it holds the value in force, else that value.
-double boxValue(const WindowState& state, int index, double inForce)
-{
-    const double shown = readNumber(state.controls.coefficientBoxes[index]->text());
-    return agrees(shown, inForce) ? shown : inForce;
-}
-
-// A coefficient with the power of x it multiplies ("x²", "x" or "").
-struct Term {
-    double coefficient;
-    const char* power;
-};
-
-// The terms as a student writes them: zero terms left out, a coefficient of
-// 1 or -1 before a power of x written as its sign alone; "0" when nothing is
-// left.
-std::string polynomial(std::initializer_list<Term> terms)
-{
-    std::string text;
-    for (const Term& term : terms) {
-        if (term.coefficient == 0)
-            continue;
-        const bool negative = term.coefficient < 0;
-        const double magnitude = std::fabs(term.coefficient);
-        const bool bare = magnitude == 1 && *term.power != '\0';
-        const std::string body = (bare ? std::string() : number(magnitude)) + term.power;
-        if (text.empty())
-            text = (negative ? "-" : "") + body;
-        else
-            text += (negative ? Minus : Plus) + body;
+    std::vector<std::string> formulas;
+    for (int i = 1; i < record.curvesKept(); ++i) {
+        const DrawnCurve& curve = record.curve(i);
+        const std::string formula = curveFormula(curve);
+        if (curve.drawnOnGrid && !formula.empty())
+            formulas.push_back(formula);
     }
-    return text.empty() ? "0" : text;
-}
-
-// a(x − p)² + q, with the same rules.
-std::string vertexForm(double a, double p, double q)
-{
-    if (a == 0)
-        return polynomial({{q, ""}});
-    const std::string square = p == 0 ? "x²"
-                                      : "(x" + std::string(p < 0 ? Plus : Minus)
-                                            + number(std::fabs(p)) + ")²";
-    const std::string lead = a == 1 ? "" : a == -1 ? "-" : number(a);
-    return q == 0 ? lead + square : lead + square + (q < 0 ? Minus : Plus) + number(std::fabs(q));
-}
-
-struct Coefficients {
-    double a, b, c;  // the general row as shown
-    double p, q;     // the vertex row as shown
-};
-
-Coefficients shownCoefficients(const WindowState& state)
-{
-    return {boxValue(state, 0, state.coefA), boxValue(state, 1, state.coefB),
-            boxValue(state, 2, state.coefC), boxValue(state, 4, state.coefP),
-            boxValue(state, 5, state.coefQ)};
-}
-
-std::string point(const std::string& x, const std::string& y) { return "(" + x + ", " + y + ")"; }
-
-std::string functionSentence(const WindowState& state, const Coefficients& shown)
-{
-    const std::string general = "y = "
-                                + polynomial({{shown.a, "x²"}, {shown.b, "x"}, {shown.c, ""}});
-    const std::string vertex = "y = " + vertexForm(shown.a, shown.p, shown.q);
-    if (!state.generalRowIsSource)
-        return "標準形 " + vertex + " のグラフ。一般形では " + general + "。";
-    if (state.coefA == 0)
-        return "一般形 " + general + " のグラフ。a = 0 なので標準形はありません。";
-    return "一般形 " + general + " のグラフ。標準形では " + vertex + "。";
-}
-
-std::string shapeSentence(const WindowState& state, const Coefficients& shown)
-{
-    if (state.coefA == 0)
-        return "グラフは直線で、頂点はありません。";
-    const std::string opening = state.coefA > 0 ? "上に開いた放物線（下に凸）"
-                                                : "下に開いた放物線（上に凸）";
-    return "グラフは" + opening + "で、頂点は " + point(number(shown.p), number(shown.q))
-           + "、軸は直線 x = " + number(shown.p) + "。";
-}
-
-std::string onXAxis(double x) { return point(number(x), "0"); }
-
-constexpr const char* NoCommonPoint = "x 軸との共有点はありません。";
-constexpr const char* BeyondReckoning = "x 軸との共有点は求められません。";
-
-std::string lineCrossings(double b, double c)
-{
-    if (b == 0)
-        return c == 0 ? "x 軸と重なります。" : NoCommonPoint;
-    const double x = -c / b;
-    return std::isfinite(x) ? "x 軸との交点は " + onXAxis(x) + "。" : BeyondReckoning;
-}
-
-// The roots of a·x² + b·x + c by the discriminant, rounded as a sum of its
-// two terms. Two roots are taken in the state that does not subtract nearly
-// equal numbers, the smaller first.
-std::string parabolaCrossings(double a, double b, double c)
-{
-    const double square = b * b;
-    const double product = (4 * a) * c;
-    const double discriminant = roundSum(square - product, square, product);
-    if (discriminant < 0)
-        return NoCommonPoint;
-    if (discriminant == 0) {
-        const double x = (-b) / (2 * a);
-        return std::isfinite(x) ? "x 軸とは " + onXAxis(x) + " で接します。" : BeyondReckoning;
-    }
-    const double t = -(b + std::copysign(std::sqrt(discriminant), b)) / 2;
-    double x1 = t / a;
-    double x2 = c / t;
-    if (!std::isfinite(x1) || !std::isfinite(x2))
-        return BeyondReckoning;  // also a discriminant that is no number
-    if (x2 < x1)
-        std::swap(x1, x2);
-    return "x 軸との交点は " + onXAxis(x1) + " と " + onXAxis(x2) + "。";
-}
-
-std::string interceptSentence(const WindowState& state, const Coefficients& shown)
-{
-    const std::string yIntercept = "y 軸との交点は " + point("0", number(shown.c)) + "。";
-    const double a = state.coefA;
-    return yIntercept
-           + (a == 0 ? lineCrossings(state.coefB, state.coefC)
-                     : parabolaCrossings(a, state.coefB, state.coefC));
-}
-
-// "4（x = 1 のとき）", every x the markers circle written once, or that
-// there is none.
-std::string extremeText(const char* name, const Extreme& extreme)
-{
-    std::vector<std::string> places;
-    for (int i = 0; i < extreme.count; ++i) {
-        const std::string x = number(extreme.x[i]);
-        if (std::find(places.begin(), places.end(), x) == places.end())
-            places.push_back(x);
-    }
-    if (places.empty())
-        return std::string(name) + "はありません";
-    std::string where;
-    for (const std::string& x : places)
-        where += (where.empty() ? "x = " : "、x = ") + x;
-    return std::string(name) + "は " + number(extreme.y) + "（" + where + " のとき）";
-}
-
-std::string domainSentence(const WindowState& state)
-{
-    const Domain domain = readDomain(state.controls);
-    if (!domain.inForce)
+    const int newest = record.curve(0).drawnOnGrid ? 1 : 0;
+    const int others = record.functions() - newest - static_cast<int>(formulas.size());
+    if (formulas.empty() && others <= 0)
         return {};
-    const Extremes extremes = findExtremes(state);
-    const std::string reversed = domain.x0 > domain.x1
-                                     ? "（左端が右端より大きいので、両端の値だけを比べます）"
-                                     : "";
-    return "定義域 " + number(domain.x0) + " ≦ x ≦ " + number(domain.x1)
-           + (reversed.empty() ? " " : reversed) + "では、"
-           + extremeText("最大値", extremes.maximum) + "、"
-           + extremeText("最小値", extremes.minimum) + "。";
+    const std::string count = (record.functionsOverflowed() ? "少なくとも " : "")
+                              + std::to_string(others) + " 本";
+    if (formulas.empty())
+        return "前のグラフも " + count + "残っています。";
+    std::string list;
+    for (const std::string& formula : formulas)
+        list += (list.empty() ? "" : "、") + formula;
+    if (others > 0)
+        list += "、ほかに " + count;
+    return "前のグラフも残っています（新しい順に " + list + "）。";
+}
+
+std::string band(const PlotRecord::Background& background)
+{
+    if (!background.band)
+        return {};
+    return "定義域の帯を x = " + domainEndText(background.bandEnds[0])
+           + " と x = " + domainEndText(background.bandEnds[1]) + " の間に表示しています。";
+}
+
+std::string keptPoints(const PlotRecord::Background& background)
+{
+    const std::size_t maximum = background.keptPoints[ExtremeBox::Maximum];
+    const std::size_t minimum = background.keptPoints[ExtremeBox::Minimum];
+    if (maximum == 0 && minimum == 0)
+        return {};
+    std::string points;
+    if (maximum > 0)
+        points = "最大値の点を " + std::to_string(maximum) + " 個";
+    if (minimum > 0)
+        points += std::string(points.empty() ? "" : "、") + "最小値の点を "
+                  + std::to_string(minimum) + " 個";
+    return "残した印として、" + points + "表示しています。";
+}
+
+std::string legend(const PlotRecord& record)
+{
+    const bool maximum = record.anyMarked(ExtremeBox::Maximum);
+    const bool minimum = record.anyMarked(ExtremeBox::Minimum);
+    if (maximum && minimum)
+        return "赤い印は最大値、緑の印は最小値です。";
+    if (maximum)
+        return "赤い印は最大値です。";
+    if (minimum)
+        return "緑の印は最小値です。";
+    return {};
 }
 
 }  // namespace
 
-std::string describePlot(const WindowState& state)
+std::string describePlot(const PlotRecord& record)
 {
-    const Coefficients shown = shownCoefficients(state);
-    return functionSentence(state, shown) + shapeSentence(state, shown)
-           + interceptSentence(state, shown) + domainSentence(state);
+    const PlotRecord::Background& background = record.background();
+    if (record.curvesKept() == 0)
+        return Cleared + band(background) + keptPoints(background);
+    return describeCurve(record.curve(0)) + earlierCurves(record) + band(background)
+           + keptPoints(background) + legend(record);
 }
 
-std::string summarizePlot(const WindowState& state)
+std::string summarizePlot(const PlotRecord& record)
 {
-    return shapeSentence(state, shownCoefficients(state)) + domainSentence(state);
+    if (record.curvesKept() == 0)
+        return Cleared;
+    return summarizeCurve(record.curve(0));
 }

@@ -3,32 +3,22 @@
 
 #include <string>
 
-struct WindowState;
+class PlotRecord;
 
-// What the plot shows, in Japanese, for a screen reader: a sentence built
-// from the stored coefficients and the controls as a plot leaves them.
-//  - The function in the state of the source row, then in the other state; a
-//    general state with a = 0 has none ("a = 0 なので標準形はありません").
-//  - Whether the parabola opens upward or downward, or that the graph is a
-//    straight line without a vertex; the vertex (p, q) and the axis x = p.
-//  - The y-intercept; the x-intercepts, the one point where the parabola
-//    touches the axis, or that there are none. The discriminant b² − 4ac is
-//    rounded as the boxes round a sum (roundSum), so terms that cancel to a
-//    residue count as zero: (x + 0.1)² touches the axis once. A straight
-//    line meets the axis at −c/b, nowhere (b = 0), or lies on it (b = c = 0).
-//  - While the domain is in force: the domain, and its maximum and minimum
-//    with every x the markers circle them at, whether or not the markers
-//    are shown; a reversed domain says that only its ends are compared.
-// Coefficients are the numbers their boxes show, without the leading blank
-// (a box reads as shown when it lies within a billionth of the value in
-// force; text typed into it and not yet taken up gives way to the stored
-// value); every other number is written by formatNumber. Values that are not
-// finite never fail: they are written as formatNumber writes them, and
-// intercepts that are not finite are said to be beyond reckoning.
-std::string describePlot(const WindowState& state);
+// What the plot shows, in Japanese, for a screen reader: told from the
+// record of what the plot drew, not from the controls as they stand, so the
+// words match the picture at every moment.
+//  - After 画面消去, and before anything is plotted, that the plot is
+//    cleared.
+//  - Otherwise the newest curve in full (describeCurve), then the earlier
+//    curves still on the plot, newest first, by their formulas: up to
+//    PlotRecord::Told - 1 of them, and how many others ("ほかに N 本").
+//  - The domain's band, while one is drawn, and the kept trail points.
+//  - The colors of the markers, while a marker is on the plot.
+std::string describePlot(const PlotRecord& record);
 
-// Where the curve lies, in short: the part of describePlot that tells its
-// shape and vertex and, while the domain is in force, the extremes over it.
-// A control carries it, so that a student on the control hears where the
-// vertex went without moving to the plot.
-std::string summarizePlot(const WindowState& state);
+// The newest curve in short: its shape, its vertex and its extremes
+// (summarizeCurve), or that the plot is cleared. A control carries it, so a
+// student on the control hears where the vertex went without moving to the
+// plot.
+std::string summarizePlot(const PlotRecord& record);

@@ -3,17 +3,20 @@
 
 #include "markers/trail.h"
 #include "plot/frame/plotframe.h"
+#include "plot/plotrecord.h"
 
 class Surface;
 
 // What the plot keeps from one drawing to the next: the surface it is drawn
-// on, the grid unit the last background set, and the kept markers. It lives
-// for the whole run; the trails are stored in place, so plotting never
-// allocates.
+// on, the grid unit the last background set, the kept markers, and the
+// record of what the surface shows, which the plot's description tells. It
+// lives for the whole run; the trails and the record are stored in place,
+// so plotting never allocates.
 struct PlotState {
     Surface* surface = nullptr;
     int gridUnit = 0;  // surface units per graph unit, negative once drawn
     Trails trails;
+    PlotRecord record;
 
     PlotFrame frame() const { return {*surface, gridUnit}; }
 };

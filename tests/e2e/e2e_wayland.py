@@ -35,10 +35,10 @@ from xsession import kill  # noqa: E402
 END_BUTTON = "終了"
 PLOT = "グラフ"
 B_SPIN = "一般形の係数 b のスピンボタン"
-START_VERTEX = "頂点は (0, 0)、軸は直線 x = 0。"
+START_VERTEX = "頂点の座標は (0, 0)、軸は直線 x = 0。"
 # y = x² + 0.1x after one step of 0.1.
-STEPPED_FUNCTION = "一般形 y = x² + 0.1x のグラフ。"
-STEPPED_VERTEX = "頂点は (-0.05, -0.0025)、軸は直線 x = -0.05。"
+STEPPED_FUNCTION = "一般形 y = x2乗 + 0.1x のグラフ。"
+STEPPED_VERTEX = "頂点の座標は (-0.05, -0.0025)、軸は直線 x = -0.05。"
 # What the plot's axes leave on the screen at least: a line of grey pixels
 # 20 graph units long, a unit 343 twips, 15 twips a pixel.
 AXIS_PIXELS = 400

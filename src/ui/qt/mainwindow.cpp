@@ -241,5 +241,7 @@ void MainWindow::connectSpeech()
             controls << box;
         controls << spin;
     }
-    new SpokenPlot(*state_, ui_->plot, controls, this);
+    auto* spoken = new SpokenPlot(plot_->record, ui_->plot, controls, this);
+    // 画面消去 draws the background without repainting the surface at once.
+    connect(ui_->clearButton, &QPushButton::clicked, spoken, &SpokenPlot::update);
 }

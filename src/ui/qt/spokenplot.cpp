@@ -20,9 +20,9 @@ QString joined(const std::string& told, const QString& designed)
 
 }  // namespace
 
-SpokenPlot::SpokenPlot(const WindowState& state, GraphWidget* graph,
+SpokenPlot::SpokenPlot(const PlotRecord& record, GraphWidget* graph,
                        const QList<QWidget*>& controls, QObject* parent)
-    : QObject(parent), state_(state), graph_{graph, graph->accessibleDescription()}
+    : QObject(parent), record_(record), graph_{graph, graph->accessibleDescription()}
 {
     for (QWidget* control : controls)
         controls_.append({control, control->accessibleDescription()});
@@ -31,8 +31,8 @@ SpokenPlot::SpokenPlot(const WindowState& state, GraphWidget* graph,
 
 void SpokenPlot::update()
 {
-    describe(graph_.widget, joined(describePlot(state_), graph_.designed));
-    const std::string summary = summarizePlot(state_);
+    describe(graph_.widget, joined(describePlot(record_), graph_.designed));
+    const std::string summary = summarizePlot(record_);
     for (const Described& control : controls_)
         describe(control.widget, joined(summary, control.designed));
 }

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 class GraphWidget;
-struct WindowState;
+class PlotRecord;
 
 // The plot told to a screen reader: after every plot, the plot's accessible
 // description becomes the core's description of it followed by the plot's
@@ -24,11 +24,11 @@ struct WindowState;
 class SpokenPlot : public QObject {
     Q_OBJECT
 public:
-    SpokenPlot(const WindowState& state, GraphWidget* graph, const QList<QWidget*>& controls,
+    SpokenPlot(const PlotRecord& record, GraphWidget* graph, const QList<QWidget*>& controls,
                QObject* parent = nullptr);
 
-    // Hands the texts the core builds for the state as it stands over to
-    // the widgets.
+    // Hands the texts the core builds from the record of what the plot
+    // shows over to the widgets.
     void update();
 
 private:
@@ -37,7 +37,7 @@ private:
         QString designed;  // the description the form gives it
     };
 
-    const WindowState& state_;
+    const PlotRecord& record_;
     Described graph_;
     QList<Described> controls_;
 };

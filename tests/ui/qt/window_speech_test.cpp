@@ -69,7 +69,7 @@ QString description(const MainWindow& w, const QString& name)
 
 // What the form gives the plot to say after the curve.
 const QString DesignedPlotText = QStringLiteral(
-    "x と y はともに −10 から 10 まで。最大値は赤、最小値は緑の印で示します。Ctrl+C "
+    "x と y はともに -10 から 10 まで。Ctrl+C "
     "または右クリックの「グラフをコピー」で、グラフの画像をクリップボードにコピーします。");
 
 }  // namespace
@@ -96,9 +96,10 @@ private slots:
         QCOMPARE(graph->role(), QAccessible::Graphic);
         QCOMPARE(graph->text(QAccessible::Name), QStringLiteral("グラフ"));
         QCOMPARE(graph->text(QAccessible::Description),
-                 QStringLiteral("標準形 y = x² のグラフ。一般形では y = x²。"
-                                "グラフは上に開いた放物線（下に凸）で、頂点は (0, 0)、軸は直線 x = "
-                                "0。y 軸との交点は (0, 0)。x 軸とは (0, 0) で接します。 ")
+                 QStringLiteral("標準形 y = x2乗 のグラフ。一般形では y = x2乗。"
+                                "グラフは下に凸の放物線で、頂点の座標は (0, 0)、軸は直線 x = 0。"
+                                "y 軸との交点は (0, 0)。x 軸と (0, 0) で接します。"
+                                "最小値 0（x = 0 のとき）、最大値はありません。 ")
                      + DesignedPlotText);
 
         heard().clear();
@@ -106,11 +107,11 @@ private slots:
         typeInto(b, "2");
         enter(b);
         const QString text = graph->text(QAccessible::Description);
-        QVERIFY2(text.startsWith(QStringLiteral("一般形 y = x² + 2x のグラフ。標準形では y = (x + "
-                                                "1)² − 1。グラフは上に開いた放物線（下に凸）で、"
-                                                "頂点は (-1, -1)、軸は直線 x = -1。")),
+        QVERIFY2(text.startsWith(QStringLiteral("一般形 y = x2乗 + 2x のグラフ。標準形では y = (x + "
+                                                "1)2乗 - 1。グラフは下に凸の放物線で、"
+                                                "頂点の座標は (-1, -1)、軸は直線 x = -1。")),
                  qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral("x 軸との交点は (-2, 0) と (0, 0)。")));
+        QVERIFY(text.contains(QStringLiteral("x 軸との共有点は (-2, 0) と (0, 0)。")));
         QVERIFY(text.endsWith(QLatin1Char(' ') + DesignedPlotText));
         QCOMPARE(count("plot", QAccessible::DescriptionChanged), 1);
 
@@ -129,12 +130,12 @@ private slots:
         click(control<QCheckBox>(*w, "domainInForceCheck"));
         QVERIFY(description(*w, "plot")
                     .contains(QStringLiteral(
-                        "定義域 -5 ≦ x ≦ 5 では、最大値は 25（x = -5、x = 5 のとき）、最小値は "
-                        "0（x = 0 のとき）。")));
+                        "定義域（x が -5 以上 5 以下）では、最大値 25（x = -5、x = 5 のとき）、"
+                        "最小値 0（x = 0 のとき）。")));
         press(*w, DomainEndSpins[1], Part::Down);
         QVERIFY(description(*w, "plot")
-                    .contains(
-                        QStringLiteral("定義域 -5 ≦ x ≦ 4.8 では、最大値は 25（x = -5 のとき）")));
+                    .contains(QStringLiteral(
+                        "定義域（x が -5 以上 4.8 以下）では、最大値 25（x = -5 のとき）")));
     }
 
     void aSpinButtonsValueIsItsBox_data()
@@ -218,13 +219,25 @@ private slots:
         QTest::keyClick(control(*w, spin), Qt::Key_Up);
         QCOMPARE(box(*w, CoefficientBoxes[1])->text(), QStringLiteral(" 0.1"));
         QVERIFY2(description(*w, spin).startsWith(QStringLiteral(
-                     "グラフは上に開いた放物線（下に凸）で、頂点は (-0.05, -0.0025)、軸は直線 x = "
-                     "-0.05。 ")),
+                     "グラフは下に凸の放物線で、頂点の座標は (-0.05, -0.0025)、軸は直線 x = "
+                     "-0.05。")),
                  qPrintable(description(*w, spin)));
         QVERIFY(description(*w, spin).endsWith(designed));
         QCOMPARE(count(spin, QAccessible::DescriptionChanged), 1);
         QVERIFY(indexOf(spin, QAccessible::DescriptionChanged)
                 < indexOf(spin, QAccessible::ValueChanged));
+    }
+
+    // 画面消去 is told at once, on the plot and on the controls.
+    void clearingIsTold()
+    {
+        auto w = openWindow();
+        heard().clear();
+        click(*w, "clearButton");
+        const QString cleared = QStringLiteral("画面は消去されていて、グラフはありません。");
+        QCOMPARE(description(*w, "plot"), cleared + QLatin1Char(' ') + DesignedPlotText);
+        QVERIFY(description(*w, CoefficientBoxes[0]).startsWith(cleared + QLatin1Char(' ')));
+        QCOMPARE(count("plot", QAccessible::DescriptionChanged), 1);
     }
 
     // After Enter in a box, the box says where the vertex went.
@@ -233,13 +246,14 @@ private slots:
         auto w = openWindow();
         QLineEdit* q = box(*w, CoefficientBoxes[5]);
         const QString designed = q->accessibleDescription();
-        QVERIFY(designed.startsWith(QStringLiteral("グラフは上に開いた放物線")));
+        QVERIFY(designed.startsWith(QStringLiteral("グラフは下に凸の放物線")));
         typeInto(q, "-4");
         heard().clear();
         enter(q);
         QVERIFY2(description(*w, q->objectName())
-                     .startsWith(QStringLiteral("グラフは上に開いた放物線（下に凸）で、頂点は (0, "
-                                                "-4)、軸は直線 x = 0。 標準形")),
+                     .startsWith(QStringLiteral("グラフは下に凸の放物線で、頂点の座標は (0, "
+                                                "-4)、軸は直線 x = 0。最小値 -4（x = 0 のとき）、"
+                                                "最大値はありません。 標準形")),
                  qPrintable(description(*w, q->objectName())));
         QCOMPARE(count(q->objectName(), QAccessible::DescriptionChanged), 1);
     }
