@@ -22,7 +22,9 @@ What a student who cannot see the plot does:
   instead of its text, which Orca cannot speak); F6 to the plot tells it
   too, and back on the box Orca does not say it again;
 - steps a with its spin button, ↑ twice: Orca speaks the new values 1.1 and
-  1.2.
+  1.2;
+- presses 画面消去: on the plot, after F6, Orca speaks the plot's new
+  description, in which the curve just cleared is no longer told.
 Orca 48 (Debian 13) keeps the texts it generated for a control for up to two
 seconds and speaks those again meanwhile; before "where am I" and before each
 ↑ the test waits, on such an Orca, until it has dropped them, as it logs.
@@ -58,10 +60,11 @@ BOX_ROLES = ("text", "entry")
 # y = x² + 2x = (x + 1)² − 1, in the numbers the boxes show.
 VERTEX_AFTER_B = "(-1, -1)"
 A_SPIN = "一般形の係数 a のスピンボタン"
+CLEAR_BUTTON = "画面消去"
 A_BOX = "一般形の係数 a"
 # The stops of Tab after the plot, by accessible name, to the last of the
 # coefficient and domain controls.
-TAB_STOPS = ("終了", A_BOX, B_BOX, "一般形の係数 c", "画面消去", A_SPIN,
+TAB_STOPS = ("終了", A_BOX, B_BOX, "一般形の係数 c", CLEAR_BUTTON, A_SPIN,
              "一般形の係数 b のスピンボタン", "一般形の係数 c のスピンボタン",
              "標準形の係数 a のスピンボタン", "標準形の係数 p のスピンボタン",
              "標準形の係数 q のスピンボタン", "標準形の係数 a", "標準形の係数 p", "標準形の係数 q",
@@ -278,6 +281,21 @@ def spin_values(s):
         print("On the spin button of a, after ↑, Orca said:", quoted(said))
 
 
+def plot_after_clear(s):
+    """画面消去, then F6: Orca speaks the plot's new description, and the
+    curve drawn before is no longer told."""
+    s.move_to(CLEAR_BUTTON, "shift+Tab")
+    plot = s.path_of(PLOT, PLOT_ROLES)
+    before = s.description(plot)
+    s.press("space")
+    if not check(s.wait_until(lambda: s.description(plot) != before),
+                 f"after {CLEAR_BUTTON}, the plot's description still tells the curve: {before!r}"):
+        return
+    s.orca.wait_for_fresh_texts()
+    said = plot_on_key(s, s.press("F6"), f"{CLEAR_BUTTON} and F6")
+    check(not mentions(before)(said), f"after {CLEAR_BUTTON}, Orca told the curve cleared: {quoted(said)}")
+
+
 def speech_dispatcher_used(orca):
     """Orca's speech went to speech-dispatcher, not only to its log."""
     return any("speechdispatcherfactory" in line and "SPEECH: Using" in line
@@ -329,7 +347,7 @@ def run(program, root, stack):
     check(speech_dispatcher_used(orca), "Orca did not speak through speech-dispatcher")
     session = Session(x, bus, orca, proc)
     for situation in (plot_on_focus, summary_once_on_tab, plot_and_back_on_key, vertex_after_b,
-                      spin_values):
+                      spin_values, plot_after_clear):
         try:
             situation(session)
         except RuntimeError as e:
