@@ -7,16 +7,24 @@ private Xvfb.
 
     e2e_screenreader.py PROGRAM [--save-debug FILE]
 
-Three things a student who cannot see the plot does:
+What a student who cannot see the plot does:
 - tabs from the plot to 終了 and back: Orca speaks the plot, its name and
   what it shows;
+- tabs on from the plot through every coefficient and domain control: Orca
+  speaks each control's name and its own description, and the summary of
+  the curve once, on the first box;
+- presses F6 there: Orca speaks the plot and its whole description; F6
+  again goes back, and Orca names the control;
 - types 2 into the box of b and presses Enter: the box and the plot tell
   the new vertex on the accessibility bus, and Orca's "where am I" (the
   keypad's Enter) speaks it without the focus moving (what Orca says
   unasked is printed: Qt 6.4 hands Orca 43 the changed description's object
-  instead of its text, which Orca cannot speak);
+  instead of its text, which Orca cannot speak); F6 to the plot tells it
+  too, and back on the box Orca does not say it again;
 - steps a with its spin button, ↑ twice: Orca speaks the new values 1.1 and
-  1.2.
+  1.2;
+- presses 画面消去: on the plot, after F6, Orca speaks the plot's new
+  description, in which the curve just cleared is no longer told.
 Orca 48 (Debian 13) keeps the texts it generated for a control for up to two
 seconds and speaks those again meanwhile; before "where am I" and before each
 ↑ the test waits, on such an Orca, until it has dropped them, as it logs.
@@ -52,6 +60,17 @@ BOX_ROLES = ("text", "entry")
 # y = x² + 2x = (x + 1)² − 1, in the numbers the boxes show.
 VERTEX_AFTER_B = "(-1, -1)"
 A_SPIN = "一般形の係数 a のスピンボタン"
+CLEAR_BUTTON = "画面消去"
+A_BOX = "一般形の係数 a"
+# The stops of Tab after the plot, by accessible name, to the last of the
+# coefficient and domain controls.
+TAB_STOPS = ("終了", A_BOX, B_BOX, "一般形の係数 c", CLEAR_BUTTON, A_SPIN,
+             "一般形の係数 b のスピンボタン", "一般形の係数 c のスピンボタン",
+             "標準形の係数 a のスピンボタン", "標準形の係数 p のスピンボタン",
+             "標準形の係数 q のスピンボタン", "標準形の係数 a", "標準形の係数 p", "標準形の係数 q",
+             "初期化", "係数のスピンボタン増減幅", "定義域の左端 x0", "定義域の右端 x1",
+             "定義域の左端 x0 のスピンボタン", "定義域の右端 x1 のスピンボタン",
+             "定義域のスピンボタン増減幅", "定義域の移動")
 
 # Orca's own words (role names, key names) in English, whatever the
 # machine's locale: the checks look only at the program's texts, but a
@@ -81,6 +100,11 @@ def mentions(text):
     (blanks aside, as Orca may cut a long text at its sentences)."""
     want = "".join(text.split())
     return lambda said: want in "".join("".join(said).split())
+
+
+def times_said(text, said):
+    """How often Orca spoke this text, blanks aside."""
+    return "".join("".join(said).split()).count("".join(text.split()))
 
 
 def quoted(said):
@@ -113,6 +137,18 @@ class Session:
                 return False
             time.sleep(0.05)
         return True
+
+    def paths(self):
+        """The path of every control, by accessible name (the first of a
+        name, breadth first)."""
+        found = {}
+        queue = [ROOT]
+        while queue:
+            path = queue.pop(0)
+            if path != ROOT:
+                found.setdefault(self.bus.name_of(self.app, path), path)
+            queue.extend(self.bus.children(self.app, path))
+        return found
 
     def path_of(self, name, roles):
         """The path of the control of this accessible name and one of these
@@ -159,9 +195,53 @@ def plot_on_focus(s):
     print("On the plot, after Shift+Tab from 終了, Orca said:", quoted(said))
 
 
+def plot_on_key(s, since, after):
+    """Waits until Orca has spoken the plot, its name and the description
+    the bus gives it now; returns what Orca said."""
+    described = s.description(s.path_of(PLOT, PLOT_ROLES))
+    spoken = names(PLOT), mentions(described)
+    said = s.wait(lambda said: all(test(said) for test in spoken), since,
+                  f"the plot's name {PLOT!r} and its description {described!r} after {after}")
+    print(f"On the plot, after {after}, Orca said:", quoted(said))
+    return said
+
+
+def summary_once_on_tab(s):
+    """Tab from the plot through every coefficient and domain control, the
+    curve as drawn at start: each says its name and its own description, and
+    the summary of the curve is heard once, on the first box."""
+    paths = s.paths()
+    designed = {name: s.description(paths[name]) for name in TAB_STOPS}
+    mark = len(s.orca.spoken())
+    for name in TAB_STOPS:
+        spoken = names(name), mentions(designed[name])
+        s.wait(lambda said: all(test(said) for test in spoken), s.press("Tab"),
+               f"the name {name!r} and its description {designed[name]!r} after Tab")
+    said = s.orca.spoken()[mark:]
+    carried = s.description(paths[A_BOX])
+    summary = carried[:-len(designed[A_BOX])].strip()
+    check(summary and carried.endswith(designed[A_BOX]),
+          f"the box of a does not carry the summary before its description: {carried!r}")
+    check(times_said(summary, said) == 1,
+          f"on Tab through the coefficient and domain controls, Orca said the summary "
+          f"{summary!r} {times_said(summary, said)} times: {quoted(said)}")
+    print("Tabbing through the coefficient and domain controls, Orca said:", quoted(said))
+
+
+def plot_and_back_on_key(s):
+    """F6 on the last of them: Orca speaks the plot; F6 again: back, Orca
+    names the control."""
+    plot_on_key(s, s.press("F6"), "F6")
+    s.orca.wait_for_fresh_texts()
+    said = s.move_to(TAB_STOPS[-1], "F6")
+    print("Back on the control, after F6 on the plot, Orca said:", quoted(said))
+
+
 def vertex_after_b(s):
     """b = 2 and Enter: the student hears where the vertex went without
-    moving the focus."""
+    moving the focus, and on the plot after F6, but not again back on the
+    box."""
+    s.move_to(PLOT, "F6")
     s.move_to(B_BOX, *["Tab"] * 3)
     s.press("2")
     mark = s.press("Return")
@@ -178,6 +258,17 @@ def vertex_after_b(s):
     said = s.wait(mentions(VERTEX_AFTER_B), s.press("KP_Enter"),
                   f"the new vertex {VERTEX_AFTER_B} on \"where am I\" in the box of b")
     print("On the box of b, on \"where am I\", Orca said:", quoted(said))
+    s.orca.wait_for_fresh_texts()
+    check(mentions(VERTEX_AFTER_B)(plot_on_key(s, s.press("F6"), "F6 on the box of b")),
+          f"on the plot, Orca did not tell the vertex {VERTEX_AFTER_B}")
+    s.orca.wait_for_fresh_texts()
+    box = s.path_of(B_BOX, BOX_ROLES)
+    # The description the box has once the focus is back on it.
+    said = s.wait(lambda said: names(B_BOX)(said) and mentions(s.description(box))(said),
+                  s.press("F6"), f"the name {B_BOX!r} and its description after F6 on the plot")
+    check(not mentions(VERTEX_AFTER_B)(said),
+          f"back on the box of b, Orca told the vertex again: {quoted(said)}")
+    print("Back on the box of b, after F6 on the plot, Orca said:", quoted(said))
 
 
 def spin_values(s):
@@ -188,6 +279,21 @@ def spin_values(s):
         s.orca.wait_for_fresh_texts()
         said = s.wait(says_number(value), s.press("Up"), f"the value {value} after ↑")
         print("On the spin button of a, after ↑, Orca said:", quoted(said))
+
+
+def plot_after_clear(s):
+    """画面消去, then F6: Orca speaks the plot's new description, and the
+    curve drawn before is no longer told."""
+    s.move_to(CLEAR_BUTTON, "shift+Tab")
+    plot = s.path_of(PLOT, PLOT_ROLES)
+    before = s.description(plot)
+    s.press("space")
+    if not check(s.wait_until(lambda: s.description(plot) != before),
+                 f"after {CLEAR_BUTTON}, the plot's description still tells the curve: {before!r}"):
+        return
+    s.orca.wait_for_fresh_texts()
+    said = plot_on_key(s, s.press("F6"), f"{CLEAR_BUTTON} and F6")
+    check(not mentions(before)(said), f"after {CLEAR_BUTTON}, Orca told the curve cleared: {quoted(said)}")
 
 
 def speech_dispatcher_used(orca):
@@ -240,7 +346,8 @@ def run(program, root, stack):
 
     check(speech_dispatcher_used(orca), "Orca did not speak through speech-dispatcher")
     session = Session(x, bus, orca, proc)
-    for situation in (plot_on_focus, vertex_after_b, spin_values):
+    for situation in (plot_on_focus, summary_once_on_tab, plot_and_back_on_key, vertex_after_b,
+                      spin_values, plot_after_clear):
         try:
             situation(session)
         except RuntimeError as e:

@@ -111,7 +111,9 @@ def check_spoken_plot(bus, app):
     check(told.startswith(STEPPED_FUNCTION), f"the plot's description after the step: {told!r}")
     check(abs(bus.value_of(app, spin) - 0.1) < 1e-12,
           f"b's spin button's value after the step: {bus.value_of(app, spin)}")
-    check(STEPPED_VERTEX in bus.description_of(app, spin),
+    # Stepped without the focus, the spin button keeps its own description:
+    # the first control to get the focus will tell the vertex.
+    check(STEPPED_VERTEX not in bus.description_of(app, spin),
           f"b's spin button's description: {bus.description_of(app, spin)!r}")
 
 

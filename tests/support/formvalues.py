@@ -6,9 +6,9 @@ controls' start values and places from the form itself.
 Usage: formvalues.py FORM.ui OUTPUT.h
 
 Where the window opens; for every widget of the form: its class, parent,
-place and size; for every line edit its text; for every check box its
-state; for every slider its value. The header needs no Qt, so the core's
-fake controls use it too.
+place and size, and its accessible description; for every line edit its
+text; for every check box its state; for every slider its value. The header
+needs no Qt, so the core's fake controls use it too.
 """
 import sys
 import xml.etree.ElementTree as ET
@@ -48,12 +48,15 @@ def main(form_path, header_path):
     root = ET.parse(form_path).getroot()
     point = prop(root.find("widget"), "clientPosition").find("point")
     client = f'{point.find("x").text}, {point.find("y").text}'
-    places, texts, checks, sliders = [], [], [], []
+    places, descriptions, texts, checks, sliders = [], [], [], [], []
     for widget, parent in widgets(root):
         name, cls = widget.get("name"), widget.get("class")
         rect = prop(widget, "geometry").find("rect")
         x, y, w, h = (int(rect.find(k).text) for k in ("x", "y", "width", "height"))
         places.append(f'    {{"{name}", "{cls}", "{parent}", {x}, {y}, {w}, {h}}},')
+        description = prop(widget, "accessibleDescription")
+        if description is not None:
+            descriptions.append(f'    {{"{name}", {cpp_string(description.find("string").text or "")}}},')
         if cls.endswith("LineEdit"):
             text = prop(widget, "text")
             texts.append(f'    {{"{name}", {cpp_string(text.find("string").text or "") if text is not None else chr(34) * 2}}},')
@@ -65,7 +68,8 @@ def main(form_path, header_path):
             numbers = [int(prop(widget, k).find("number").text) for k in ("value", "minimum", "maximum")]
             sliders.append(f'    {{"{name}", {numbers[0]}, {numbers[1]}, {numbers[2]}}},')
     with open(header_path, "w", encoding="utf-8") as out:
-        out.write(HEADER.format(client=client, places="\n".join(places), texts="\n".join(texts),
+        out.write(HEADER.format(client=client, places="\n".join(places),
+                                descriptions="\n".join(descriptions), texts="\n".join(texts),
                                 checks="\n".join(checks), sliders="\n".join(sliders)))
 
 
@@ -78,8 +82,9 @@ HEADER = """\
 #include <cstddef>
 #include <string_view>
 
-// What the window's form sets: where the window opens, every widget's place,
-// and the start values of its line edits, check boxes and sliders.
+// What the window's form sets: where the window opens, every widget's place
+// and accessible description, and the start values of its line edits, check
+// boxes and sliders.
 namespace formvalues {{
 
 // The top-left corner of the window's client area on the screen.
@@ -107,6 +112,10 @@ inline constexpr Place Places[] = {{
 struct Text {{
     std::string_view name;
     std::string_view text;
+}};
+// The accessible descriptions the form gives.
+inline constexpr Text Descriptions[] = {{
+{descriptions}
 }};
 inline constexpr Text Texts[] = {{
 {texts}

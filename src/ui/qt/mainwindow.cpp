@@ -14,6 +14,8 @@
 #include "ui/qt/windowplacement.h"
 #include "ui_mainwindow.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -59,6 +61,7 @@ MainWindow::MainWindow(QWidget* parent)
     connectExtremes();
     connectGeneralSettings();
     connectSpeech();
+    connectPlotKey();
     // The focus starts on the plot, the first of the tab stops.
     ui_->plot->setFocus();
 
@@ -224,8 +227,8 @@ void MainWindow::connectGeneralSettings()
 }
 
 // The plot and the controls that move it, told to a screen reader: each spin
-// button's value is the box it steps (the shift's, the left end), and every
-// box and spin button carries where the curve lies.
+// button's value is the box it steps (the shift's, the left end), and the
+// boxes and spin buttons carry where the curve lies, once for each change.
 void MainWindow::connectSpeech()
 {
     const std::pair<SpinButton*, QLineEdit*> steps[] = {
@@ -244,4 +247,27 @@ void MainWindow::connectSpeech()
     auto* spoken = new SpokenPlot(plot_->record, ui_->plot, controls, this);
     // 画面消去 draws the background without repainting the surface at once.
     connect(ui_->clearButton, &QPushButton::clicked, spoken, &SpokenPlot::update);
+}
+
+// F6, the form's key for moving between the window's panes, takes the focus
+// to the plot, where a screen reader reads the plot's whole description, and
+// on the plot back to the control that had the focus before it. Nothing had
+// it at start: F6 then goes on as Tab does. A box comes back with its text
+// selected, as Tab leaves it, which is how a screen reader speaks its value.
+// A key of its own, it leaves the focus order and every control's keys alone.
+void MainWindow::connectPlotKey()
+{
+    GraphWidget* plot = ui_->plot;
+    connect(qApp, &QApplication::focusChanged, this, [this, plot](QWidget* old, QWidget* now) {
+        if (now == plot && old && old != plot && isAncestorOf(old))
+            beforePlot_ = old;
+    });
+    connect(ui_->plotFocusAction, &QAction::triggered, this, [this, plot] {
+        if (!plot->hasFocus())
+            plot->setFocus(Qt::ShortcutFocusReason);
+        else if (beforePlot_)
+            beforePlot_->setFocus(Qt::ShortcutFocusReason);
+        else
+            focusNextChild();
+    });
 }

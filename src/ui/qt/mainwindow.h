@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -23,8 +24,8 @@ class MainWindow;
 // texts and object names are the form mainwindow.ui; this class connects
 // them to the core, each control to the adapter the core reads it through
 // and each event to its handler in ui/handlers.h, has the plot told to a
-// screen reader (SpokenPlot), and puts the window on the screen at its
-// designed place.
+// screen reader (SpokenPlot), gives the form's F6 key its work, and puts the
+// window on the screen at its designed place.
 class MainWindow : public QWidget {
     Q_OBJECT
     // Where the window opens: the top-left corner of its client area on the
@@ -56,6 +57,7 @@ private:
     void connectExtremes();
     void connectGeneralSettings();
     void connectSpeech();
+    void connectPlotKey();
     QMargins frameMargins() const;
     void fitOnScreen();
 
@@ -68,6 +70,10 @@ private:
     std::vector<std::unique_ptr<CheckBox>> checkBoxes_;
     std::unique_ptr<Slider> slider_;
     std::unique_ptr<ProgramEnd> programEnd_;
+
+    // The control that had the focus before the plot, where F6 on the plot
+    // goes back to.
+    QPointer<QWidget> beforePlot_;
 
     QPoint designedPosition_;
     // The frame's margins the window was last fitted with, and whether it

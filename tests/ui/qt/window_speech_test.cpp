@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plot told to a screen reader, as Qt's accessibility interface hands it
 // to one: the plot's role and its description after a plot, the event for a
-// changed description, the spin buttons' values and their value changes, and
-// the boxes and spin buttons that carry where the curve lies.
+// changed description, the spin buttons' values and their value changes, the
+// boxes and spin buttons that carry where the curve lies, once for each
+// change, and F6 to the plot and back.
 #include "windowtest.h"
+
+#include "plot/plotdescription.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QApplication>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -22,7 +26,8 @@ namespace {
 struct Heard {
     QString object;
     QAccessible::Event type;
-    QVariant value;  // of a value change
+    QVariant value;       // of a value change
+    QString description;  // of the object given the focus, as it was then
 };
 
 std::vector<Heard>& heard()
@@ -36,8 +41,12 @@ void record(QAccessibleEvent* event)
     QVariant value;
     if (event->type() == QAccessible::ValueChanged)
         value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+    QString description;
+    if (event->type() == QAccessible::Focus)
+        description = event->accessibleInterface()->text(QAccessible::Description);
     const QObject* object = event->object();
-    heard().push_back({object ? object->objectName() : QString(), event->type(), value});
+    heard().push_back(
+        {object ? object->objectName() : QString(), event->type(), value, description});
 }
 
 int count(const QString& object, QAccessible::Event type)
@@ -67,10 +76,68 @@ QString description(const MainWindow& w, const QString& name)
     return accessible(w, name)->text(QAccessible::Description);
 }
 
+// The description the form gives the control of that name.
+QString designed(const QString& name)
+{
+    for (const formvalues::Text& d : formvalues::Descriptions)
+        if (qstring(d.name) == name)
+            return qstring(d.text);
+    qWarning("the form describes no %s", qPrintable(name));
+    return {};
+}
+
+QString summary(const MainWindow& w) { return QString::fromStdString(summarizePlot(w.plotState().record)); }
+
+// The boxes and spin buttons that move the curve.
+const QStringList MovingControls = CoefficientBoxes + CoefficientSpins + DomainEndBoxes
+                                   + DomainEndSpins + QStringList{"domainShiftSpin"};
+
+// Tab once around the window, back to the control that has the focus; what
+// was heard meanwhile is what a screen reader hears on the way.
+void tabAround()
+{
+    QWidget* start = QApplication::focusWidget();
+    heard().clear();
+    do
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    while (QApplication::focusWidget() != start && heard().size() < 200);
+}
+
+// The controls given the focus on the way, each with the description it had.
+std::vector<Heard> focused()
+{
+    std::vector<Heard> found;
+    for (const Heard& h : heard())
+        if (h.type == QAccessible::Focus)
+            found.push_back(h);
+    return found;
+}
+
+// Each description heard changing was that of the control the focus was
+// coming to, before the focus was told: a screen reader speaks a changed
+// description of the control it is on, which here would repeat it.
+bool describedOnlyAsTheFocusArrives()
+{
+    for (std::size_t i = 0; i < heard().size(); ++i) {
+        if (heard()[i].type != QAccessible::DescriptionChanged)
+            continue;
+        std::size_t next = i + 1;
+        while (next < heard().size() && heard()[next].type != QAccessible::Focus)
+            ++next;
+        if (next == heard().size() || heard()[next].object != heard()[i].object) {
+            qWarning("the description of %s changed away from the focus",
+                     qPrintable(heard()[i].object));
+            return false;
+        }
+    }
+    return true;
+}
+
 // What the form gives the plot to say after the curve.
 const QString DesignedPlotText = QStringLiteral(
     "x と y はともに -10 から 10 まで。Ctrl+C "
-    "または右クリックの「グラフをコピー」で、グラフの画像をクリップボードにコピーします。");
+    "または右クリックの「グラフをコピー」で、グラフの画像をクリップボードにコピーします。F6 "
+    "キーで元の欄に戻ります。");
 
 }  // namespace
 
@@ -228,7 +295,7 @@ private slots:
                 < indexOf(spin, QAccessible::ValueChanged));
     }
 
-    // 画面消去 is told at once, on the plot and on the controls.
+    // 画面消去 is told at once on the plot.
     void clearingIsTold()
     {
         auto w = openWindow();
@@ -236,17 +303,17 @@ private slots:
         click(*w, "clearButton");
         const QString cleared = QStringLiteral("画面は消去されていて、グラフはありません。");
         QCOMPARE(description(*w, "plot"), cleared + QLatin1Char(' ') + DesignedPlotText);
-        QVERIFY(description(*w, CoefficientBoxes[0]).startsWith(cleared + QLatin1Char(' ')));
         QCOMPARE(count("plot", QAccessible::DescriptionChanged), 1);
     }
 
-    // After Enter in a box, the box says where the vertex went.
+    // After Enter in a box, the box, which has the focus, says where the
+    // vertex went.
     void aBoxTellsWhereTheVertexWent()
     {
         auto w = openWindow();
         QLineEdit* q = box(*w, CoefficientBoxes[5]);
-        const QString designed = q->accessibleDescription();
-        QVERIFY(designed.startsWith(QStringLiteral("グラフは下に凸の放物線")));
+        QCOMPARE(q->accessibleDescription(), designed(q->objectName()));
+        q->setFocus();
         typeInto(q, "-4");
         heard().clear();
         enter(q);
@@ -256,6 +323,126 @@ private slots:
                                                 "最大値はありません。 標準形")),
                  qPrintable(description(*w, q->objectName())));
         QCOMPARE(count(q->objectName(), QAccessible::DescriptionChanged), 1);
+    }
+
+    // After a change of the curve, Tab all the way round: the summary is
+    // heard once, on the first box or spin button the focus reaches, or not
+    // at all when the control that made the change has it already. Every
+    // other control says its own description, and a second round none.
+    void tabbingTellsTheSummaryOnce_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("carrier");  // the control heard with it
+        QTest::newRow("start-up, from the plot") << "start" << CoefficientBoxes[0];
+        QTest::newRow("domain put in force") << "domain" << CoefficientBoxes[0];
+        QTest::newRow("initialise button") << "initialise" << DomainEndBoxes[0];
+        QTest::newRow("Enter in the box of b") << "enter" << QString();
+    }
+
+    void tabbingTellsTheSummaryOnce()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, carrier);
+        auto w = openWindow();
+        QLineEdit* b = box(*w, CoefficientBoxes[1]);
+        if (change != "start") {
+            b->setFocus();
+            typeInto(b, "2");
+            enter(b);
+        }
+        if (change == "domain")
+            click(control<QCheckBox>(*w, "domainInForceCheck"));
+        if (change == "initialise")
+            click(*w, "resetCoefficientsButton");
+        // The control that made the change says where the curve went.
+        if (change == "enter")
+            QCOMPARE(b->accessibleDescription(),
+                     summary(*w) + QLatin1Char(' ') + designed(b->objectName()));
+
+        for (const bool first : {true, false}) {
+            tabAround();
+            const std::vector<Heard> stops = focused();
+            QCOMPARE(qsizetype(stops.size()), FocusOrder.size());
+            int told = 0;
+            for (const Heard& stop : stops) {
+                if (stop.object == QLatin1String("plot"))
+                    continue;
+                told += stop.description.contains(summary(*w));
+                if (MovingControls.contains(stop.object))
+                    QCOMPARE(stop.description,
+                             first && stop.object == carrier
+                                 ? summary(*w) + QLatin1Char(' ') + designed(stop.object)
+                                 : designed(stop.object));
+            }
+            QCOMPARE(told, first && !carrier.isEmpty() ? 1 : 0);
+            QVERIFY(describedOnlyAsTheFocusArrives());
+        }
+    }
+
+    // F6 moves the focus to the plot, where its whole description is heard,
+    // and on the plot back to the control it came from: a box with its text
+    // as it was, selected as Tab leaves it.
+    void theKeyGoesToThePlotAndBack_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("coefficient box") << CoefficientBoxes[1];
+        QTest::newRow("coefficient spin button") << CoefficientSpins[5];
+        QTest::newRow("domain box") << DomainEndBoxes[1];
+        QTest::newRow("domain shift") << QStringLiteral("domainShiftSpin");
+        QTest::newRow("check box") << QStringLiteral("showMinimumCheck");
+        QTest::newRow("slider") << QStringLiteral("densitySlider");
+        QTest::newRow("end button") << QStringLiteral("exitButton");
+    }
+
+    void theKeyGoesToThePlotAndBack()
+    {
+        QFETCH(QString, name);
+        auto w = openWindow();
+        QWidget* start = control(*w, name);
+        start->setFocus();
+        auto* edit = qobject_cast<QLineEdit*>(start);
+        if (edit) {
+            typeInto(edit, "27");
+            edit->setCursorPosition(1);  // nothing selected
+        }
+        const QString text = edit ? edit->text() : QString();
+        heard().clear();
+
+        QTest::keyClick(start, Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), plotOf(*w));
+        const std::vector<Heard> onPlot = focused();
+        QCOMPARE(onPlot.size(), std::size_t(1));
+        QCOMPARE(onPlot[0].object, QStringLiteral("plot"));
+        QCOMPARE(onPlot[0].description, description(*w, "plot"));
+        QVERIFY(onPlot[0].description.endsWith(QLatin1Char(' ') + DesignedPlotText));
+
+        QTest::keyClick(plotOf(*w), Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), start);
+        if (edit) {
+            QCOMPARE(edit->text(), text);
+            QCOMPARE(edit->selectedText(), text);
+        }
+        // Tab goes on from there in the form's order.
+        QTest::keyClick(start, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(),
+                 FocusOrder[(FocusOrder.indexOf(name) + 1) % FocusOrder.size()]);
+    }
+
+    // On the plot reached otherwise, F6 goes back to the control the focus
+    // came from; at start, when none had it, on as Tab goes.
+    void theKeyOnThePlotGoesWhereTheFocusCameFrom()
+    {
+        auto w = openWindow();
+        QCOMPARE(QApplication::focusWidget(), plotOf(*w));
+        QTest::keyClick(plotOf(*w), Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget()->objectName(), FocusOrder[1]);
+
+        QWidget* q = box(*w, CoefficientBoxes[5]);
+        q->setFocus();
+        QTest::mouseClick(plotOf(*w), Qt::LeftButton, {}, plotOf(*w)->rect().center());
+        QCOMPARE(QApplication::focusWidget(), plotOf(*w));
+        QTest::keyClick(plotOf(*w), Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), q);
     }
 };
 
