@@ -20,10 +20,11 @@
 
 namespace {
 
-// The boxes' captions, as the student sees them above each box.
+// The boxes as the window names them: the coefficients by their letters,
+// the domain's ends as their accessible names say.
 constexpr std::array<const char*, 3> GeneralLetters{"a", "b", "c"};
 constexpr std::array<const char*, 3> VertexLetters{"a", "p", "q"};
-constexpr std::array<const char*, 2> DomainLetters{"x0", "x1"};
+constexpr std::array<const char*, 2> DomainLetters{"定義域の左端 x0", "定義域の右端 x1"};
 constexpr int FirstVertexIndex = 3;
 
 constexpr const char* NoCommonPoint = "x 軸との共有点はありません。";

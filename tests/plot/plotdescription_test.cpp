@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -176,7 +177,7 @@ const DescriptionCase descriptionCases[] = {
      "一般形 y = x2乗 のグラフ。標準形では y = x2乗。",
      "グラフは下に凸の放物線で、頂点の座標は (0, 0)、軸は直線 x = 0。",
      "y 軸との交点は (0, 0)。x 軸と (0, 0) で接します。",
-     "x0 の欄の「nani」は数として読めないため 0 としています。"
+     "定義域の左端 x0 の欄の「nani」は数として読めないため 0 としています。"
      "定義域（x が 0 以上 2 以下）では、最大値 4（x = 2 のとき）、最小値 0（x = 0 のとき）。"},
     {"coefficients whose products leave a double: exact, in the exponent form", Row::Vertex,
      {"1e308", "1e308", "0"}, nullptr, nullptr,
@@ -196,7 +197,10 @@ TEST(DescribePlot, TellsTheFunctionItsShapeInterceptsAndExtremes)
         t.enter(c.row, c.texts, c.x0, c.x1);
         EXPECT_EQ(std::string(c.function) + c.shape + c.intercepts + c.extremes, t.description());
         const std::string extremes = c.extremes;
-        const std::string told = extremes.substr(extremes.find(c.x0 ? "定義域" : ""));
+        // The summary leaves out what the boxes read as: it tells the domain
+        // and the extremes over it.
+        const std::size_t domain = std::min(extremes.find("定義域（"), extremes.find("定義域は"));
+        const std::string told = extremes.substr(c.x0 ? domain : 0);
         EXPECT_EQ(std::string(c.shape) + told, t.summary());
     }
 }
