@@ -22,7 +22,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_window import CAPTION, check, failures, wait_for  # noqa: E402
 from windowstates import (DESIGN_H, DESIGN_W, Screen, check_background_beyond,  # noqa: E402
-                          check_layout_whole, check_running, layout_origin)
+                          check_layout_whole, check_running, check_soon, layout_origin)
 from xsession import Xvfb, kill, stop  # noqa: E402
 
 SCREEN_W, SCREEN_H = 1280, 1024
@@ -47,18 +47,22 @@ def run(program, x, log):
         shot = screen.after(state("add", "fullscreen"), "the window full screen")
         if not check_running(proc, "full screen"):
             return
+        full = (0, 0, SCREEN_W, SCREEN_H)
+        if check_soon(lambda: x.geometry_of(window) == full,
+                      lambda: f"full screen: the window is {x.geometry_of(window)}"):
+            shot = screen.settled("the window full screen")
         origin = check_layout_whole(shot, "full screen")
-        geometry = x.geometry_of(window)
-        check(geometry == (0, 0, SCREEN_W, SCREEN_H), f"full screen: the window is {geometry}")
         if origin:
             check_background_beyond(shot, origin, SCREEN_W, SCREEN_H, "full screen")
 
         shot = screen.after(state("remove", "fullscreen"), "the window back from full screen")
         if not check_running(proc, "back from full screen"):
             return
+        if check_soon(lambda: x.geometry_of(window) == start,
+                      lambda: f"back from full screen: the window is {x.geometry_of(window)},"
+                              f" at the start {start}"):
+            shot = screen.settled("the window back from full screen")
         check_layout_whole(shot, "back from full screen")
-        geometry = x.geometry_of(window)
-        check(geometry == start, f"back from full screen: the window is {geometry}, at the start {start}")
         states = x.run("xprop", "-id", str(window), "_NET_WM_STATE")
         check("MAXIMIZED" not in states, f"a window of one size maximised: {states.strip()}")
     finally:

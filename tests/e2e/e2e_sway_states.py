@@ -25,18 +25,22 @@ from e2e_wayland import program_messages  # noqa: E402
 from e2e_window import check, failures, wait_for  # noqa: E402
 from swaysession import Sway  # noqa: E402
 from windowstates import (DESIGN_H, DESIGN_W, Screen, check_background_beyond,  # noqa: E402
-                          check_layout_whole, check_running, layout_origin)
+                          check_layout_whole, check_running, check_soon, layout_origin)
 from xsession import kill  # noqa: E402
 
 OUTPUT_W, OUTPUT_H = 1280, 1024
 FORCED = (400, 300)
 
 
-def check_floating_at_design_size(node, when):
-    check(node and node["floating"], f"{when}: the window does not float")
-    if node:
-        size = (node["window_rect"]["width"], node["window_rect"]["height"])
-        check(size == (DESIGN_W, DESIGN_H), f"{when}: the window is {size}")
+def floating_size(node):
+    """The size of a floating window, or None."""
+    return node and node["floating"] and (node["window_rect"]["width"], node["window_rect"]["height"])
+
+
+def check_floating_at_design_size(sway, app_id, when):
+    return check_soon(lambda: floating_size(sway.window(app_id)) == (DESIGN_W, DESIGN_H),
+                      lambda: f"{when}: the window floats at {floating_size(sway.window(app_id))},"
+                              " want its design size")
 
 
 def run(program, app_id, sway, log):
@@ -44,8 +48,8 @@ def run(program, app_id, sway, log):
     try:
         wait_for(lambda: layout_origin(sway.screenshot()), 30, "the window on sway's output")
         screen = Screen(sway.screenshot)
-        check_layout_whole(screen.last, "at the start")
-        check_floating_at_design_size(sway.window(app_id), "at the start")
+        check_floating_at_design_size(sway, app_id, "at the start")
+        check_layout_whole(screen.settled("the window at the start"), "at the start")
 
         def command(*args):
             return lambda: sway.command(f"[app_id={app_id}]", *args)
@@ -60,8 +64,9 @@ def run(program, app_id, sway, log):
         shot = screen.after(command("fullscreen", "disable"), "the window back from full screen")
         if not check_running(proc, "back from full screen"):
             return
+        if check_floating_at_design_size(sway, app_id, "back from full screen"):
+            shot = screen.settled("the window back from full screen")
         check_layout_whole(shot, "back from full screen")
-        check_floating_at_design_size(sway.window(app_id), "back from full screen")
 
         shot = screen.after(command("resize", "set", *map(str, FORCED)), "the window given 400 × 300")
         if not check_running(proc, "given 400 × 300"):

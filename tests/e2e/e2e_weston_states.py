@@ -28,7 +28,7 @@ from e2e_wayland import client_requests, program_messages  # noqa: E402
 from e2e_window import check, failures, wait_for  # noqa: E402
 from westonsession import Weston  # noqa: E402
 from windowstates import (DESIGN_H, DESIGN_W, Screen, check_background_beyond,  # noqa: E402
-                          check_layout_whole, check_running, layout_origin)
+                          check_layout_whole, check_running, check_soon, layout_origin)
 from xsession import Xvfb, kill  # noqa: E402
 
 SCREEN_W, SCREEN_H = 1024, 768
@@ -57,10 +57,11 @@ def check_state(x, screen, proc, log, name, keys):
     shot = screen.after(press(keys), f"the window {name}")
     if not check_running(proc, name):
         return
+    if check_soon(lambda: window_geometry_size(client_requests(log)) == configured_size(read(log)),
+                  lambda: f"{name}: the window's geometry {window_geometry_size(client_requests(log))},"
+                          f" Weston's size {configured_size(read(log))}"):
+        shot = screen.settled(f"the window {name}")
     origin = check_layout_whole(shot, name)
-    geometry = window_geometry_size(client_requests(log))
-    want = configured_size(read(log))
-    check(geometry == want, f"{name}: the window's geometry {geometry}, Weston's size {want}")
     if origin:
         check_background_beyond(shot, origin, OUTPUT_W, OUTPUT_H, name)
 
@@ -71,12 +72,15 @@ def check_state(x, screen, proc, log, name, keys):
     shot = screen.after(press(keys), f"the window back from {name}")
     if not check_running(proc, f"back from {name}"):
         return
+    def one_size_told():
+        hints = size_hints(client_requests(log))
+        return hints.get("min") == hints.get("max") == (DESIGN_W, DESIGN_H)
+
+    if check_soon(one_size_told, lambda: f"back from {name}: the window tells the sizes"
+                                         f" {size_hints(client_requests(log))}"):
+        shot = screen.settled(f"the window back from {name}")
     check_layout_whole(shot, f"back from {name}")
-    requests = client_requests(log)
-    hints = size_hints(requests)
-    check(hints.get("min") == hints.get("max") == (DESIGN_W, DESIGN_H),
-          f"back from {name}: the window tells the sizes {hints}")
-    return window_geometry_size(requests)
+    return window_geometry_size(client_requests(log))
 
 
 def run(program, x, weston, log):

@@ -111,6 +111,29 @@ class Screen:
         self.last = wait_for(changed_and_settled, 20, what)
         return self.last
 
+    def settled(self, what):
+        """A screenshot once two in a row agree."""
+        previous = [self.shoot()]
+
+        def settled():
+            shot = self.shoot()
+            same = shot.data == previous[0].data
+            previous[0] = shot
+            return shot if same else None
+
+        self.last = wait_for(settled, 20, what)
+        return self.last
+
+
+def check_soon(condition, message, timeout=10):
+    """Waits for condition() to hold, as a desktop may reach a state in more
+    than one step; fails with message() where it does not."""
+    try:
+        wait_for(condition, timeout, "a condition")
+        return True
+    except RuntimeError:
+        return check(False, message())
+
 
 def check_running(proc, when):
     return check(proc.poll() is None, f"{when}: the program ended with status {proc.returncode}")
