@@ -18,25 +18,30 @@ SOCKET = "qg-wayland"
 START_TIMEOUT = 20
 
 
-def weston_options():
-    """The options that pick the headless backend with the CPU renderer,
-    spelt as the installed Weston spells them: Weston 10 (Debian 12) takes
-    headless-backend.so and --use-pixman, later ones headless and
-    --renderer=pixman."""
+def weston_options(backend="headless"):
+    """The options that pick the backend (headless, or x11 for a window on
+    an X server) with the CPU renderer, spelt as the installed Weston spells
+    them: Weston 10 (Debian 12) takes headless-backend.so and --use-pixman,
+    later ones headless and --renderer=pixman."""
     usage = subprocess.run(["weston", "--help"], capture_output=True, text=True).stdout
-    backend = "headless-backend.so" if "headless-backend.so" in usage else "headless"
+    module = f"{backend}-backend.so"
     renderer = "--renderer=pixman" if "--renderer" in usage else "--use-pixman"
-    return [f"--backend={backend}", renderer]
+    return [f"--backend={module if module in usage else backend}", renderer]
 
 
 class Weston:
     """A headless Weston for the life of a with-block. .runtime_dir is the
     XDG_RUNTIME_DIR that holds its socket; the compositor has no config
-    file, never blanks its output and, through --debug, lets a client take
+    file unless given one, never blanks its output and, through --debug, lets a client take
     screenshots."""
 
-    def __init__(self, width=1280, height=1024):
+    def __init__(self, width=1280, height=1024, x_display=None, config=None):
+        """With x_display, Weston shows its output in a window on that X
+        server and takes its keyboard and pointer from there; config is the
+        text of a weston.ini to start with."""
         self.size = (width, height)
+        self.x_display = x_display
+        self.config = config
         self.runtime_dir = None
         self.proc = None
         self.log = None
@@ -49,8 +54,17 @@ class Weston:
         env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime_dir)
         for name in ("WAYLAND_DISPLAY", "WAYLAND_SOCKET", "DISPLAY"):
             env.pop(name, None)
+        options = weston_options()
+        if self.x_display:
+            env["DISPLAY"] = self.x_display
+            options = weston_options("x11")
+        config = ["--no-config"]
+        if self.config is not None:
+            config = [f"--config={os.path.join(self.runtime_dir, 'weston.ini')}"]
+            with open(config[0].split("=", 1)[1], "w") as f:
+                f.write(self.config)
         self.proc = subprocess.Popen(
-            ["weston", *weston_options(), f"--socket={SOCKET}", "--no-config", "--idle-time=0",
+            ["weston", *options, f"--socket={SOCKET}", *config, "--idle-time=0",
              "--debug", f"--width={width}", f"--height={height}"],
             env=env, cwd=self.runtime_dir, stdout=self.log, stderr=subprocess.STDOUT)
         self._wait_for_socket()

@@ -8,6 +8,7 @@
 #include "ui/qt/appicon.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/graphwidget.h"
+#include "ui/qt/imposedstates.h"
 #include "ui/qt/lineedit.h"
 #include "ui/qt/spinbutton.h"
 #include "ui/qt/spokenplot.h"
@@ -55,6 +56,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui_->setupUi(this);
     fonts::finishFormFonts(*this);
     setWindowIcon(appIcon());
+    new ImposedStates(this);
 
     connectCoefficients();
     connectDomain();

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/qt/imposedstates.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+ImposedStates::ImposedStates(QWidget* window)
+    : QObject(window), window_(window), designSize_(window->maximumSize())
+{
+    window_->installEventFilter(this);
+}
+
+bool ImposedStates::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window's QWindow exists from its first showing on; the states the
+    // platform reports arrive there as spontaneous events, before the
+    // widget hears of them.
+    if (watched == window_ && event->type() == QEvent::Show && window_->windowHandle()) {
+        window_->removeEventFilter(this);
+        window_->windowHandle()->installEventFilter(this);
+        waylandPlatform_ = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    } else if (watched != window_ && event->type() == QEvent::WindowStateChange
+               && event->spontaneous()) {
+        follow(window_->windowHandle()->windowStates());
+    }
+    return false;
+}
+
+void ImposedStates::follow(Qt::WindowStates states)
+{
+    if (isFixed() && states.testFlag(Qt::WindowMaximized))
+        takeMaximized(states);
+    else if (isFixed() && states.testFlag(Qt::WindowFullScreen))
+        takeFullScreen();
+    else if (!isFixed() && !(states & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        window_->setFixedSize(designSize_);
+    // A state can change the frame that Qt draws around the window, and with
+    // it the buffer the window is painted into, which then holds only what
+    // has been painted since.
+    window_->update();
+}
+
+// Under X11 the window manager has given the window its size. Qt's Wayland
+// plugin has instead kept the fixed size against the compositor's and
+// acknowledged the state, which obliges a maximised window to take the
+// compositor's size exactly: Weston ends a client at its next commit
+// otherwise, and lifting the fixed size would commit. So there the window
+// is taken off the screen and shown again, maximised from the start without
+// a fixed size.
+void ImposedStates::takeMaximized(Qt::WindowStates states)
+{
+    if (!waylandPlatform_) {
+        lift();
+        return;
+    }
+    window_->hide();
+    lift();
+    window_->setWindowState(states);
+    window_->show();
+}
+
+// A full-screen window may be smaller than the screen, so here the window
+// may lift its fixed size and take the whole screen.
+void ImposedStates::takeFullScreen()
+{
+    lift();
+    if (waylandPlatform_)
+        window_->resize(window_->screen()->geometry().size());
+}
+
+bool ImposedStates::isFixed() const
+{
+    return window_->minimumSize() == designSize_ && window_->maximumSize() == designSize_;
+}
+
+void ImposedStates::lift()
+{
+    window_->setMinimumSize(0, 0);
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}

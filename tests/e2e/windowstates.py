@@ -1,0 +1,139 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What a desktop's states leave of the window on a screenshot: the
+designed layout whole at the window's top-left corner, no control left
+black, and the window's own background around it where the desktop gave
+the window more room. Shared by the tests that drive Weston, sway and
+Openbox. Standard library only."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_wayland import plot_corner  # noqa: E402
+from e2e_window import (AREA_H, AREA_W, AREA_X, AREA_Y, TWIPS_PER_PIXEL, check,  # noqa: E402
+                        check_frame, check_parabola, wait_for)
+
+DESIGN_W, DESIGN_H = 12435 // TWIPS_PER_PIXEL, 7740 // TWIPS_PER_PIXEL
+# A point of the window's own background in the layout: between the plot,
+# which ends at 7665 twips, and the frames, which start at 7830.
+BACKGROUND_AT = (7750 // TWIPS_PER_PIXEL, 3900 // TWIPS_PER_PIXEL)
+# A control left unpainted shows as a block of black; no text or line of
+# the layout fills a square this large.
+BLACK_BLOCK = 8
+DARK = 40
+
+
+def layout_origin(shot):
+    """The top-left corner of the designed layout on a screenshot (the
+    window's client area at its design size), placed by the plot, or None
+    while no plot is shown."""
+    corner = plot_corner(shot)
+    return (corner[0] - AREA_X, corner[1] - AREA_Y) if corner else None
+
+
+def black_blocks(shot, left, top, width, height):
+    """The top-left corners of the aligned BLACK_BLOCK squares, within the
+    rectangle, whose every pixel is black."""
+    cells = BLACK_BLOCK // 2
+
+    def dark_cell(cx, cy):
+        return all(sum(shot.pixel(cx + dx, cy + dy)) < DARK
+                   for dy in range(cells) for dx in range(cells))
+
+    dark = {(cx, cy) for cy in range(top, top + height - cells + 1, cells)
+            for cx in range(left, left + width - cells + 1, cells) if dark_cell(cx, cy)}
+    return sorted((cx, cy) for cx, cy in dark
+                  if {(cx + cells, cy), (cx, cy + cells), (cx + cells, cy + cells)} <= dark)
+
+
+def check_layout_whole(shot, when):
+    """The layout on the screenshot: the plot with its frame and y = x², the
+    whole layout inside the screenshot and no block of it black. Returns
+    its top-left corner, or None."""
+    origin = layout_origin(shot)
+    if not check(origin, f"{when}: no plot on the screen"):
+        return None
+    left, top = origin
+    area = shot.crop(left + AREA_X, top + AREA_Y, AREA_W, AREA_H)
+    check_frame(area, when)
+    check_parabola(area, 1.0, when)
+    if not check(left + DESIGN_W <= shot.width and top + DESIGN_H <= shot.height,
+                 f"{when}: the layout at {origin} runs off the screen"):
+        return None
+    blocks = black_blocks(shot, left, top, DESIGN_W, DESIGN_H)
+    check(not blocks, f"{when}: {len(blocks)} black blocks in the layout, the first at"
+                      f" {[(x - left, y - top) for x, y in blocks[:5]]} from its corner")
+    return origin
+
+
+def background(shot, origin):
+    """The window's own background color, read inside the layout."""
+    return shot.pixel(origin[0] + BACKGROUND_AT[0], origin[1] + BACKGROUND_AT[1])
+
+
+def check_background_beyond(shot, origin, right, bottom, when):
+    """The window's own background fills the room it was given beyond the
+    layout, up to the screen column right and row bottom, where it is
+    probed clear of a pointer in the corner."""
+    color = background(shot, origin)
+    left, top = origin
+    probes = [(x, y) for x in (left + DESIGN_W + 2, (left + DESIGN_W + right) // 2, right - 40)
+              for y in (top + 10, top + DESIGN_H // 2, bottom - 40)
+              if left + DESIGN_W + 2 <= x < right] + \
+             [(x, y) for x in (left + 10, left + DESIGN_W // 2)
+              for y in ((top + DESIGN_H + bottom) // 2, bottom - 40) if top + DESIGN_H + 2 <= y < bottom]
+    wrong = [(p, shot.pixel(*p)) for p in probes if shot.pixel(*p) != color]
+    check(probes and not wrong, f"{when}: beyond the layout, not the window's background"
+                                f" {color}: {wrong[:4]}")
+
+
+
+class Screen:
+    """A screen watched through its screenshots (shoot() gives one), until
+    what is done to the window has changed it and it has settled: two
+    screenshots in a row agree, so that a repaint under way is not judged."""
+
+    def __init__(self, shoot):
+        self.shoot = shoot
+        self.last = shoot()
+
+    def after(self, action, what):
+        before = self.last
+        action()
+        previous = [before]
+
+        def changed_and_settled():
+            shot = self.shoot()
+            settled = shot.data != before.data and shot.data == previous[0].data
+            previous[0] = shot
+            return shot if settled else None
+
+        self.last = wait_for(changed_and_settled, 20, what)
+        return self.last
+
+    def settled(self, what):
+        """A screenshot once two in a row agree."""
+        previous = [self.shoot()]
+
+        def settled():
+            shot = self.shoot()
+            same = shot.data == previous[0].data
+            previous[0] = shot
+            return shot if same else None
+
+        self.last = wait_for(settled, 20, what)
+        return self.last
+
+
+def check_soon(condition, message, timeout=10):
+    """Waits for condition() to hold, as a desktop may reach a state in more
+    than one step; fails with message() where it does not."""
+    try:
+        wait_for(condition, timeout, "a condition")
+        return True
+    except RuntimeError:
+        return check(False, message())
+
+
+def check_running(proc, when):
+    return check(proc.poll() is None, f"{when}: the program ended with status {proc.returncode}")
