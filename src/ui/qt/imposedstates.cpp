@@ -18,10 +18,14 @@ bool ImposedStates::eventFilter(QObject* watched, QEvent* event)
     // The window's QWindow exists from its first showing on; the states the
     // platform reports arrive there as spontaneous events, before the
     // widget hears of them.
-    if (watched == window_ && event->type() == QEvent::Show && window_->windowHandle()) {
-        window_->removeEventFilter(this);
+    if (watched == window_ && event->type() == QEvent::Show && !watchingStates_
+        && window_->windowHandle()) {
+        watchingStates_ = true;
         window_->windowHandle()->installEventFilter(this);
         waylandPlatform_ = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    } else if (watched == window_ && event->type() == QEvent::Resize && awaitingRestore_) {
+        awaitingRestore_ = false;
+        window_->setFixedSize(designSize_);
     } else if (watched != window_ && event->type() == QEvent::WindowStateChange
                && event->spontaneous()) {
         follow(window_->windowHandle()->windowStates());
@@ -36,7 +40,7 @@ void ImposedStates::follow(Qt::WindowStates states)
     else if (isFixed() && states.testFlag(Qt::WindowFullScreen))
         takeFullScreen();
     else if (!isFixed() && !(states & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        window_->setFixedSize(designSize_);
+        restoreDesignSize();
     // A state can change the frame that Qt draws around the window, and with
     // it the buffer the window is painted into, which then holds only what
     // has been painted since.
@@ -69,6 +73,19 @@ void ImposedStates::takeFullScreen()
     lift();
     if (waylandPlatform_)
         window_->resize(window_->screen()->geometry().size());
+}
+
+// Back in the normal state. An X11 window manager gives the window back the
+// place and size it had, and may tell the new state before the new
+// geometry: fixing the size then would resize the window where Qt still
+// believes it to be, the screen's corner, and the window manager would move
+// it there. So the size is fixed once the window has its geometry back.
+void ImposedStates::restoreDesignSize()
+{
+    if (waylandPlatform_ || window_->size() == designSize_)
+        window_->setFixedSize(designSize_);
+    else
+        awaitingRestore_ = true;
 }
 
 bool ImposedStates::isFixed() const

@@ -28,10 +28,13 @@ private:
     void follow(Qt::WindowStates states);
     void takeMaximized(Qt::WindowStates states);
     void takeFullScreen();
+    void restoreDesignSize();
     bool isFixed() const;
     void lift();
 
     QWidget* window_;
     const QSize designSize_;
     bool waylandPlatform_ = false;
+    bool watchingStates_ = false;   // the filter is on the window's QWindow too
+    bool awaitingRestore_ = false;  // normal again, the size not yet given back
 };
