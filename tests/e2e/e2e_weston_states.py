@@ -23,11 +23,11 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_titlebar import size_hints, window_geometry_size  # noqa: E402
+from e2e_titlebar import one_size_told, size_hints, window_geometry_size  # noqa: E402
 from e2e_wayland import client_requests, program_messages  # noqa: E402
 from e2e_window import check, failures, wait_for  # noqa: E402
 from westonsession import Weston  # noqa: E402
-from windowstates import (DESIGN_H, DESIGN_W, Screen, check_background_beyond,  # noqa: E402
+from windowstates import (Screen, check_background_beyond,  # noqa: E402
                           check_layout_whole, check_running, check_soon, layout_origin)
 from xsession import Xvfb, kill  # noqa: E402
 
@@ -72,12 +72,14 @@ def check_state(x, screen, proc, log, name, keys):
     shot = screen.after(press(keys), f"the window back from {name}")
     if not check_running(proc, f"back from {name}"):
         return
-    def one_size_told():
-        hints = size_hints(client_requests(log))
-        return hints.get("min") == hints.get("max") == (DESIGN_W, DESIGN_H)
+    # Qt 6.4 tells the client area's size, Qt 6.8 the window geometry's
+    # around it, with the title bar Qt draws.
+    def design_size_told():
+        requests = client_requests(log)
+        return one_size_told(size_hints(requests), window_geometry_size(requests))
 
-    if check_soon(one_size_told, lambda: f"back from {name}: the window tells the sizes"
-                                         f" {size_hints(client_requests(log))}"):
+    if check_soon(design_size_told, lambda: f"back from {name}: the window tells the sizes"
+                                            f" {size_hints(client_requests(log))}"):
         shot = screen.settled(f"the window back from {name}")
     check_layout_whole(shot, f"back from {name}")
     return window_geometry_size(client_requests(log))

@@ -42,8 +42,11 @@ void record(QAccessibleEvent* event)
     if (event->type() == QAccessible::ValueChanged)
         value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
     QString description;
-    if (event->type() == QAccessible::Focus)
-        description = event->accessibleInterface()->text(QAccessible::Description);
+    // Qt 6.8 tells the focus leaving a widget that is being destroyed, which
+    // no longer has an interface.
+    QAccessibleInterface* interface = event->accessibleInterface();
+    if (event->type() == QAccessible::Focus && interface)
+        description = interface->text(QAccessible::Description);
     const QObject* object = event->object();
     heard().push_back(
         {object ? object->objectName() : QString(), event->type(), value, description});
