@@ -46,6 +46,10 @@ const ConversionCase conversionCases[] = {
     {"vertex 0.1(x - 3)² - 0.9", false, {"", "", "", "0.1", "3", "-0.9"},
      {" 0.1", "-0.6", " 0", "0.1", "3", "-0.9"}, 0.1, -0.6000000000000001, 1.1102230246251565e-16,
      3, -0.9},
+    // q is kept as -(b² - 4ac) / 4a, a last bit above c - b²/4a; the box
+    // shows the sum c - b²/4a.
+    {"general 0.1 0.1 0.1", true, {"0.1", "0.1", "0.1", "", "", ""},
+     {"0.1", "0.1", "0.1", " 0.1", "-0.5", " 0.075"}, 0.1, 0.1, 0.1, -0.5, 0.07500000000000001},
     {"general -(x - 1.5)² + 2.25", true, {"-1", "3", "0", "", "", ""},
      {"-1", "3", "0", "-1", " 1.5", " 2.25"}, -1, 3, 0, 1.5, 2.25},
     // Small values in plain decimal, so a narrow box shows their leading zeros.
