@@ -26,6 +26,9 @@ struct ConversionCase {
 };
 
 // The source row stays as typed; the other row gets the formatted values.
+// The coefficients kept are the doubles the conversion gives, last bits
+// included (-0.04000000000000001 for (-0.2 · 2) · 0.1); the boxes show them
+// rounded.
 // clang-format off
 const ConversionCase conversionCases[] = {
     {"general 1 2 3", true, {"1", "2", "3", "x", "x", "x"},
@@ -35,22 +38,24 @@ const ConversionCase conversionCases[] = {
     {"vertex 2 3 -4", false, {"x", "x", "x", "2", "3", "-4"},
      {" 2", "-12", " 14", "2", "3", "-4"}, 2, -12, 14, 3, -4},
     {"vertex with decimal steps", false, {"", "", "", " 0.1", " 0.2", " 0.3"},
-     {" 0.1", "-0.04", " 0.304", " 0.1", " 0.2", " 0.3"}, 0.1, (-0.2 * 2) * 0.1,
-     (0.1 * 0.2) * 0.2 + 0.3, 0.2, 0.3},
+     {" 0.1", "-0.04", " 0.304", " 0.1", " 0.2", " 0.3"}, 0.1, -0.04000000000000001, 0.304, 0.2,
+     0.3},
     // Terms that cancel leave no residue in the box.
     {"general (x + 0.1)²", true, {"1", "0.2", "0.01", "", "", ""},
-     {"1", "0.2", "0.01", " 1", "-0.1", " 0"}, 1, 0.2, 0.01, -0.1,
-     -(0.2 * 0.2 - (4 * 1.0) * 0.01) / (4 * 1.0)},
+     {"1", "0.2", "0.01", " 1", "-0.1", " 0"}, 1, 0.2, 0.01, -0.1, -1.734723475976807e-18},
     {"vertex 0.1(x - 3)² - 0.9", false, {"", "", "", "0.1", "3", "-0.9"},
-     {" 0.1", "-0.6", " 0", "0.1", "3", "-0.9"}, 0.1, ((-3.0) * 2) * 0.1,
-     ((0.1 * 3) * 3) + -0.9, 3, -0.9},
+     {" 0.1", "-0.6", " 0", "0.1", "3", "-0.9"}, 0.1, -0.6000000000000001, 1.1102230246251565e-16,
+     3, -0.9},
+    // q is kept as -(b² - 4ac) / 4a, a last bit above c - b²/4a; the box
+    // shows the sum c - b²/4a.
+    {"general 0.1 0.1 0.1", true, {"0.1", "0.1", "0.1", "", "", ""},
+     {"0.1", "0.1", "0.1", " 0.1", "-0.5", " 0.075"}, 0.1, 0.1, 0.1, -0.5, 0.07500000000000001},
     {"general -(x - 1.5)² + 2.25", true, {"-1", "3", "0", "", "", ""},
      {"-1", "3", "0", "-1", " 1.5", " 2.25"}, -1, 3, 0, 1.5, 2.25},
     // Small values in plain decimal, so a narrow box shows their leading zeros.
     {"general with small values", true, {"1", "0.000123", "0.00001", "", "", ""},
      {"1", "0.000123", "0.00001", " 1", "-0.0000615", " 0.00000999621775"}, 1, 0.000123,
-     0.00001, -0.000123 / (2 * 1.0),
-     -(0.000123 * 0.000123 - (4 * 1.0) * 0.00001) / (4 * 1.0)},
+     0.00001, -0.0000615, 9.996217750000001e-06},
     // A straight line has no vertex: p and q keep their values.
     {"general a 0", true, {"0", "2", "3", " 1", " 0", " 0"},
      {"0", "2", "3", " 0", "\u00D7", "\u00D7"}, 0, 2, 3, KeptP, KeptQ},

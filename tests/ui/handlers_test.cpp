@@ -64,16 +64,23 @@ TEST(Handlers, StartUpDrawsTheBackgroundTwiceAndTheParabolaOnce)
     for (const FakeTextBox& box : t.coefficientBoxes)
         EXPECT_EQ(0, box.writes);
 
+    // Two drawings, each from a clear of the surface: the first the frame
+    // alone, the second the same frame, then y = x² and the one repaint.
     const Ops& ops = t.surface.ops;
     ASSERT_EQ(2u, countOf(ops, OpKind::Clear));
-    // The two backgrounds are the same frame: 41 operations each.
-    ASSERT_EQ(OpKind::Clear, ops[41].kind);
-    EXPECT_TRUE(samePicture(Ops(ops.begin() + 1, ops.begin() + 41),
-                            Ops(ops.begin() + 42, ops.begin() + 82)));
-    EXPECT_EQ(0u, segmentsOf(Ops(ops.begin(), ops.begin() + 41)));
-    EXPECT_EQ(126u, segmentsOf(afterLastClear(ops)));  // y = x^2
-    EXPECT_EQ(0u, countOf(ops, OpKind::Circle));
-    EXPECT_EQ(1u, countOf(ops, OpKind::Repaint));
+    ASSERT_EQ(OpKind::Clear, ops.front().kind);
+    const Ops last = afterLastClear(ops);
+    const Ops first(ops.begin() + 1, ops.end() - static_cast<std::ptrdiff_t>(last.size() + 1));
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.size(), countOf(first, OpKind::Line));
+    EXPECT_EQ(0u, segmentsOf(first));
+    ASSERT_GT(last.size(), first.size());
+    EXPECT_TRUE(samePicture(first, Ops(last.begin(),
+                                       last.begin() + static_cast<std::ptrdiff_t>(first.size()))));
+    const Ops curve = opsFrom(last, first.size());
+    EXPECT_EQ(126u, segmentsOf(curve));  // y = x², the whole of the rest but the repaint
+    EXPECT_EQ(127u, curve.size());
+    EXPECT_EQ(OpKind::Repaint, curve.back().kind);
     EXPECT_EQ(-343, t.plot.gridUnit);
 }
 

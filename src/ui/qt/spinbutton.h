@@ -53,12 +53,9 @@ public:
 
     void setAutoRepeatDelay(int ms) { repeatDelay_ = ms; }
     void setAutoRepeatInterval(int ms) { repeatInterval_ = ms; }
-    int autoRepeatInterval() const { return repeatInterval_; }
 
     // The area of each arrow, in widget coordinates.
     QRect partRect(Part part) const;
-    QColor outlineColor() const;
-    QColor shadowColor() const;
 
     // A press as the user gives it, for the keyboard and assistive tools.
     void press(Part part);
@@ -83,6 +80,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    QColor outlineColor() const;
+    QColor shadowColor() const;
     Part partAt(QPoint position) const;
     void repeat();
 

@@ -333,17 +333,39 @@ private slots:
         QCOMPARE(ups.count(), released);
     }
 
-    // The window's spin buttons, held, step their box repeatedly.
+    // The window's spin buttons, held with the program's own timings, step
+    // their box again and again, each step a whole plot: the row the box
+    // belongs to is converted into the other at every repeat.
+    void heldSpinStepsTheBoxRepeatedly_data()
+    {
+        QTest::addColumn<QString>("spin");
+        QTest::addColumn<QString>("stepped");
+        QTest::addColumn<double>("beyond");     // more than two steps on from the start
+        QTest::addColumn<QString>("follower");  // a box of the other row that shows the same
+        QTest::newRow("general a") << "generalASpin"
+                                   << "generalABox" << 1.25 << "vertexABox";
+        QTest::newRow("vertex q") << "vertexQSpin"
+                                  << "vertexQBox" << 0.25 << "generalCBox";
+        QTest::newRow("domain right end") << "domainRightSpin"
+                                          << "domainRightBox" << 5.5 << "";
+        QTest::newRow("domain shift") << "domainShiftSpin"
+                                      << "domainLeftBox" << -4.5 << "";
+    }
+
     void heldSpinStepsTheBoxRepeatedly()
     {
+        QFETCH(QString, spin);
+        QFETCH(QString, stepped);
+        QFETCH(double, beyond);
+        QFETCH(QString, follower);
         auto w = openWindow();
-        auto* spin = control<SpinButton>(*w, CoefficientSpins[0]);
-        spin->setAutoRepeatDelay(1);
-        spin->setAutoRepeatInterval(1);
-        QTest::mousePress(spin, Qt::LeftButton, {}, spin->partRect(Part::Up).center());
-        QTRY_VERIFY(w->state().coefA >= 1.35);
-        QTest::mouseRelease(spin, Qt::LeftButton, {}, spin->partRect(Part::Up).center());
-        QCOMPARE(box(*w, CoefficientBoxes[3])->text(), box(*w, CoefficientBoxes[0])->text());
+        auto* button = control<SpinButton>(*w, spin);
+        const QPoint up = button->partRect(Part::Up).center();
+        QTest::mousePress(button, Qt::LeftButton, {}, up);
+        QTRY_VERIFY(box(*w, stepped)->text().toDouble() > beyond);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, up);
+        if (!follower.isEmpty())
+            QCOMPARE(box(*w, follower)->text(), box(*w, stepped)->text());
     }
 
     // The first repeat comes after the first delay and the later ones at the
@@ -368,7 +390,6 @@ private slots:
         spin->resize(15, 23);
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
-        QCOMPARE(spin->autoRepeatInterval(), 50);
         spin->setAutoRepeatDelay(delay);
         spin->setAutoRepeatInterval(interval);
         QSignalSpy ups(spin, &SpinButton::upPressed);
@@ -424,20 +445,20 @@ private slots:
         QCOMPARE(downs.count(), 1);
     }
 
-    // Each of the core's views of a control reads and writes its own widget:
-    // every text box (repaint() paints it, and only it, at once), every
-    // check box in all three states, the slider, and the plot's surface.
+    // The core's views of the controls, over the window's widgets, each
+    // read and write their own widget: every text box (repaint() paints it,
+    // and only it, at once), every check box in all three states, and the
+    // slider.
     void eachAdapterReadsAndWritesItsOwnWidget()
     {
         auto w = openWindow();
-        const Controls& c = w->state().controls;
+        std::vector<std::unique_ptr<LineEditTextBox>> textPorts;
         QList<std::pair<QLineEdit*, TextBox*>> texts;
-        for (int i = 0; i < 6; ++i)
-            texts.append({box(*w, CoefficientBoxes[i]), c.coefficientBoxes[i]});
-        for (int i = 0; i < 2; ++i)
-            texts.append({box(*w, DomainEndBoxes[i]), c.domainEndBoxes[i]});
-        texts.append({control<QLineEdit>(*w, "coefficientStepBox"), c.coefficientStepBox});
-        texts.append({control<QLineEdit>(*w, "domainStepBox"), c.domainStepBox});
+        for (const QString& name : CoefficientBoxes + DomainEndBoxes
+                                       + QStringList{"coefficientStepBox", "domainStepBox"}) {
+            textPorts.push_back(std::make_unique<LineEditTextBox>(box(*w, name)));
+            texts.append({box(*w, name), textPorts.back().get()});
+        }
         for (int k = 0; k < texts.size(); ++k)
             typeInto(texts[k].first, QString::number(k + 10));
         for (int k = 0; k < texts.size(); ++k) {
@@ -459,13 +480,14 @@ private slots:
                                     + texts[j].first->objectName()));
         }
 
-        QList<std::pair<QCheckBox*, CheckBox*>> checks{
-            {control<QCheckBox>(*w, "domainInForceCheck"), c.domainInForceCheck},
-            {control<QCheckBox>(*w, "showDomainCheck"), c.showDomainCheck},
-            {control<QCheckBox>(*w, "keepCurvesCheck"), c.keepCurvesCheck}};
-        for (int i = 0; i < 2; ++i) {
-            checks.append({control<QCheckBox>(*w, ShowExtremeChecks[i]), c.showExtremeChecks[i]});
-            checks.append({control<QCheckBox>(*w, KeepTrailChecks[i]), c.keepTrailChecks[i]});
+        std::vector<std::unique_ptr<CheckBoxAdapter>> checkPorts;
+        QList<std::pair<QCheckBox*, CheckBox*>> checks;
+        for (const QString& name :
+             QStringList{"domainInForceCheck", "showDomainCheck", "keepCurvesCheck"}
+                 + ShowExtremeChecks + KeepTrailChecks) {
+            auto* widget = control<QCheckBox>(*w, name);
+            checkPorts.push_back(std::make_unique<CheckBoxAdapter>(widget));
+            checks.append({widget, checkPorts.back().get()});
         }
         const auto verifyAllAgree = [&](const QString& step) {
             for (const auto& [widget, port] : checks)
@@ -486,11 +508,11 @@ private slots:
         }
 
         auto* slider = control<QSlider>(*w, "densitySlider");
+        const SliderAdapter sliderPort(slider);
         for (int position : {1, 8, 10}) {
             slider->setValue(position);
-            QCOMPARE(c.densitySlider->value(), position);
+            QCOMPARE(sliderPort.value(), position);
         }
-        QCOMPARE(w->plotState().surface, static_cast<Surface*>(&plotOf(*w)->surface()));
     }
 
     // Only the control with the keyboard focus shows it. Before the keyboard

@@ -187,9 +187,12 @@ private slots:
         QCOMPARE(image.devicePixelRatio(), 2.0);
         QCOMPARE(image.size(), QSize(1006, 1002));
         QCOMPARE(image.deviceIndependentSize(), QSizeF(503, 501));
-        // The logical frame is the same as at ratio 1.
+        // The logical frame is the same as at ratio 1, and so is the grid:
+        // the grid lines at x = ±9 lie 9 × 343 logical units either side of
+        // the centre, (3772.5 ∓ 3087) / 15 logical pixels from the left edge.
         QCOMPARE(plotOf(*w)->surface().frame().width, 503.0f * 15);
-        QCOMPARE(w->plotState().gridUnit, -343);
+        QCOMPARE(inkedColumns(image, *w, -9, -5.9, -5.1), (QSet<int>{90, 91}));
+        QCOMPARE(inkedColumns(image, *w, 9, -5.9, -5.1), (QSet<int>{914, 915}));
     }
 
     // The y axis (solid) and the grid line at x = 2 (dotted) are each one

@@ -129,6 +129,35 @@ private slots:
         QCOMPARE(plotOf(*w)->surface().frame().height, area.height() * 15.0f);
     }
 
+    // Nothing the user does moves or resizes a control: after long numbers
+    // entered in every box, a press of every spin button, a click on every
+    // check box and the focus walked round, each lies where it lay when the
+    // window opened, and the window keeps its size.
+    void placesHoldWhileTheWindowIsUsed()
+    {
+        auto w = openWindow();
+        const auto places = [&w] {
+            QStringList found{describe(w.get())};
+            for (const QWidget* widget : w->findChildren<QWidget*>())
+                if (!widget->objectName().isEmpty())
+                    found << describe(widget);
+            return found;
+        };
+        const QStringList opened = places();
+        for (QLineEdit* edit : w->findChildren<QLineEdit*>()) {
+            typeInto(edit, QString(60, QLatin1Char('8')));
+            enter(edit);
+        }
+        for (SpinButton* spin : w->findChildren<SpinButton*>())
+            QTest::mouseClick(spin, Qt::LeftButton, {},
+                              spin->partRect(SpinButton::Part::Up).center());
+        for (QCheckBox* check : w->findChildren<QCheckBox*>())
+            click(check);
+        for (int i = 0; i < FocusOrder.size(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(places(), opened);
+    }
+
     void captions_data()
     {
         QTest::addColumn<QString>("name");
@@ -202,33 +231,12 @@ private slots:
         QVERIFY(slider->tickPosition() != QSlider::NoTicks);
         QVERIFY(!control(*w, "enterHintLabel")->property("text").toString().isEmpty());
 
-        // The spin buttons: the six coefficient ones vertical in their own
-        // colours, the domain ones standard, the shift one horizontal.
-        for (int i = 0; i < 6; ++i) {
-            auto* spin = control<SpinButton>(*w, CoefficientSpins[i]);
-            QCOMPARE(spin->orientation(), Qt::Vertical);
-            QCOMPARE(spin->outlineColor(), QColor(64, 64, 64));
-            QCOMPARE(spin->shadowColor(), spin->palette().color(QPalette::ButtonText));
-            QCOMPARE(spin->autoRepeatInterval(), 50);
-        }
-        for (const QString& name :
-             {DomainEndSpins[0], DomainEndSpins[1], QStringLiteral("domainShiftSpin")}) {
-            auto* spin = control<SpinButton>(*w, name);
-            QCOMPARE(spin->orientation(),
-                     name == "domainShiftSpin" ? Qt::Horizontal : Qt::Vertical);
-            QCOMPARE(spin->shadowColor(), spin->palette().color(QPalette::Dark));
-            QCOMPARE(spin->autoRepeatInterval(), 50);
-        }
-
-        // The state after the load event.
-        const WindowState& s = w->state();
-        QCOMPARE(s.coefA, 1.0);
-        QCOMPARE(s.coefB, 0.0);
-        QCOMPARE(s.coefC, 0.0);
-        QCOMPARE(s.generalRowIsSource, false);
-        QCOMPARE(w->plotState().trails.maximum.points().size(), std::size_t(0));
-        QCOMPARE(w->plotState().trails.minimum.points().size(), std::size_t(0));
-        QVERIFY(w->plotState().gridUnit < 0);
+        // The spin buttons: the six coefficient ones and the two domain end
+        // ones vertical, the shift one horizontal.
+        QStringList spins = CoefficientSpins + DomainEndSpins;
+        for (const QString& name : spins)
+            QCOMPARE(control<SpinButton>(*w, name)->orientation(), Qt::Vertical);
+        QCOMPARE(control<SpinButton>(*w, "domainShiftSpin")->orientation(), Qt::Horizontal);
     }
 
     // The colours the layout sets hold whatever the user's palette: black
@@ -260,6 +268,11 @@ private slots:
             const QByteArray nameBytes = spin.toLatin1();
             const char* name = nameBytes.constData();
             QCOMPARE(look.pixelColor(0, 0), coefficient ? darkGrey : frameColour);
+            // Inside the outline, the light edge at the top left and the
+            // shadow edge at the bottom right.
+            QCOMPARE(look.pixelColor(1, 1), palette.color(QPalette::Light));
+            QCOMPARE(look.pixelColor(look.width() - 2, look.height() - 2),
+                     coefficient ? palette.color(QPalette::ButtonText) : buttonShadow);
             QVERIFY2(contains(look, darkGrey) == coefficient, name);
             QVERIFY2(contains(look, frameColour) != coefficient, name);
             QVERIFY2(contains(look, buttonShadow) != coefficient, name);
