@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/graphwidget.h"
 
+#include "ui/qt/accessiblefactory.h"
 #include "ui/qt/devicepixels.h"
 
 #include <QAccessible>
@@ -48,21 +49,12 @@ QAccessibleInterface* accessibleGraph(const QString& className, QObject* object)
     return nullptr;
 }
 
-void installAccessibleFactory()
-{
-    static bool installed = false;
-    if (!installed) {
-        QAccessible::installFactory(accessibleGraph);
-        installed = true;
-    }
-}
-
 }  // namespace
 
 GraphWidget::GraphWidget(QWidget* parent)
     : QFrame(parent), copyAction_(new QAction(QString::fromUtf8(CopyCaption), this))
 {
-    installAccessibleFactory();
+    installAccessibleFactory(accessibleGraph);
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);

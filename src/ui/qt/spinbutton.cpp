@@ -2,6 +2,7 @@
 #include "ui/qt/spinbutton.h"
 
 #include "model/numbertext.h"
+#include "ui/qt/accessiblefactory.h"
 #include "ui/qt/devicepixels.h"
 
 #include <QAccessible>
@@ -137,20 +138,11 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
     return nullptr;
 }
 
-void installAccessibleFactory()
-{
-    static bool installed = false;
-    if (!installed) {
-        QAccessible::installFactory(accessibleFactory);
-        installed = true;
-    }
-}
-
 }  // namespace
 
 SpinButton::SpinButton(QWidget* parent) : QWidget(parent)
 {
-    installAccessibleFactory();
+    installAccessibleFactory(accessibleFactory);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     repeatTimer_.setSingleShot(false);
