@@ -8,7 +8,7 @@
 
 #include "formdriver.h"
 #include "fuzzcheck.h"
-#include "plot/frame/plotframe.h"
+#include "plot/plotframe.h"
 #include "plot/plotdescription.h"
 #include "plotwatch.h"
 

@@ -3,8 +3,8 @@
 
 #include "model/domain.h"
 #include "model/windowstate.h"
-#include "plot/frame/colours.h"
-#include "plot/frame/plotframe.h"
+#include "plot/colours.h"
+#include "plot/plotframe.h"
 #include "plot/plotstate.h"
 #include "surface/surface.h"
 

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/curve.h"
 
-#include "markers/extremes.h"
+#include "model/extremes.h"
+#include "plot/markers.h"
 #include "model/domain.h"
 #include "model/quadratic.h"
 #include "model/windowstate.h"
 #include "plot/background.h"
-#include "plot/frame/colours.h"
-#include "plot/frame/plotframe.h"
+#include "plot/colours.h"
+#include "plot/plotframe.h"
 #include "plot/plotstate.h"
 #include "surface/surface.h"
 

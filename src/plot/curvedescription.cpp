@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/curvedescription.h"
 
-#include "markers/extremes.h"
+#include "model/extremes.h"
 #include "model/exactcoefficients.h"
 #include "model/exactnumber.h"
 #include "model/exacttext.h"
 #include "model/numbertext.h"
 #include "model/quadraticroots.h"
 #include "model/windowstate.h"
-#include "plot/frame/plotframe.h"
+#include "plot/plotframe.h"
 #include "plot/plotrecord.h"
 #include "plot/spokennumbers.h"
 

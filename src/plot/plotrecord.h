@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "markers/extremes.h"
+#include "model/extremes.h"
 #include "plot/kepttext.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "markers/trail.h"
-#include "plot/frame/plotframe.h"
+#include "plot/trail.h"
+#include "plot/plotframe.h"
 #include "plot/plotrecord.h"
 
 class Surface;

@@ -4,7 +4,6 @@
 
 #include "rasterform.h"
 
-#include "markers/extremes.h"
 #include "plot/background.h"
 #include "plot/curve.h"
 #include "ui/handlers.h"

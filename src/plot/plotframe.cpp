@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plot/frame/plotframe.h"
+#include "plot/plotframe.h"
 
 #include "surface/surface.h"
 

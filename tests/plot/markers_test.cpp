@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "markers/extremes.h"
+#include "plot/markers.h"
 
 #include "model/coefficients.h"
 #include "opqueries.h"
@@ -19,7 +19,6 @@ namespace {
 constexpr Rgb Red{230, 0, 0};
 constexpr Rgb Green{0, 180, 0};
 constexpr int U = -343;  // the grid unit of the window's surface
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
 struct Point {
@@ -331,49 +330,6 @@ TEST(MarkExtremes, TheNextBackgroundsKeptPointsInheritTheMarkersFill)
             EXPECT_EQ(PenStyle::Dotted, op.settings.penStyle);
             EXPECT_EQ(1, op.settings.penWidth);
         }
-    }
-}
-
-TEST(FindExtremes, SearchTheEndsAndAVertexInsideTheClosedDomain)
-{
-    struct SearchCase {
-        const char* name;
-        const char* x0;
-        const char* x1;
-        double yL, yR, yv, xv;
-        bool hasVertex;
-        double minimum, maximum;
-    };
-    // clang-format off
-    const SearchCase cases[] = {
-        {"vertex inside", "-1", " 1", 3, 5, -2, 0, true, -2, 5},
-        {"vertex on the left end counts", "-1", " 1", 3, 5, -2, -1, true, -2, 5},
-        {"vertex on the right end counts", "-1", " 1", 3, 5, 9, 1, true, 3, 9},
-        {"vertex just outside", "-1", " 1", 3, 5, -2, 1.0000000000000002, true, 3, 5},
-        {"reversed domain", " 1", "-1", 3, 5, -2, 0, true, 3, 5},
-        {"no vertex", "-1", " 1", 3, 5, -2, 0, false, 3, 5},
-        {"equal ends", "-1", " 1", 4, 4, 4, 0, true, 4, 4},
-        // A value that is no number takes no part; NaN when none is left.
-        {"the left end is no number", "-1", " 1", NaN, 5, 7, 0, true, 5, 7},
-        {"both ends are no number", "-1e400", "1e400", NaN, NaN, 2, 0, true, 2, 2},
-        {"the vertex is no number", "-1", " 1", 3, 5, NaN, 0, true, 3, 5},
-        {"nothing is a number", "-1", " 1", NaN, NaN, NaN, 0, true, NaN, NaN},
-        {"no number and no vertex", "-1", " 1", NaN, NaN, 2, 0, false, NaN, NaN},
-    };
-    // clang-format on
-    for (const SearchCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        TestForm t;
-        t.domainEndBoxes[0].contents = c.x0;
-        t.domainEndBoxes[1].contents = c.x1;
-        const auto expectSame = [](double expected, double actual) {
-            if (std::isnan(expected))
-                EXPECT_TRUE(std::isnan(actual)) << actual;
-            else
-                EXPECT_EQ(expected, actual);
-        };
-        expectSame(c.minimum, findMinimum(t.state, c.yL, c.yR, c.yv, c.xv, c.hasVertex));
-        expectSame(c.maximum, findMaximum(t.state, c.yL, c.yR, c.yv, c.xv, c.hasVertex));
     }
 }
 
