@@ -172,14 +172,9 @@ QRect SpinButton::partRect(Part part) const
     const QRect all = rect();
     if (part == Part::None)
         return {};
-    if (orientation_ == Qt::Vertical) {
-        const int half = all.height() / 2;
-        return part == Part::Up ? QRect(0, 0, all.width(), half)
-                                : QRect(0, half, all.width(), all.height() - half);
-    }
-    const int half = all.width() / 2;
-    return part == Part::Down ? QRect(0, 0, half, all.height())
-                              : QRect(half, 0, all.width() - half, all.height());
+    const Halves halves = splitInHalves(all, orientation_);
+    const bool first = (orientation_ == Qt::Vertical) == (part == Part::Up);
+    return first ? halves.first : halves.second;
 }
 
 QColor SpinButton::outlineColor() const
@@ -307,7 +302,7 @@ void SpinButton::paintEvent(QPaintEvent*)
     const DevicePixels device(painter);
     const QRect whole = device.toDevice(rect());
     device.fill(whole, palette().color(QPalette::Button));
-    const Halves halves = splitInHalves(whole);
+    const Halves halves = splitInHalves(whole, orientation_);
     const int depth = arrowDepth(halves);
     paintPart(device, Part::Up, halves, depth);
     paintPart(device, Part::Down, halves, depth);
@@ -317,18 +312,6 @@ void SpinButton::paintEvent(QPaintEvent*)
         option.rect = rect().adjusted(2, 2, -2, -2);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
-}
-
-SpinButton::Halves SpinButton::splitInHalves(const QRect& whole) const
-{
-    if (orientation_ == Qt::Vertical) {
-        const int half = whole.height() / 2;
-        return {QRect(whole.left(), whole.top(), whole.width(), half),
-                QRect(whole.left(), whole.top() + half, whole.width(), whole.height() - half)};
-    }
-    const int half = whole.width() / 2;
-    return {QRect(whole.left(), whole.top(), half, whole.height()),
-            QRect(whole.left() + half, whole.top(), whole.width() - half, whole.height())};
 }
 
 // The arrow's depth in device pixels, from its tip to its base: a quarter of
@@ -364,23 +347,13 @@ void SpinButton::paintEdges(const DevicePixels& device, const QRect& r, bool sun
     const QColor light = palette().color(QPalette::Light);
     const QColor shadow = shadowColor();
     const QColor outline = outlineColor();
-    device.fill(QRect(r.left(), r.top(), r.width(), e), outline);
-    device.fill(QRect(r.left(), r.bottom() - e + 1, r.width(), e), outline);
-    device.fill(QRect(r.left(), r.top(), e, r.height()), outline);
-    device.fill(QRect(r.right() - e + 1, r.top(), e, r.height()), outline);
-
     const QRect inner = r.adjusted(e, e, -e, -e);
-    const QRect top(inner.left(), inner.top(), inner.width(), e);
-    const QRect left(inner.left(), inner.top(), e, inner.height());
-    if (sunken) {
-        device.fill(top, shadow);
-        device.fill(left, shadow);
-        return;
-    }
-    device.fill(top, light);
-    device.fill(left, light);
-    device.fill(QRect(inner.left(), inner.bottom() - e + 1, inner.width(), e), shadow);
-    device.fill(QRect(inner.right() - e + 1, inner.top(), e, inner.height()), shadow);
+    device.fillBevel(r, inner, outline, outline);
+    const QRect face = inner.adjusted(e, e, -e, -e);
+    if (sunken)
+        device.fillBevel(inner, face, shadow, std::nullopt);
+    else
+        device.fillBevel(inner, face, light, shadow);
 }
 
 // The arrow, a triangle of rows one pixel deep, each two pixels wider than
