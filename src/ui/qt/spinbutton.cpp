@@ -23,25 +23,6 @@ namespace {
 
 double boxNumber(const QLineEdit& box) { return readNumber(box.text().toStdString()); }
 
-// The decimal places of the number as the box writes it ("1.25": 2,
-// "1.5e-07": 8), at most MaxPlaces.
-int decimalPlaces(double value)
-{
-    constexpr int MaxPlaces = 20;
-    if (!std::isfinite(value))
-        return 0;
-    const std::string text = formatNumber(value);
-    const std::size_t point = text.find('.');
-    const std::size_t exponent = text.find('e');
-    const std::size_t mantissaEnd = exponent == std::string::npos ? text.size() : exponent;
-    int places = point == std::string::npos || point > mantissaEnd
-                     ? 0
-                     : static_cast<int>(mantissaEnd - point - 1);
-    if (exponent != std::string::npos)
-        places -= std::stoi(text.substr(exponent + 1));
-    return std::clamp(places, 0, MaxPlaces);
-}
-
 // Lets assistive tools step a spin button through the standard increase and
 // decrease actions, and read the number of the box it steps as its value.
 // Orca 43 writes a value to the decimal places of its minimum increment, so
