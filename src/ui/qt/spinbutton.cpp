@@ -24,11 +24,10 @@ namespace {
 double boxNumber(const QLineEdit& box) { return readNumber(box.text().toStdString()); }
 
 // Lets assistive tools step a spin button through the standard increase and
-// decrease actions, and read the number of the box it steps as its value.
-// Orca 43 writes a value to the decimal places of its minimum increment, so
-// the increment is one unit of the box's last decimal place. Orca 48 writes
-// a value of 1 or more without decimals (1.1 as "1") but speaks a spin
-// button's text before its value: the text, read-only, is the box's.
+// decrease actions, and read the number of the box it steps as its value,
+// with an increment of one unit of the box's last decimal place, so a screen
+// reader writes the value to the box's decimals; its read-only text is the
+// box's, for screen readers that speak the text rather than the value.
 class AccessibleSpinButton : public QAccessibleWidget,
                              public QAccessibleValueInterface,
                              public QAccessibleTextInterface {
