@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzdriver::ByteReader in(data, size);
     const std::uint8_t options = in.byte();
     TestForm t;
-    // The window's drawing area, 7545 x 7515 twips.
+    // The window's drawing area.
     constexpr float twips = RasterSurface::TwipsPerPixel;
     const QSize pixels(static_cast<int>(RecordingSurface::WindowWidth / twips),
                        static_cast<int>(RecordingSurface::WindowHeight / twips));

@@ -2,6 +2,7 @@
 #include "model/coefficients.h"
 
 #include "model/numbertext.h"
+#include "model/quadratic.h"
 #include "model/windowstate.h"
 
 namespace {
@@ -33,14 +34,13 @@ void generalToVertex(WindowState& state)
     state.coefB = readBox(state, 1);
     state.coefC = readBox(state, 2);
     if (state.coefA != 0) {
-        state.coefP = (-state.coefB) / (2 * state.coefA);
-        state.coefQ = -(state.coefB * state.coefB - (4 * state.coefA) * state.coefC)
-                      / (4 * state.coefA);
+        const Discriminant d = discriminant(state.coefA, state.coefB, state.coefC);
+        state.coefP = vertexX(state.coefA, state.coefB);
+        state.coefQ = -d.value() / (4 * state.coefA);
         writeBox(state, 3, state.coefA);
         writeBox(state, 4, state.coefP);
         // q = c - b²/(4a): (x + 0.1)², typed as 1, 0.2, 0.01, has q = 0.
-        writeSum(state, 5, state.coefQ, state.coefC,
-                 (state.coefB * state.coefB) / (4 * state.coefA));
+        writeSum(state, 5, state.coefQ, state.coefC, d.square / (4 * state.coefA));
     } else {
         state.controls.coefficientBoxes[3]->setText(NoVertexA);
         state.controls.coefficientBoxes[4]->setText(NoVertex);

@@ -67,7 +67,7 @@ Candidates findCandidates(const WindowState& state, const Domain& domain)
         candidates[RightEnd] = computedAt(state, domain.x1);
     }
     if (state.coefA != 0)
-        candidates[Vertex] = computedAt(state, (-state.coefB / state.coefA) / 2);
+        candidates[Vertex] = computedAt(state, markedVertexX(state.coefA, state.coefB));
     return candidates;
 }
 

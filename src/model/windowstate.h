@@ -32,7 +32,7 @@ constexpr int Minimum = 1;
 }  // namespace ExtremeBox
 
 // The window's state as the core sees it: its controls, the coefficients it
-// last took up and which row they came from. Everything starts at zero.
+// last took up and which row they came from.
 struct WindowState {
     Controls controls;
     bool generalRowIsSource = false;  // else the vertex row is the source

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/curvedescription.h"
 
-#include "model/extremes.h"
 #include "model/exactcoefficients.h"
 #include "model/exactnumber.h"
 #include "model/exacttext.h"
+#include "model/extremes.h"
 #include "model/numbertext.h"
+#include "model/quadratic.h"
 #include "model/quadraticroots.h"
 #include "model/windowstate.h"
 #include "plot/plotframe.h"
@@ -334,16 +335,15 @@ std::string doubleCrossings(const Numbers& n)
         const double x = -c / b;
         return std::isfinite(x) ? "x 軸との共有点は " + about(x) + "。" : BeyondReckoning;
     }
-    const double square = b * b;
-    const double product = (4 * a) * c;
-    const double discriminant = roundSum(square - product, square, product);
-    if (discriminant < 0)
+    const Discriminant d = discriminant(a, b, c);
+    const double rounded = roundSum(d.value(), d.square, d.product);
+    if (rounded < 0)
         return NoCommonPoint;
-    if (discriminant == 0) {
-        const double x = (-b) / (2 * a);
+    if (rounded == 0) {
+        const double x = vertexX(a, b);
         return std::isfinite(x) ? "x 軸と " + about(x) + " で接します。" : BeyondReckoning;
     }
-    const double t = -(b + std::copysign(std::sqrt(discriminant), b)) / 2;
+    const double t = -(b + std::copysign(std::sqrt(rounded), b)) / 2;
     double x1 = t / a;
     double x2 = c / t;
     if (!std::isfinite(x1) || !std::isfinite(x2))

@@ -20,26 +20,26 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, here)
+sys.path.insert(0, os.path.join(here, "..", "support"))
+from formvalues import Form  # noqa: E402
 from xsession import Xvfb  # noqa: E402
 
 CAPTION = "２次関数のグラフ"
-TWIPS_PER_PIXEL = 15
 
-# The drawing area: the plot at (60, 60) twips with a 2-pixel sunken border,
-# 7605 × 7575 twips outside, so 503 × 501 pixels inside.
-AREA_X = 60 // TWIPS_PER_PIXEL + 2
-AREA_Y = 60 // TWIPS_PER_PIXEL + 2
-AREA_W, AREA_H = 503, 501
-# Its logical frame is one twip per unit with the origin at the centre, and
-# a graph unit is 343 twips.
+# The window's client area and the drawing area, the plot inside its sunken
+# border, as the form places them.
+FORM = Form()
+WINDOW_W, WINDOW_H = FORM.window_size()
+AREA_X, AREA_Y, AREA_W, AREA_H = FORM.drawing_area()
+# The drawing area's logical frame is one twip per unit with the origin at
+# the centre, 15 twips a pixel, and a graph unit is 343 twips.
 CENTRE_X, CENTRE_Y = AREA_W / 2, AREA_H / 2
-UNIT = 343 / TWIPS_PER_PIXEL
+UNIT = 343 / 15
 
-# The general row's a spin button: at (1170, 270) in the coefficients' frame,
-# which is at (7830, 120); 225 × 345.
-GENERAL_A_SPIN = ((7830 + 1170) / TWIPS_PER_PIXEL, (120 + 270) / TWIPS_PER_PIXEL,
-                  225 / TWIPS_PER_PIXEL, 345 / TWIPS_PER_PIXEL)
+# The general row's a spin button.
+GENERAL_A_SPIN = FORM.place("generalASpin")
 
 AXIS = (100, 100, 100)
 CURVE = (0, 0, 200)
@@ -144,7 +144,7 @@ def main():
         try:
             window = x.find_window(CAPTION, alive=proc)
             wx, wy, ww, wh = x.geometry_of(window)
-            check((ww, wh) == (12435 // TWIPS_PER_PIXEL, 7740 // TWIPS_PER_PIXEL),
+            check((ww, wh) == (WINDOW_W, WINDOW_H),
                   f"client area {ww} × {wh}")
 
             def area():

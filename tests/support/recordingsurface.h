@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "formvalues.h"
 #include "surface/surface.h"
 
 #include <vector>
@@ -18,9 +19,10 @@ public:
         SurfaceFrame frame;
     };
 
-    // The window's drawing area in the surface's logical units.
-    static constexpr float WindowWidth = 7545;
-    static constexpr float WindowHeight = 7515;
+    // The window's drawing area in the surface's logical units, 15 to a
+    // device-independent pixel.
+    static constexpr float WindowWidth = formvalues::DrawingArea.width * 15.0f;
+    static constexpr float WindowHeight = formvalues::DrawingArea.height * 15.0f;
 
     explicit RecordingSurface(float width = WindowWidth, float height = WindowHeight)
         : Surface(width, height)

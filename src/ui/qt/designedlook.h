@@ -11,8 +11,8 @@
 // keeps this look whatever the theme.
 namespace designedlook {
 
-// Fusion's light standard palette, as Qt 6.4 gives it: light grey window
-// and buttons (239, 239, 239), white boxes, black text.
+// Fusion's light standard palette: light grey window and buttons
+// (239, 239, 239), white boxes, black text.
 QPalette palette();
 
 // Makes the application draw every control, menus and tool tips included,

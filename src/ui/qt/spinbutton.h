@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class DevicePixels;
+struct Halves;
 class QLineEdit;
 
 // A spin button: two arrow buttons in one control, an up press and a down
@@ -85,14 +86,7 @@ private:
     Part partAt(QPoint position) const;
     void repeat();
 
-    // The button's device pixels cut in two along the arrows' axis: the upper
-    // or left half first; of an odd length, the second half is the longer.
-    struct Halves {
-        QRect first;
-        QRect second;
-    };
     static constexpr int MinimumArrowDepth = 2;
-    Halves splitInHalves(const QRect& whole) const;
     int arrowDepth(const Halves& halves) const;
     void paintPart(const DevicePixels& device, Part part, const Halves& halves, int depth) const;
     void paintEdges(const DevicePixels& device, const QRect& r, bool sunken) const;

@@ -23,11 +23,11 @@ public:
 };
 
 // A WindowState wired to the fake controls with the window's start values,
-// drawing on a RasterSurface of the window's drawing area (503 x 501 pixels,
-// which is 7545 x 7515 logical units) instead of the recording surface.
+// drawing on a RasterSurface of the window's drawing area instead of the
+// recording surface.
 struct RasterForm {
-    static constexpr int WidthInPixels = 503;
-    static constexpr int HeightInPixels = 501;
+    static constexpr int WidthInPixels = formvalues::DrawingArea.width;
+    static constexpr int HeightInPixels = formvalues::DrawingArea.height;
 
     explicit RasterForm(qreal devicePixelRatio = 1,
                         RasterSurface::CircleMode mode = RasterSurface::CircleMode::Stamped)

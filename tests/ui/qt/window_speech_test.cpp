@@ -232,6 +232,10 @@ private slots:
             << QStringLiteral("domainShiftSpin") << DomainEndBoxes[0] << -5.0;
     }
 
+    // Orca 43 (Debian 12) writes a value to the decimal places of its minimum
+    // increment, hence one unit of the box's last place; Orca 48 (Debian 13)
+    // writes a value of 1 or more without decimals (1.1 as "1") but speaks a
+    // spin button's text before its value, hence the box's text.
     void aSpinButtonsValueIsItsBox()
     {
         QFETCH(QString, spin);
