@@ -26,8 +26,9 @@ void expectExtreme(const Expected& expected, const Extreme& actual)
     ASSERT_EQ(expected.x.size(), static_cast<std::size_t>(actual.count));
     for (std::size_t i = 0; i < expected.x.size(); ++i)
         EXPECT_EQ(expected.x[i], actual.x[i]) << "candidate " << i;
-    if (actual.count > 0)
+    if (actual.count > 0) {
         EXPECT_EQ(expected.y, actual.y);
+    }
 }
 
 TEST(FindExtremes, SearchTheEndsAndAVertexInsideTheClosedDomain)
