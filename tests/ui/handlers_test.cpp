@@ -74,7 +74,7 @@ TEST(Handlers, StartUpDrawsTheBackgroundTwiceAndTheParabolaOnce)
     EXPECT_EQ(126u, segmentsOf(afterLastClear(ops)));  // y = x^2
     EXPECT_EQ(0u, countOf(ops, OpKind::Circle));
     EXPECT_EQ(1u, countOf(ops, OpKind::Repaint));
-    EXPECT_EQ(-343, t.plot.gridUnit);
+    EXPECT_EQ(-343, t.plot.mapping.gridUnit);
 }
 
 // Each handler ends in its reaction: whether it reads the source row again

@@ -17,14 +17,15 @@
 // The window's drawing surface: a persistent QImage that everything is drawn
 // into and that the widget repaints from. The logical unit is the twip of a
 // 96-dpi screen (15 per device-independent pixel); the image has one pixel
-// per device pixel, so a high-DPI screen gets the finer pixels. At a device
-// pixel ratio r the picture is the one of ratio 1 at r times the
-// resolution: pen widths are device-independent pixels, drawn
-// raster::devicePenWidth device pixels wide (w * r rounded to whole pixels,
-// halves up: at 2 the curve is 4 pixels and a thin line 2, at 1.5 they are 3
-// and 2), and everything that follows the pen follows with it: the dots and
-// gaps of dotted lines, as long as the pen is wide, and the outlines of
-// circles and boxes. Circles keep their logical radius.
+// per device pixel, so a high-DPI screen gets the finer pixels, and a logical
+// point falls in the pixel that raster::DeviceMapping gives for the frame and
+// the image's ratio. At a device pixel ratio r the picture is the one of
+// ratio 1 at r times the resolution: pen widths are device-independent
+// pixels, drawn raster::devicePenWidth device pixels wide (w * r rounded to
+// whole pixels, halves up: at 2 the curve is 4 pixels and a thin line 2, at
+// 1.5 they are 3 and 2), and everything that follows the pen follows with it:
+// the dots and gaps of dotted lines, as long as the pen is wide, and the
+// outlines of circles and boxes. Circles keep their logical radius.
 //
 // It holds what the program draws, whatever coordinates reach it: drawing
 // outside the image is clipped; segments and circles that are not finite,
@@ -44,8 +45,6 @@
 // which cuts an outline there in its own way.
 class RasterSurface : public Surface {
 public:
-    static constexpr float TwipsPerPixel = 15;
-
     // How circles reach the image: Stamped rasterises each kind of small
     // circle once and copies its pixels; Plain makes one painter call per
     // circle. Both give the same pixels; the window's surface stamps, and a
@@ -106,8 +105,7 @@ private:
         int y = 0;
     };
 
-    raster::Point toDevice(float x, float y) const;
-    double toDeviceLength(float length) const;
+    raster::DeviceMapping deviceMapping() const;
     // The pen's width in device pixels at this surface's ratio.
     int penWidthInPixels() const;
     raster::Bounds imageBounds() const;

@@ -37,7 +37,7 @@ std::vector<std::pair<double, double>> pointsOf(const Trail& trail)
 struct Snapshot {
     explicit Snapshot(const MainWindow& w)
         : state(w.state()),
-          gridUnit(w.plotState().gridUnit),
+          gridUnit(w.plotState().mapping.gridUnit),
           maxTrail(pointsOf(w.plotState().trails.maximum)),
           minTrail(pointsOf(w.plotState().trails.minimum))
     {

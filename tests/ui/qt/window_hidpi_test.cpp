@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(image.deviceIndependentSize(), QSizeF(503, 501));
         // The logical frame is the same as at ratio 1.
         QCOMPARE(plotOf(*w)->surface().frame().width, 503.0f * 15);
-        QCOMPARE(w->plotState().gridUnit, -343);
+        QCOMPARE(w->plotState().mapping.gridUnit, -343);
     }
 
     // The y axis (solid) and the grid line at x = 2 (dotted) are each one

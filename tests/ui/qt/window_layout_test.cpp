@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(s.generalRowIsSource, false);
         QCOMPARE(w->plotState().trails.maximum.points().size(), std::size_t(0));
         QCOMPARE(w->plotState().trails.minimum.points().size(), std::size_t(0));
-        QVERIFY(w->plotState().gridUnit < 0);
+        QVERIFY(w->plotState().mapping.gridUnit < 0);
     }
 
     // The colours the layout sets hold whatever the user's palette: black

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "formvalues.h"
+#include "graphpixel.h"
 #include "model/windowstate.h"
 #include "plot/plotstate.h"
 #include "ui/qt/graphwidget.h"
@@ -146,16 +147,11 @@ inline QImage plotOnScreen(const MainWindow& window)
 }
 
 // The device pixel of the surface image where the graph point (x, y) is
-// drawn: the surface point (-x*u, y*u) in the surface's logical frame.
+// drawn, through the mapping the background sets up on the surface's frame.
 inline QPoint pixelAt(const MainWindow& window, double x, double y)
 {
     const RasterSurface& surface = plotOf(window)->surface();
-    const double u = window.plotState().gridUnit;
-    const double ratio = surface.image().devicePixelRatio();
-    const double sx = -x * u - surface.frame().left;
-    const double sy = y * u - surface.frame().top;
-    return QPoint(int(std::floor(sx / RasterSurface::TwipsPerPixel * ratio)),
-                  int(std::floor(sy / RasterSurface::TwipsPerPixel * ratio)));
+    return devicePixelOf(surface, GraphMapping::forFrame(surface.frame()), {x, y});
 }
 
 inline bool close(QColor a, QColor b, int tolerance)
