@@ -8,7 +8,7 @@
 
 #include "formdriver.h"
 #include "fuzzcheck.h"
-#include "plot/plotframe.h"
+#include "plot/graphmapping.h"
 #include "plot/plotdescription.h"
 #include "plotwatch.h"
 
@@ -34,7 +34,7 @@ void checkOps(const RecordingSurface& graph, int u)
 {
     using Kind = RecordingSurface::Kind;
     const float edge = 10.0f * static_cast<float>(std::abs(u));
-    const float radius = plotframe::markerRadius(u);
+    const float radius = GraphMapping{u}.markerRadius();
     for (const RecordingSurface::Op& op : graph.ops) {
         switch (op.kind) {
         case Kind::Line:
@@ -62,7 +62,7 @@ void checkOps(const RecordingSurface& graph, int u)
 void checkAfter(TestForm& t, const fuzzdriver::Effects& done, long allocationsBefore)
 {
     fuzzdriver::checkState(t, done);
-    checkOps(t.surface, t.plot.gridUnit);
+    checkOps(t.surface, t.plot.mapping.gridUnit);
     FUZZ_CHECK(plotwatch::allocationsInPlots() == allocationsBefore);
     FUZZ_CHECK(!describePlot(t.plot.record).empty() && !summarizePlot(t.plot.record).empty());
     t.surface.clearRecord();  // keeps the capacity, so memory stays bounded

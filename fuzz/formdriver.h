@@ -430,7 +430,7 @@ inline void checkState(const TestForm& t, const Effects& done)
     const PlotState& plot = t.plot;
     FUZZ_CHECK(plot.trails.maximum.points().size() <= Trail::Capacity);
     FUZZ_CHECK(plot.trails.minimum.points().size() <= Trail::Capacity);
-    FUZZ_CHECK(plot.gridUnit >= -3276 && plot.gridUnit <= -1);
+    FUZZ_CHECK(plot.mapping.gridUnit >= -3276 && plot.mapping.gridUnit <= -1);
     FUZZ_CHECK(plot.surface->settings().penWidth == 1);
     if (done.updated)
         FUZZ_CHECK(otherRowWritten(t));

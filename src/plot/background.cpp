@@ -8,22 +8,9 @@
 #include "plot/plotstate.h"
 #include "surface/surface.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 using plotframe::GridExtent;
-
-// The left edge over 11, rounded to the nearest integer with ties to even,
-// and no smaller than SmallestGridUnit.
-int gridUnitFor(float left)
-{
-    const double u = std::nearbyint(static_cast<double>(left) / plotframe::HalfWidthUnits);
-    if (!(u >= plotframe::SmallestGridUnit))  // also catches NaN
-        return plotframe::SmallestGridUnit;
-    return static_cast<int>(std::min(u, 0.0));
-}
 
 void centreOrigin(Surface& surface)
 {
@@ -69,7 +56,7 @@ void drawBackground(const WindowState& state, PlotState& plot)
     surface.clear();
     centreOrigin(surface);
     surface.setPenColor(colours::Axis);
-    plot.gridUnit = gridUnitFor(surface.frame().left);
+    plot.mapping = GraphMapping::forFrame(surface.frame());
     const PlotFrame frame = plot.frame();
 
     if (controls.domainInForceCheck->isChecked() && controls.showDomainCheck->isChecked())

@@ -3,25 +3,22 @@
 
 #include "surface/surface.h"
 
-#include <cmath>
-
-float plotframe::markerRadius(int gridUnit)
-{
-    return std::fabs(static_cast<float>(gridUnit) / MarkerRadiusDivisor);
-}
-
 void PlotFrame::drawLine(GraphPoint from, GraphPoint to) const
 {
-    surface_.drawLine(surfaceX(from.x), surfaceY(from.y), surfaceX(to.x), surfaceY(to.y));
+    const SurfacePoint a = mapping_.toSurface(from);
+    const SurfacePoint b = mapping_.toSurface(to);
+    surface_.drawLine(a.x, a.y, b.x, b.y);
 }
 
 void PlotFrame::drawBox(GraphPoint corner, GraphPoint opposite) const
 {
-    surface_.drawBox(surfaceX(corner.x), surfaceY(corner.y), surfaceX(opposite.x),
-                     surfaceY(opposite.y));
+    const SurfacePoint a = mapping_.toSurface(corner);
+    const SurfacePoint b = mapping_.toSurface(opposite);
+    surface_.drawBox(a.x, a.y, b.x, b.y);
 }
 
-void PlotFrame::drawMarker(GraphPoint centre) const
+void PlotFrame::drawMarker(GraphPoint center) const
 {
-    surface_.drawCircle(surfaceX(centre.x), surfaceY(centre.y), plotframe::markerRadius(gridUnit_));
+    const SurfacePoint at = mapping_.toSurface(center);
+    surface_.drawCircle(at.x, at.y, mapping_.markerRadius());
 }

@@ -4,7 +4,7 @@
 program as a native Wayland client of a private headless sway, driven
 through swaymsg.
 
-    e2e_sway_states.py PROGRAM APP_ID
+    e2e_sway_states.py PROGRAM PLOTMAPPING APP_ID
 
 At the start the window floats at its design size, as sway floats a window
 of one size. Made full screen, it takes the whole output, the designed
@@ -22,7 +22,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_wayland import program_messages  # noqa: E402
-from e2e_window import check, failures, wait_for  # noqa: E402
+from e2e_window import check, failures, plot_mapping, wait_for  # noqa: E402
 from swaysession import Sway  # noqa: E402
 from windowstates import (DESIGN_H, DESIGN_W, Screen, check_background_beyond,  # noqa: E402
                           check_layout_whole, check_running, check_soon, layout_origin)
@@ -43,13 +43,13 @@ def check_floating_at_design_size(sway, app_id, when):
                               " want its design size")
 
 
-def run(program, app_id, sway, log):
+def run(program, mapping, app_id, sway, log):
     proc = subprocess.Popen([program], env=sway.env(), stdout=log, stderr=subprocess.STDOUT)
     try:
         wait_for(lambda: layout_origin(sway.screenshot()), 30, "the window on sway's output")
         screen = Screen(sway.screenshot)
         check_floating_at_design_size(sway, app_id, "at the start")
-        check_layout_whole(screen.settled("the window at the start"), "at the start")
+        check_layout_whole(screen.settled("the window at the start"), mapping, "at the start")
 
         def command(*args):
             return lambda: sway.command(f"[app_id={app_id}]", *args)
@@ -57,7 +57,7 @@ def run(program, app_id, sway, log):
         shot = screen.after(command("fullscreen", "enable"), "the window full screen")
         if not check_running(proc, "full screen"):
             return
-        origin = check_layout_whole(shot, "full screen")
+        origin = check_layout_whole(shot, mapping, "full screen")
         if check(origin == (0, 0), f"full screen: the layout at {origin}, not at the output's corner"):
             check_background_beyond(shot, origin, OUTPUT_W, OUTPUT_H, "full screen")
 
@@ -66,12 +66,12 @@ def run(program, app_id, sway, log):
             return
         if check_floating_at_design_size(sway, app_id, "back from full screen"):
             shot = screen.settled("the window back from full screen")
-        check_layout_whole(shot, "back from full screen")
+        check_layout_whole(shot, mapping, "back from full screen")
 
         shot = screen.after(command("resize", "set", *map(str, FORCED)), "the window given 400 × 300")
         if not check_running(proc, "given 400 × 300"):
             return
-        check_layout_whole(shot, "given 400 × 300")
+        check_layout_whole(shot, mapping, "given 400 × 300")
         node = sway.window(app_id)
         kept = node and (node["geometry"]["width"], node["geometry"]["height"])
         check(kept == (DESIGN_W, DESIGN_H), f"given 400 × 300: the window's own size is {kept}")
@@ -80,13 +80,13 @@ def run(program, app_id, sway, log):
 
 
 def main():
-    program, app_id = sys.argv[1:3]
+    program, mapping, app_id = sys.argv[1], plot_mapping(sys.argv[2]), sys.argv[3]
     started = time.monotonic()
     with tempfile.TemporaryFile() as log:
         try:
             with Sway(OUTPUT_W, OUTPUT_H) as sway:
                 try:
-                    run(program, app_id, sway, log)
+                    run(program, mapping, app_id, sway, log)
                 finally:
                     if failures:
                         print("sway's log:\n" + sway.output()[-3000:])

@@ -48,17 +48,17 @@ def black_blocks(shot, left, top, width, height):
                   if {(cx + cells, cy), (cx, cy + cells), (cx + cells, cy + cells)} <= dark)
 
 
-def check_layout_whole(shot, when):
-    """The layout on the screenshot: the plot with its frame and y = x², the
-    whole layout inside the screenshot and no block of it black. Returns
-    its top-left corner, or None."""
+def check_layout_whole(shot, mapping, when):
+    """The layout on the screenshot: the plot with its frame and y = x² where
+    the plot's mapping puts them, the whole layout inside the screenshot and
+    no block of it black. Returns its top-left corner, or None."""
     origin = layout_origin(shot)
     if not check(origin, f"{when}: no plot on the screen"):
         return None
     left, top = origin
     area = shot.crop(left + AREA_X, top + AREA_Y, AREA_W, AREA_H)
-    check_frame(area, when)
-    check_parabola(area, 1.0, when)
+    check_frame(area, mapping, when)
+    check_parabola(area, mapping, 1.0, when)
     if not check(left + DESIGN_W <= shot.width and top + DESIGN_H <= shot.height,
                  f"{when}: the layout at {origin} runs off the screen"):
         return None

@@ -42,7 +42,7 @@ TEST(DrawBackground, ClearsCentresAndDrawsAxesThenGridAtStart)
     TestForm t;
     drawBackground(t.state, t.plot);
 
-    EXPECT_EQ(-343, t.plot.gridUnit);  // round(-3772.5 / 11)
+    EXPECT_EQ(-343, t.plot.mapping.gridUnit);  // round(-3772.5 / 11)
     const Ops& ops = t.surface.ops;
     ASSERT_EQ(41u, ops.size());
     EXPECT_EQ(OpKind::Clear, ops[0].kind);
@@ -79,7 +79,7 @@ TEST(DrawBackground, GridUnitIsTheLeftEdgeOverElevenRoundedHalfToEven)
         RecordingSurface graph(c.width, 500);
         t.plot.surface = &graph;
         drawBackground(t.state, t.plot);
-        ASSERT_EQ(c.unit, t.plot.gridUnit);
+        ASSERT_EQ(c.unit, t.plot.mapping.gridUnit);
         EXPECT_EQ(-c.width / 2, graph.frame().left);
         EXPECT_EQ(-250.0f, graph.frame().top);
         // The frame is drawn at the products 10·u and i·u.

@@ -180,7 +180,7 @@ TEST(PlotCurve, KeepsEarlierCurvesOnlyWhileTheBoxIsTicked)
         TestForm t;
         t.setCoefficients(1, 0, 0);
         t.keepCurvesCheck.state = keep;
-        t.plot.gridUnit = -343;  // from an earlier background
+        t.plot.mapping.gridUnit = -343;  // from an earlier background
         t.plot.trails.maximum.record({1, 1});
         plotCurve(t.state, t.plot);
 

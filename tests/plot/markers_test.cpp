@@ -62,7 +62,7 @@ struct MarkerForm : TestForm {
     MarkerForm(double a, double b, double c, const char* x0 = nullptr, const char* x1 = nullptr)
     {
         setCoefficients(a, b, c);
-        plot.gridUnit = U;
+        plot.mapping.gridUnit = U;
         surface.setPenStyle(PenStyle::Solid);
         surface.setPenWidth(2);
         showExtremeChecks[0].state = CheckState::Checked;

@@ -81,7 +81,7 @@ TEST(Handlers, StartUpDrawsTheBackgroundTwiceAndTheParabolaOnce)
     EXPECT_EQ(126u, segmentsOf(curve));  // y = x², the whole of the rest but the repaint
     EXPECT_EQ(127u, curve.size());
     EXPECT_EQ(OpKind::Repaint, curve.back().kind);
-    EXPECT_EQ(-343, t.plot.gridUnit);
+    EXPECT_EQ(-343, t.plot.mapping.gridUnit);
 }
 
 // Each handler ends in its reaction: whether it reads the source row again

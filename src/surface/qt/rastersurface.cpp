@@ -123,8 +123,8 @@ qreal usableRatio(qreal ratio) { return ratio > 0 && std::isfinite(ratio) ? rati
 }  // namespace
 
 RasterSurface::RasterSurface(QSize sizeInPixels, qreal devicePixelRatio)
-    : Surface(static_cast<float>(sizeInPixels.width()) * TwipsPerPixel,
-              static_cast<float>(sizeInPixels.height()) * TwipsPerPixel),
+    : Surface(static_cast<float>(sizeInPixels.width()) * raster::TwipsPerPixel,
+              static_cast<float>(sizeInPixels.height()) * raster::TwipsPerPixel),
       devicePixelRatio_(usableRatio(devicePixelRatio))
 {
     image_ = QImage(QSize(std::max(1, qCeil(sizeInPixels.width() * devicePixelRatio_)),
@@ -136,17 +136,7 @@ RasterSurface::RasterSurface(QSize sizeInPixels, qreal devicePixelRatio)
 
 RasterSurface::~RasterSurface() = default;
 
-raster::Point RasterSurface::toDevice(float x, float y) const
-{
-    const double scale = devicePixelRatio_ / TwipsPerPixel;
-    return {(static_cast<double>(x) - frame().left) * scale,
-            (static_cast<double>(y) - frame().top) * scale};
-}
-
-double RasterSurface::toDeviceLength(float length) const
-{
-    return static_cast<double>(length) * devicePixelRatio_ / TwipsPerPixel;
-}
+raster::DeviceMapping RasterSurface::deviceMapping() const { return {frame(), devicePixelRatio_}; }
 
 int RasterSurface::penWidthInPixels() const
 {
@@ -179,8 +169,9 @@ void RasterSurface::showImage()
 
 void RasterSurface::paintLine(float x1, float y1, float x2, float y2)
 {
-    const raster::Point a = toDevice(x1, y1);
-    const raster::Point b = toDevice(x2, y2);
+    const raster::DeviceMapping device = deviceMapping();
+    const raster::Point a = device.toDevice(x1, y1);
+    const raster::Point b = device.toDevice(x2, y2);
     if (!raster::isFinite(a) || !raster::isFinite(b))
         return;
     if (a.x == b.x || a.y == b.y)
@@ -277,8 +268,9 @@ void RasterSurface::paintSlanted(raster::Point a, raster::Point b)
 // image. A dotted outline then counts its dots from the moved corner.
 void RasterSurface::paintBox(float x1, float y1, float x2, float y2)
 {
-    const raster::Point a = toDevice(x1, y1);
-    const raster::Point b = toDevice(x2, y2);
+    const raster::DeviceMapping device = deviceMapping();
+    const raster::Point a = device.toDevice(x1, y1);
+    const raster::Point b = device.toDevice(x2, y2);
     if (std::isnan(a.x) || std::isnan(a.y) || std::isnan(b.x) || std::isnan(b.y))
         return;
     const raster::Bounds beyond = imageBounds().expanded(penWidthInPixels() + 2.0);
@@ -321,8 +313,9 @@ void RasterSurface::outlineBox(const raster::Bounds& box)
 // culled; what is left lies near the image, so its pixel indices are small.
 void RasterSurface::paintCircle(float x, float y, float r)
 {
-    const raster::Point centre = toDevice(x, y);
-    const double radius = std::fabs(toDeviceLength(r));
+    const raster::DeviceMapping device = deviceMapping();
+    const raster::Point centre = device.toDevice(x, y);
+    const double radius = std::fabs(device.toDeviceLength(r));
     if (!raster::isFinite(centre) || !(radius <= LargestRadius))
         return;
     const double reach = radius + penWidthInPixels() / 2.0 + 2;

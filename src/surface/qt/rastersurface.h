@@ -16,12 +16,14 @@
 
 // The window's drawing surface: a persistent QImage, one pixel per device
 // pixel, that everything is drawn into and the widget repaints from. The
-// logical unit is the twip, TwipsPerPixel to a device-independent pixel. At
-// a device pixel ratio r the picture is ratio 1's at r times the resolution:
-// a pen w device-independent pixels wide is raster::devicePenWidth device
-// pixels (w·r rounded, halves up: the curve is 4 at 2 and 3 at 1.5), and the
-// dots and gaps of dotted lines and the outlines of circles and boxes follow
-// it; circles keep their logical radius.
+// logical unit is the twip, raster::TwipsPerPixel to a device-independent
+// pixel; a logical point falls in the pixel that raster::DeviceMapping gives
+// for the frame and the image's ratio. At a device pixel ratio r the picture
+// is ratio 1's at r times the resolution: a pen w device-independent pixels
+// wide is raster::devicePenWidth device pixels (w·r rounded, halves up: the
+// curve is 4 at 2 and 3 at 1.5), and the dots and gaps of dotted lines and
+// the outlines of circles and boxes follow it; circles keep their logical
+// radius.
 //
 // Any coordinates are safe: drawing outside the image is clipped, segments
 // and circles that are not finite or lie far off it are dropped, a box's
@@ -34,8 +36,6 @@
 // their centre falls in.
 class RasterSurface : public Surface {
 public:
-    static constexpr float TwipsPerPixel = 15;
-
     // How circles reach the image: Stamped rasterises each kind of small
     // circle once and copies its pixels; Plain makes one painter call per
     // circle. Both give the same pixels; the window's surface stamps, and a
@@ -96,8 +96,7 @@ private:
         int y = 0;
     };
 
-    raster::Point toDevice(float x, float y) const;
-    double toDeviceLength(float length) const;
+    raster::DeviceMapping deviceMapping() const;
     // The pen's width in device pixels at this surface's ratio.
     int penWidthInPixels() const;
     raster::Bounds imageBounds() const;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "graphpixel.h"
 #include "surface/qt/rastersurface.h"
 #include "testform.h"
 
@@ -8,7 +9,6 @@
 #include <QPoint>
 #include <QRgb>
 
-#include <cmath>
 #include <random>
 
 // A raster surface that draws its circles in the way chosen.
@@ -42,20 +42,12 @@ struct RasterForm {
     const QImage& image() const { return surface.image(); }
 
     // The device pixel the surface point (sx, sy) falls in, in the frame in
-    // force (the centred one after drawBackground).
-    QPoint pixelAt(double sx, double sy) const
-    {
-        const double x = (sx - surface.frame().left) * devicePixelRatio
-                         / RasterSurface::TwipsPerPixel;
-        const double y = (sy - surface.frame().top) * devicePixelRatio
-                         / RasterSurface::TwipsPerPixel;
-        return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
-    }
-    // The device pixel of the graph point (x, y), through (-x*u, y*u).
+    // force (the centered one after drawBackground).
+    QPoint pixelAt(double sx, double sy) const { return devicePixelAt(surface, {sx, sy}); }
+    // The device pixel of the graph point (x, y), through the plot's mapping.
     QPoint pixelOfGraph(double x, double y) const
     {
-        const double u = test.plot.gridUnit;
-        return pixelAt(-x * u, y * u);
+        return devicePixelOf(surface, test.plot.mapping, {x, y});
     }
     QRgb pixel(QPoint p) const { return image().pixel(p); }
 

@@ -117,7 +117,7 @@ private slots:
     {
         RasterForm f;
         drawBackground(f.state, f.plot);
-        QCOMPARE(f.plot.gridUnit, -343);
+        QCOMPARE(f.plot.mapping.gridUnit, -343);
         const QPoint centre = f.pixelAt(0, 0);
         QCOMPARE(centre, QPoint(251, 250));  // the middle pixel of 503 x 501
         QCOMPARE(f.pixel(centre), Axis);
@@ -308,7 +308,7 @@ private slots:
         RasterForm f(ratio);
         f.test.setCoefficients(0, 0, 3.5);  // a horizontal curve: its rows are exact
         plotCurve(f.state, f.plot);
-        QCOMPARE(f.plot.gridUnit, -343);
+        QCOMPARE(f.plot.mapping.gridUnit, -343);
 
         const std::set<int> curveRows = rowsOf(f.image(), f.pixelOfGraph(2.5, 0).x(),
                                                qRgb(0, 0, 200));

@@ -16,7 +16,7 @@ constexpr QRgb White = qRgb(255, 255, 255);
 constexpr QRgb Black = qRgb(0, 0, 0);
 constexpr QRgb Red = qRgb(230, 0, 0);
 constexpr QRgb Green = qRgb(0, 180, 0);
-constexpr double Twips = RasterSurface::TwipsPerPixel;
+constexpr double Twips = raster::TwipsPerPixel;
 constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 

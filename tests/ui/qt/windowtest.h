@@ -2,9 +2,7 @@
 #pragma once
 
 #include "formvalues.h"
-#include "plot/background.h"
-#include "recordingsurface.h"
-#include "testform.h"
+#include "graphpixel.h"
 #include "ui/qt/graphwidget.h"
 #include "ui/qt/mainwindow.h"
 #include "ui/qt/spinbutton.h"
@@ -146,38 +144,12 @@ inline QImage plotOnScreen(const MainWindow& window)
     return store->copy(area).convertToFormat(surfaceImage(window).format());
 }
 
-// The grid unit u the plot draws on a surface of the window's size: the one
-// the core's background takes on a recording surface of the same size,
-// driven through fake controls.
-inline int gridUnitOf(const MainWindow& window)
-{
-    const SurfaceFrame frame = plotOf(window)->surface().frame();
-    static float width = 0;
-    static float height = 0;
-    static int unit = 0;
-    if (frame.width != width || frame.height != height) {
-        TestForm form;
-        RecordingSurface probe(frame.width, frame.height);
-        form.plot.surface = &probe;
-        drawBackground(form.state, form.plot);
-        width = frame.width;
-        height = frame.height;
-        unit = form.plot.gridUnit;
-    }
-    return unit;
-}
-
 // The device pixel of the surface image where the graph point (x, y) is
-// drawn: the surface point (-x*u, y*u) in the surface's logical frame.
+// drawn, through the mapping the background sets up on the surface's frame.
 inline QPoint pixelAt(const MainWindow& window, double x, double y)
 {
     const RasterSurface& surface = plotOf(window)->surface();
-    const double u = gridUnitOf(window);
-    const double ratio = surface.image().devicePixelRatio();
-    const double sx = -x * u - surface.frame().left;
-    const double sy = y * u - surface.frame().top;
-    return QPoint(int(std::floor(sx / RasterSurface::TwipsPerPixel * ratio)),
-                  int(std::floor(sy / RasterSurface::TwipsPerPixel * ratio)));
+    return devicePixelOf(surface, GraphMapping::forFrame(surface.frame()), {x, y});
 }
 
 inline bool close(QColor a, QColor b, int tolerance)
