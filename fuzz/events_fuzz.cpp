@@ -48,7 +48,7 @@ void checkOps(const RecordingSurface& graph, int u)
             FUZZ_CHECK(std::fabs(op.y1) == edge && std::fabs(op.y2) == edge);
             break;
         case Kind::Circle:
-            // Centres may lie anywhere, off the surface or not finite.
+            // Centers may lie anywhere, off the surface or not finite.
             FUZZ_CHECK(op.x2 == radius);
             break;
         case Kind::Clear:
@@ -59,7 +59,7 @@ void checkOps(const RecordingSurface& graph, int u)
     FUZZ_CHECK(graph.ops.capacity() == OpsReserved);  // never grew
 }
 
-void checkAfter(TestForm& t, const fuzzdriver::Effects& done, long allocationsBefore)
+void checkAfter(FakeWindow& t, const fuzzdriver::Effects& done, long allocationsBefore)
 {
     fuzzdriver::checkState(t, done);
     checkOps(t.surface, t.plot.mapping.gridUnit);
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     plotwatch::install();
     // The watch must see the handlers' plots, or its check would be empty:
     // the load event draws the background, then the curve over a second one.
-    TestForm t;
+    FakeWindow t;
     handlers::onStart(t.state, t.plot);
     FUZZ_CHECK(plotwatch::plots() == 3);
     return 0;
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     ++totals.runs;
     fuzzdriver::ByteReader in(data, size);
-    TestForm t;
+    FakeWindow t;
     t.surface.ops.reserve(OpsReserved);
     fuzzdriver::FormDriver driver(t, in.byte());
     const long allocations = plotwatch::allocationsInPlots();

@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++totals.runs;
     fuzzdriver::ByteReader in(data, size);
     const std::uint8_t options = in.byte();
-    TestForm t;
+    FakeWindow t;
     // The window's drawing area.
     constexpr float twips = raster::TwipsPerPixel;
     const QSize pixels(static_cast<int>(RecordingSurface::WindowWidth / twips),

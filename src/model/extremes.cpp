@@ -34,7 +34,8 @@ constexpr int Vertex = 2;
 // that are equal compare equal.
 double roundedValueAt(const WindowState& state, double x)
 {
-    return roundSum(quadraticAt(state, x), (state.coefA * x) * x, state.coefB * x, state.coefC);
+    return roundSum(quadraticAt(state, x), (state.coefficients.a * x) * x, state.coefficients.b * x,
+                    state.coefficients.c);
 }
 
 // The value of f at a candidate; at an infinite end the limit of f, that of
@@ -44,10 +45,10 @@ double valueAt(const WindowState& state, double x)
 {
     if (!std::isinf(x))
         return roundedValueAt(state, x);
-    if (state.coefA != 0)
-        return state.coefA * std::numeric_limits<double>::infinity();
-    if (state.coefB != 0)
-        return state.coefB * x;
+    if (state.coefficients.a != 0)
+        return state.coefficients.a * std::numeric_limits<double>::infinity();
+    if (state.coefficients.b != 0)
+        return state.coefficients.b * x;
     return roundedValueAt(state, 0);
 }
 
@@ -66,8 +67,9 @@ Candidates findCandidates(const WindowState& state, const Domain& domain)
         candidates[LeftEnd] = computedAt(state, domain.x0);
         candidates[RightEnd] = computedAt(state, domain.x1);
     }
-    if (state.coefA != 0)
-        candidates[Vertex] = computedAt(state, markedVertexX(state.coefA, state.coefB));
+    if (state.coefficients.a != 0)
+        candidates[Vertex] = computedAt(state,
+                                        markedVertexX(state.coefficients.a, state.coefficients.b));
     return candidates;
 }
 
@@ -111,7 +113,7 @@ Extremes findExtremes(const WindowState& state)
 {
     const Domain domain = readDomain(state.controls);
     const Candidates candidates = findCandidates(state, domain);
-    const double a = state.coefA;
+    const double a = state.coefficients.a;
     Extremes found;
     if (domain.inForce) {
         found.minimum = attaining(candidates,

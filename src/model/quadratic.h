@@ -7,7 +7,7 @@
 // this order of operations so the curve and the markers agree to the bit.
 inline double quadraticAt(const WindowState& state, double x)
 {
-    return (state.coefA * x) * x + state.coefB * x + state.coefC;
+    return (state.coefficients.a * x) * x + state.coefficients.b * x + state.coefficients.c;
 }
 
 // The x of the vertex of a·x² + b·x + c (a ≠ 0) in two orders of operations,

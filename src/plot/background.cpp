@@ -3,7 +3,7 @@
 
 #include "model/domain.h"
 #include "model/windowstate.h"
-#include "plot/colours.h"
+#include "plot/colors.h"
 #include "plot/plotframe.h"
 #include "plot/plotstate.h"
 #include "surface/surface.h"
@@ -12,7 +12,7 @@ namespace {
 
 using plotframe::GridExtent;
 
-void centreOrigin(Surface& surface)
+void centerOrigin(Surface& surface)
 {
     surface.moveFrameTo(-surface.frame().width / 2, -surface.frame().height / 2);
 }
@@ -21,8 +21,8 @@ void drawBand(const Domain& domain, const PlotFrame& frame)
 {
     Surface& surface = frame.surface();
     surface.setPenStyle(PenStyle::Solid);
-    surface.setPenColor(colours::Band);
-    surface.setFillColor(colours::Band);
+    surface.setPenColor(colors::Band);
+    surface.setFillColor(colors::Band);
     surface.setFilled(true);
     frame.drawBox({domain.x0, GridExtent}, {domain.x1, -GridExtent});
 }
@@ -30,7 +30,7 @@ void drawBand(const Domain& domain, const PlotFrame& frame)
 void drawAxes(const PlotFrame& frame)
 {
     frame.surface().setPenStyle(PenStyle::Solid);
-    frame.surface().setPenColor(colours::Axis);
+    frame.surface().setPenColor(colors::Axis);
     frame.drawLine({0, GridExtent}, {0, -GridExtent});
     frame.drawLine({-GridExtent, 0}, {GridExtent, 0});
 }
@@ -54,8 +54,8 @@ void drawBackground(const WindowState& state, PlotState& plot)
     const Controls& controls = state.controls;
     Surface& surface = *plot.surface;
     surface.clear();
-    centreOrigin(surface);
-    surface.setPenColor(colours::Axis);
+    centerOrigin(surface);
+    surface.setPenColor(colors::Axis);
     plot.mapping = GraphMapping::forFrame(surface.frame());
     const PlotFrame frame = plot.frame();
 
@@ -63,9 +63,9 @@ void drawBackground(const WindowState& state, PlotState& plot)
         drawBand(readDomain(controls), frame);
     drawAxes(frame);
     drawGrid(frame);
-    if (controls.keepTrailChecks[ExtremeBox::Maximum]->isChecked())
+    if (controls.keepTrailChecks[index(ExtremeBox::Maximum)]->isChecked())
         plot.trails.maximum.draw(frame);
-    if (controls.keepTrailChecks[ExtremeBox::Minimum]->isChecked())
+    if (controls.keepTrailChecks[index(ExtremeBox::Minimum)]->isChecked())
         plot.trails.minimum.draw(frame);
     plot.record.startBackground(state, plot.trails.maximum.points().size(),
                                 plot.trails.minimum.points().size());

@@ -65,11 +65,11 @@ std::optional<ExactCoefficients> exactOf(const DrawnCurve& curve)
     KeptBox other;
     WindowState state;
     state.generalRowIsSource = curve.generalRowIsSource;
-    state.coefA = curve.a;
-    state.coefB = curve.b;
-    state.coefC = curve.c;
-    state.coefP = curve.p;
-    state.coefQ = curve.q;
+    state.coefficients.a = curve.a;
+    state.coefficients.b = curve.b;
+    state.coefficients.c = curve.c;
+    state.coefficients.p = curve.p;
+    state.coefficients.q = curve.q;
     state.controls.coefficientBoxes.fill(&other);
     const int first = curve.generalRowIsSource ? 0 : FirstVertexIndex;
     for (int i = 0; i < 3; ++i)
@@ -429,14 +429,14 @@ public:
     }
 
 private:
-    const Extreme& extreme(int box) const
+    const Extreme& extreme(ExtremeBox box) const
     {
         return box == ExtremeBox::Maximum ? curve_.extremes.maximum : curve_.extremes.minimum;
     }
 
     bool constant() const { return numbers_.a.zero && numbers_.b.zero; }
 
-    bool offGrid(int box) const
+    bool offGrid(ExtremeBox box) const
     {
         if (!curve_.marked(box))
             return false;
@@ -494,7 +494,7 @@ private:
     }
 
     // "最大値 4（x = 1 のとき）", or none when there is no such extreme.
-    std::optional<std::string> clause(int box) const
+    std::optional<std::string> clause(ExtremeBox box) const
     {
         const Extreme& e = extreme(box);
         if (!e.sought || e.count == 0)
@@ -510,14 +510,14 @@ private:
     // An extreme that was sought but that no candidate gave, though the
     // domain has no infinite end: its value lies beyond a double, and it
     // exists though it cannot be told.
-    bool beyondReckoning(int box) const
+    bool beyondReckoning(ExtremeBox box) const
     {
         const Extreme& e = extreme(box);
         const bool infiniteEnd = curve_.domainInForce && (ends_[0].infinite || ends_[1].infinite);
         return e.sought && e.count == 0 && !infiniteEnd;
     }
 
-    std::string absent(int box) const
+    std::string absent(ExtremeBox box) const
     {
         return std::string(box == ExtremeBox::Maximum ? "最大値" : "最小値")
                + (beyondReckoning(box) ? "は求められません" : "はありません");
@@ -590,7 +590,7 @@ private:
     std::string markersOnEnds() const
     {
         std::string marks;
-        for (int box : {ExtremeBox::Maximum, ExtremeBox::Minimum}) {
+        for (ExtremeBox box : {ExtremeBox::Maximum, ExtremeBox::Minimum}) {
             if (!curve_.marked(box))
                 continue;
             const Extreme& e = extreme(box);

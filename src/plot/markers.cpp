@@ -3,7 +3,7 @@
 
 #include "model/extremes.h"
 #include "model/windowstate.h"
-#include "plot/colours.h"
+#include "plot/colors.h"
 #include "plot/plotframe.h"
 #include "plot/trail.h"
 #include "surface/surface.h"
@@ -43,13 +43,15 @@ void markExtremes(const WindowState& state, const PlotFrame& frame, Trails& trai
     const Extremes found = findExtremes(state);
 
     double markedX = 0;
-    if (found.maximum.sought && controls.showExtremeChecks[ExtremeBox::Maximum]->isChecked()) {
-        setMarkerColor(frame.surface(), colours::Maximum);
+    if (found.maximum.sought
+        && controls.showExtremeChecks[index(ExtremeBox::Maximum)]->isChecked()) {
+        setMarkerColor(frame.surface(), colors::Maximum);
         markedX = markMatches(frame, found.maximum, markedX);
         record(trails.maximum, markedX, found.maximum);
     }
-    if (found.minimum.sought && controls.showExtremeChecks[ExtremeBox::Minimum]->isChecked()) {
-        setMarkerColor(frame.surface(), colours::Minimum);
+    if (found.minimum.sought
+        && controls.showExtremeChecks[index(ExtremeBox::Minimum)]->isChecked()) {
+        setMarkerColor(frame.surface(), colors::Minimum);
         markedX = markMatches(frame, found.minimum, markedX);
         record(trails.minimum, markedX, found.minimum);
     }

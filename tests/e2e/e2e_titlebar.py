@@ -71,27 +71,27 @@ def one_size_told(hints, geometry):
 
 
 class TitleBar:
-    """The band of one colour directly above the window's client area, found
+    """The band of one color directly above the window's client area, found
     from the client area's top left corner on the screenshot."""
 
     def __init__(self, shot, left, top):
         self.shot = shot
         probe_x = left + WINDOW_W // 4  # clear of the icon and the caption
-        self.colour = shot.pixel(probe_x, top - 2)
+        self.color = shot.pixel(probe_x, top - 2)
         y = top - 1
-        while y > 0 and not differs(shot.pixel(probe_x, y - 1), self.colour, INK):
+        while y > 0 and not differs(shot.pixel(probe_x, y - 1), self.color, INK):
             y -= 1
         self.top, self.bottom = y, top - 1
         row = top - 2
         x0 = x1 = probe_x
-        while x0 > 0 and not differs(shot.pixel(x0 - 1, row), self.colour, INK):
+        while x0 > 0 and not differs(shot.pixel(x0 - 1, row), self.color, INK):
             x0 -= 1
-        while x1 + 1 < shot.width and not differs(shot.pixel(x1 + 1, row), self.colour, INK):
+        while x1 + 1 < shot.width and not differs(shot.pixel(x1 + 1, row), self.color, INK):
             x1 += 1
         self.left, self.right = x0, x1
 
     def inked(self, x, y):
-        return differs(self.shot.pixel(x, y), self.colour, INK)
+        return differs(self.shot.pixel(x, y), self.color, INK)
 
     def glyphs(self, from_x, to_x):
         """The glyphs between the columns from_x and to_x, left to right, as

@@ -40,7 +40,7 @@ START_VERTEX = "頂点の座標は (0, 0)、軸は直線 x = 0。"
 # y = x² + 0.1x after one step of 0.1.
 STEPPED_FUNCTION = "一般形 y = x2乗 + 0.1x のグラフ。"
 STEPPED_VERTEX = "頂点の座標は (-0.05, -0.0025)、軸は直線 x = -0.05。"
-# What the plot's axes leave on the screen at least: most of a line of grey
+# What the plot's axes leave on the screen at least: most of a line of gray
 # pixels 20 graph units long, some 457 pixels at the window's size.
 AXIS_PIXELS = 400
 CURVE_PIXELS = 100
@@ -71,7 +71,7 @@ def program_messages(log):
 
 def plot_corner(shot):
     """The top left corner of the drawing area on a screenshot, placed by the
-    crossing of the axes (the column and the row with the most axis-grey
+    crossing of the axes (the column and the row with the most axis-gray
     pixels), which is at the area's center, or None while no plot is shown."""
     if shot.data.count(bytes(CURVE)) < CURVE_PIXELS:
         return None

@@ -54,7 +54,7 @@ def check(condition, message):
 
 
 def bluish(p):
-    """The curve's colour or a smoothed edge of it over white or grey."""
+    """The curve's color or a smoothed edge of it over white or gray."""
     r, g, b = p
     return b >= 150 and b - max(r, g) >= 60
 
@@ -74,20 +74,20 @@ def plot_mapping(tool):
     return PlotMapping(*numbers["origin"], numbers["unit"])
 
 
-def grey_count_column(area, x, rows):
+def gray_count_column(area, x, rows):
     return sum(area.pixel(x, y) == AXIS for y in rows)
 
 
-def grey_count_row(area, y, cols):
+def gray_count_row(area, y, cols):
     return sum(area.pixel(x, y) == AXIS for x in cols)
 
 
 def check_frame(area, mapping, when):
     """The axes cross at the graph origin and reach ±10 units; the dotted grid
-    lines stand one unit apart and nothing grey lies between them."""
+    lines stand one unit apart and nothing gray lies between them."""
     rows, cols = range(AREA_H), range(AREA_W)
-    col_counts = [grey_count_column(area, x, rows) for x in cols]
-    row_counts = [grey_count_row(area, y, cols) for y in rows]
+    col_counts = [gray_count_column(area, x, rows) for x in cols]
+    row_counts = [gray_count_row(area, y, cols) for y in rows]
     axis_x = max(cols, key=lambda x: col_counts[x])
     axis_y = max(rows, key=lambda y: row_counts[y])
     check(abs(axis_x + 0.5 - mapping.origin_x) <= 1.5, f"{when}: vertical axis at column {axis_x}")
@@ -95,21 +95,21 @@ def check_frame(area, mapping, when):
 
     ys = [y for y in rows if area.pixel(axis_x, y) == AXIS]
     xs = [x for x in cols if area.pixel(x, axis_y) == AXIS]
-    for name, got, centre in (("top", ys[0], mapping.origin_y - 10 * mapping.unit), ("bottom", ys[-1], mapping.origin_y + 10 * mapping.unit),
+    for name, got, center in (("top", ys[0], mapping.origin_y - 10 * mapping.unit), ("bottom", ys[-1], mapping.origin_y + 10 * mapping.unit),
                               ("left", xs[0], mapping.origin_x - 10 * mapping.unit), ("right", xs[-1], mapping.origin_x + 10 * mapping.unit)):
-        check(abs(got + 0.5 - centre) <= 2, f"{when}: the axes' {name} end at {got}, want {centre:.1f}")
+        check(abs(got + 0.5 - center) <= 2, f"{when}: the axes' {name} end at {got}, want {center:.1f}")
 
     for k in [k for k in range(-9, 10) if k != 0]:
-        for name, counts, centre in (("column", col_counts, mapping.origin_x), ("row", row_counts, mapping.origin_y)):
-            at = centre + k * mapping.unit
+        for name, counts, center in (("column", col_counts, mapping.origin_x), ("row", row_counts, mapping.origin_y)):
+            at = center + k * mapping.unit
             line = max(counts[int(at) + d] for d in (-1, 0, 1))
             between = counts[int(at + 0.5 * mapping.unit)]
-            check(line >= 80, f"{when}: no grid {name} at {k} units ({line} grey pixels)")
-            check(between < 40, f"{when}: grey between the grid {name}s at {k}.5 units ({between} pixels)")
+            check(line >= 80, f"{when}: no grid {name} at {k} units ({line} gray pixels)")
+            check(between < 40, f"{when}: gray between the grid {name}s at {k}.5 units ({between} pixels)")
 
 
 def check_parabola(area, mapping, a, when):
-    """Every pixel of the curve's colour lies on y = a·x², and the curve is
+    """Every pixel of the curve's color lies on y = a·x², and the curve is
     there at x = -3..3 at the height it must have."""
     exact = 0
     stray = []
@@ -124,7 +124,7 @@ def check_parabola(area, mapping, a, when):
             slope = 2 * abs(a * gx)
             if abs(y + 0.5 - want) > 2.5 + 1.5 * slope:
                 stray.append((x, y))
-    check(exact >= 100, f"{when}: only {exact} pixels of the curve colour {CURVE}")
+    check(exact >= 100, f"{when}: only {exact} pixels of the curve color {CURVE}")
     check(not stray, f"{when}: {len(stray)} curve pixels off y = {a}x², e.g. {stray[:5]}")
 
     for gx in range(-3, 4):

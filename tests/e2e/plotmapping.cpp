@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
     const raster::DeviceMapping device(surface.frame(), 1);
     const auto pixelOf = [&](GraphPoint p) {
         const SurfacePoint at = mapping.toSurface(p);
-        return device.toDevice(Surface::toSingle(at.x), Surface::toSingle(at.y));
+        return device.toDevice(Surface::toFloatSaturating(at.x), Surface::toFloatSaturating(at.y));
     };
     const raster::Point origin = pixelOf({0, 0});
     const double unit = pixelOf({1, 0}).x - origin.x;

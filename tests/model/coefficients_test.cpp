@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/coefficients.h"
 
+#include "fakewindow.h"
 #include "model/windowstate.h"
-#include "testform.h"
 
 #include <gtest/gtest.h>
 
@@ -82,10 +82,10 @@ TEST(UpdateCoefficients, ConvertsTheSourceRowIntoTheOther)
 {
     for (const ConversionCase& c : conversionCases) {
         SCOPED_TRACE(c.name);
-        TestForm t;
+        FakeWindow t;
         t.state.generalRowIsSource = c.generalSource;
-        t.state.coefP = KeptP;
-        t.state.coefQ = KeptQ;
+        t.state.coefficients.p = KeptP;
+        t.state.coefficients.q = KeptQ;
         for (int i = 0; i < 6; ++i)
             t.coefficientBoxes[i].contents = c.before[i];
 
@@ -93,11 +93,11 @@ TEST(UpdateCoefficients, ConvertsTheSourceRowIntoTheOther)
 
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(c.after[i], t.coefficientBoxes[i].contents) << "coefficient box " << i;
-        EXPECT_EQ(c.a, t.state.coefA);
-        EXPECT_EQ(c.b, t.state.coefB);
-        EXPECT_EQ(c.c, t.state.coefC);
-        EXPECT_EQ(c.p, t.state.coefP);
-        EXPECT_EQ(c.q, t.state.coefQ);
+        EXPECT_EQ(c.a, t.state.coefficients.a);
+        EXPECT_EQ(c.b, t.state.coefficients.b);
+        EXPECT_EQ(c.c, t.state.coefficients.c);
+        EXPECT_EQ(c.p, t.state.coefficients.p);
+        EXPECT_EQ(c.q, t.state.coefficients.q);
         const int firstSource = c.generalSource ? 0 : 3;
         for (int i = firstSource; i < firstSource + 3; ++i)
             EXPECT_EQ(0, t.coefficientBoxes[i].writes) << "source box " << i << " was rewritten";
@@ -143,7 +143,7 @@ TEST(UpdateCoefficients, WritesTheOtherRowThenRepaintsAllSixInIndexOrder)
     // clang-format on
     for (const OrderCase& c : cases) {
         SCOPED_TRACE(c.generalSource ? "general source" : "vertex source");
-        TestForm t;
+        FakeWindow t;
         std::vector<std::string> log;
         std::vector<LoggingBox> boxes;
         boxes.reserve(6);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/extremes.h"
 
-#include "testform.h"
+#include "fakewindow.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ TEST(FindExtremes, SearchTheEndsAndAVertexInsideTheClosedDomain)
     // clang-format on
     for (const SearchCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TestForm t;
+        FakeWindow t;
         t.setCoefficients(c.a, c.b, c.c);
         if (c.x0 != nullptr) {
             t.domainInForceCheck.state = CheckState::Checked;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/markers.h"
 
+#include "fakewindow.h"
 #include "model/coefficients.h"
 #include "opqueries.h"
 #include "plot/background.h"
 #include "plot/curve.h"
-#include "testform.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ void fill(Trail& trail, GraphPoint last)
 
 // A form ready for markExtremes as plotCurve leaves it: the grid unit set,
 // the pen solid at width 2, both show boxes ticked.
-struct MarkerForm : TestForm {
+struct MarkerForm : FakeWindow {
     MarkerForm(double a, double b, double c, const char* x0 = nullptr, const char* x1 = nullptr)
     {
         setCoefficients(a, b, c);
@@ -227,7 +227,7 @@ TEST(MarkExtremes, EachStepRunsOnlyWithItsShowBox)
     const ShowCase cases[] = {
         {"domain, maximum only", 1, true, On, Off, 1, 0},
         {"domain, minimum only", 1, true, Off, On, 0, 1},
-        {"domain, greyed maximum box counts", 1, true, CheckState::Greyed, Off, 1, 0},
+        {"domain, grayed maximum box counts", 1, true, CheckState::PartiallyChecked, Off, 1, 0},
         {"opening up, maximum only: nothing", 1, false, On, Off, 0, 0},
         {"opening down, minimum only: nothing", -1, false, Off, On, 0, 0},
         {"line, no domain, both: nothing", 0, false, On, On, 0, 0},
@@ -236,8 +236,8 @@ TEST(MarkExtremes, EachStepRunsOnlyWithItsShowBox)
     for (const ShowCase& c : cases) {
         SCOPED_TRACE(c.name);
         MarkerForm t(c.a, 1, 0, c.domain ? " 1" : nullptr, " 2");
-        t.showExtremeChecks[ExtremeBox::Maximum].state = c.showMax;
-        t.showExtremeChecks[ExtremeBox::Minimum].state = c.showMin;
+        t.showExtremeChecks[index(ExtremeBox::Maximum)].state = c.showMax;
+        t.showExtremeChecks[index(ExtremeBox::Minimum)].state = c.showMin;
         const SurfaceSettings before = t.surface.settings();
         markExtremes(t.state, t.plot.frame(), t.plot.trails);
         std::size_t red = 0, green = 0;
@@ -249,7 +249,7 @@ TEST(MarkExtremes, EachStepRunsOnlyWithItsShowBox)
         EXPECT_EQ(c.green, green);
         EXPECT_EQ(c.red, t.plot.trails.maximum.points().size());
         EXPECT_EQ(c.green, t.plot.trails.minimum.points().size());
-        // A step that runs leaves its colours; none leaves the surface as it was.
+        // A step that runs leaves its colors; none leaves the surface as it was.
         const SurfaceSettings after = t.surface.settings();
         if (c.green > 0) {
             EXPECT_EQ(Green, after.penColor);
@@ -312,10 +312,10 @@ TEST(MarkExtremes, TheNextBackgroundsKeptPointsInheritTheMarkersFill)
     for (const FillCase& c : cases) {
         SCOPED_TRACE(c.name);
         MarkerForm t(-1, 0, 3, "-1", " 2");
-        t.showExtremeChecks[ExtremeBox::Maximum].state = c.showMax ? CheckState::Checked
-                                                                : CheckState::Unchecked;
-        t.showExtremeChecks[ExtremeBox::Minimum].state = c.showMin ? CheckState::Checked
-                                                                : CheckState::Unchecked;
+        t.showExtremeChecks[index(ExtremeBox::Maximum)].state = c.showMax ? CheckState::Checked
+                                                                          : CheckState::Unchecked;
+        t.showExtremeChecks[index(ExtremeBox::Minimum)].state = c.showMin ? CheckState::Checked
+                                                                          : CheckState::Unchecked;
         t.showDomainCheck.state = c.band ? CheckState::Checked : CheckState::Unchecked;
         plotCurve(t.state, t.plot);
         t.surface.clearRecord();

@@ -20,7 +20,7 @@ FORM = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src
                     "mainwindow.ui")
 
 CHECK_STATES = {"Qt::Unchecked": "Unchecked", "Qt::Checked": "Checked",
-                "Qt::PartiallyChecked": "Greyed"}
+                "Qt::PartiallyChecked": "PartiallyChecked"}
 
 
 def prop(widget, name):

@@ -15,7 +15,8 @@
 inline QPoint devicePixelAt(const RasterSurface& surface, SurfacePoint at)
 {
     const raster::DeviceMapping device(surface.frame(), surface.image().devicePixelRatio());
-    const raster::Point p = device.toDevice(Surface::toSingle(at.x), Surface::toSingle(at.y));
+    const raster::Point p = device.toDevice(Surface::toFloatSaturating(at.x),
+                                            Surface::toFloatSaturating(at.y));
     return {static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))};
 }
 

@@ -14,7 +14,7 @@ public:
 
     struct Op {
         Kind kind;
-        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Circle: centre in x1, y1 and radius in x2
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Circle: center in x1, y1 and radius in x2
         SurfaceSettings settings;
         SurfaceFrame frame;
     };

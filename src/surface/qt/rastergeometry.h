@@ -63,7 +63,7 @@ struct SegmentPart {
 };
 std::optional<SegmentPart> clipSegment(Point a, Point b, const Bounds& bounds);
 
-// The pixels 0..count-1 whose centres i + 0.5 lie in (lo, hi], clamped to
+// The pixels 0..count-1 whose centers i + 0.5 lie in (lo, hi], clamped to
 // the image; nothing when there are none. lo and hi may be any finite values.
 // A one-pixel line at x lights pixel floor(x).
 struct PixelSpan {

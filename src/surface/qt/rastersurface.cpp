@@ -40,7 +40,7 @@ bool isDotted(const SurfaceSettings& s) { return s.penStyle == PenStyle::Dotted;
 int logicalPenWidth(const SurfaceSettings& s) { return std::max(s.penWidth, 1); }
 
 // The settings that make a circle look the way it does, with those that do
-// not matter (the fill colour of an unfilled circle) set to a fixed value.
+// not matter (the fill color of an unfilled circle) set to a fixed value.
 SurfaceSettings circleLook(const SurfaceSettings& s)
 {
     SurfaceSettings look;
@@ -62,7 +62,7 @@ QPen penFor(const SurfaceSettings& s, double width, Qt::PenCapStyle solidCap)
     return pen;
 }
 
-// The half-size of a stamp's canvas about the pixel its circle's centre
+// The half-size of a stamp's canvas about the pixel its circle's center
 // falls in: the radius, the pen and a pixel of smoothing, with a pixel to
 // spare.
 int stampMargin(double radius, int width)
@@ -77,7 +77,7 @@ QBrush brushFor(const SurfaceSettings& s)
 
 // The one painter call that draws a circle, shared by the plain path and
 // the stamp, so both give the same pixels: the painter is moved to the
-// centre pixel and the circle drawn about that pixel's centre, with a pen
+// center pixel and the circle drawn about that pixel's center, with a pen
 // `width` device pixels wide.
 void paintCircleAt(QPainter& painter, const SurfaceSettings& s, int width, double radius, int px,
                    int py)
@@ -314,15 +314,15 @@ void RasterSurface::outlineBox(const raster::Bounds& box)
 void RasterSurface::paintCircle(float x, float y, float r)
 {
     const raster::DeviceMapping device = deviceMapping();
-    const raster::Point centre = device.toDevice(x, y);
+    const raster::Point center = device.toDevice(x, y);
     const double radius = std::fabs(device.toDeviceLength(r));
-    if (!raster::isFinite(centre) || !(radius <= LargestRadius))
+    if (!raster::isFinite(center) || !(radius <= LargestRadius))
         return;
     const double reach = radius + penWidthInPixels() / 2.0 + 2;
-    if (!imageBounds().expanded(reach).contains(centre))
+    if (!imageBounds().expanded(reach).contains(center))
         return;
-    paintCircleAtPixel(static_cast<int>(std::floor(centre.x)),
-                       static_cast<int>(std::floor(centre.y)), radius);
+    paintCircleAtPixel(static_cast<int>(std::floor(center.x)),
+                       static_cast<int>(std::floor(center.y)), radius);
 }
 
 void RasterSurface::paintCircleAtPixel(int px, int py, double radius)

@@ -32,8 +32,8 @@
 //
 // Axis-aligned segments and boxes are pixel-exact and unsmoothed (a
 // one-pixel line at x lights pixel floor(x)); other segments (the curve) are
-// antialiased; circles are unsmoothed, about the centre of the device pixel
-// their centre falls in.
+// antialiased; circles are unsmoothed, about the center of the device pixel
+// their center falls in.
 class RasterSurface : public Surface {
 public:
     // How circles reach the image: Stamped rasterises each kind of small
@@ -76,7 +76,7 @@ private:
         std::size_t operator()(const StampKey& key) const;
     };
     // A small circle rasterised once: the pixels it sets, relative to the
-    // pixel its centre falls in.
+    // pixel its center falls in.
     struct Stamp {
         StampKey key;
         struct Dot {

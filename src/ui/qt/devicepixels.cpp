@@ -30,15 +30,15 @@ int DevicePixels::length(int logical) const
     return std::max(1, qRound(logical * ratio_));
 }
 
-void DevicePixels::fill(const QRect& device, const QColor& colour) const
+void DevicePixels::fill(const QRect& device, const QColor& color) const
 {
     if (device.isEmpty())
         return;
     // Mapped back, the rectangle's edges fall on device pixel edges, and
-    // unsmoothed filling covers exactly the pixels whose centres lie inside.
+    // unsmoothed filling covers exactly the pixels whose centers lie inside.
     const bool smooth = painter_.testRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.fillRect(fromDevice_.mapRect(QRectF(device)), colour);
+    painter_.fillRect(fromDevice_.mapRect(QRectF(device)), color);
     painter_.setRenderHint(QPainter::Antialiasing, smooth);
 }
 

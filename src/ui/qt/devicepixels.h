@@ -30,8 +30,8 @@ public:
     // and at least 1 for a positive length.
     int length(int logical) const;
 
-    // Fills the rectangle of device pixels with colour, without smoothing.
-    void fill(const QRect& device, const QColor& colour) const;
+    // Fills the rectangle of device pixels with color, without smoothing.
+    void fill(const QRect& device, const QColor& color) const;
 
     // A bevel, the ring of device pixels between outside and inside: topLeft
     // along the top and the left, bottomRight along the bottom and the right

@@ -90,8 +90,8 @@ QRect GraphWidget::drawingArea(const DevicePixels& device, const QImage& image) 
 
 // The sunken border around the drawing area: the outer line dark along the
 // top and left and light along the bottom and right, the inner one in the
-// shadow and midlight colours. With the keyboard focus the outer line takes
-// the highlight colour; the drawing area itself is never painted over.
+// shadow and midlight colors. With the keyboard focus the outer line takes
+// the highlight color; the drawing area itself is never painted over.
 void GraphWidget::paintBorder(const DevicePixels& device, const QRect& area) const
 {
     const QPalette& p = palette();

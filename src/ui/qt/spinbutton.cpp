@@ -358,12 +358,12 @@ void SpinButton::paintArrow(const DevicePixels& device, const Halves& halves, bo
     const int base = 2 * depth - 1;
     const int baseStart = acrossStart + (acrossLength - base) / 2;
     const int shift = sunken ? device.length(1) : 0;
-    const QColor colour = palette().color(isEnabled() ? QPalette::ButtonText : QPalette::Dark);
+    const QColor color = palette().color(isEnabled() ? QPalette::ButtonText : QPalette::Dark);
     for (int row = 0; row < depth; ++row) {
         const int along = tip + step * row;
         const int start = baseStart + depth - 1 - row;
         const int width = 2 * row + 1;
         const QRect line = vertical ? QRect(start, along, width, 1) : QRect(along, start, 1, width);
-        device.fill(line.translated(shift, shift), colour);
+        device.fill(line.translated(shift, shift), color);
     }
 }

@@ -16,17 +16,17 @@ class QLineEdit;
 // first pause of autoRepeatDelay ms) while the pointer stays on it. With the
 // keyboard focus, Up/Down (horizontal: Right/Left) give the presses.
 //
-// Colours: the face, light edge and arrows are the palette's button colours.
+// Colors: the face, light edge and arrows are the palette's button colors.
 // The outline and the shadow edge depend on the scheme: Standard takes the
-// window-frame colour (QPalette::Shadow) for the outline and the button
-// shadow (QPalette::Dark) for the shadow; Coefficient takes dark grey
-// (64, 64, 64) for the outline and the button-text colour for the shadow.
+// window-frame color (QPalette::Shadow) for the outline and the button
+// shadow (QPalette::Dark) for the shadow; Coefficient takes dark gray
+// (64, 64, 64) for the outline and the button-text color for the shadow.
 //
 // Edges and arrows are drawn in whole device pixels, so at every device pixel
 // ratio the two arrows have the same size and shape, one the other mirrored.
 //
 // Orientation and scheme are properties, so a form sets them; a spin button
-// made without them is vertical in the standard colours.
+// made without them is vertical in the standard colors.
 //
 // To assistive tools it is a spin box with the increase and decrease
 // actions. Given the box it steps, its accessible value is that box's number,

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "fakewindow.h"
 #include "graphpixel.h"
 #include "surface/qt/rastersurface.h"
-#include "testform.h"
 
 #include <QImage>
 #include <QPoint>
@@ -83,7 +83,7 @@ struct RasterForm {
         // The trails stay full: a full trail records nothing more.
     }
 
-    TestForm test;
+    FakeWindow test;
     WindowState& state = test.state;
     PlotState& plot = test.plot;
     TestRasterSurface surface;

@@ -77,7 +77,7 @@ constexpr BoxAndSpin Boxes[] = {
 };
 
 // Puts the domain in force and shown and both markers on, so every event
-// runs the band, the domain colouring and the extremum search.
+// runs the band, the domain coloring and the extremum search.
 void everythingOn(const MainWindow& w)
 {
     for (const char* name : {"domainInForceCheck", "showDomainCheck", "showMaximumCheck",
@@ -265,7 +265,7 @@ private slots:
                               boxText(*w, "vertexQBox")}),
                  vertex);
         if (minimumAtOrigin)
-            QVERIFY(colourNear(*w, 0, 0, MinimumColor));
+            QVERIFY(colorNear(*w, 0, 0, MinimumColor));
     }
 
     // Steps of 1e308 pressed again and again run every coefficient and
@@ -308,8 +308,8 @@ private slots:
         typeInto(box(*w, DomainEndBoxes[0]), "-5");
         typeInto(box(*w, DomainEndBoxes[1]), "5");
         QTest::keyClick(box(*w, DomainEndBoxes[1]), Qt::Key_Return);
-        QVERIFY(colourNear(*w, 2, 4, InsideColor));
-        QVERIFY(colourNear(*w, 0, 0, MinimumColor));
+        QVERIFY(colorNear(*w, 2, 4, InsideColor));
+        QVERIFY(colorNear(*w, 0, 0, MinimumColor));
     }
 };
 

@@ -33,7 +33,7 @@ bool perform(QCheckBox* box, const QString& action, Qt::CheckState expected)
     return QTest::qWaitFor([&] { return box->checkState() == expected; });
 }
 
-bool minimumMarkedAtVertex(const MainWindow& w) { return colourNear(w, 0, 0, MinimumColor); }
+bool minimumMarkedAtVertex(const MainWindow& w) { return colorNear(w, 0, 0, MinimumColor); }
 
 }  // namespace
 
@@ -75,7 +75,7 @@ private slots:
         QVERIFY(perform(keepOld, action, Qt::Unchecked));
         QCOMPARE(plots.count(), 3);
 
-        // The show box greys its keep box and takes the marker away.
+        // The show box grays its keep box and takes the marker away.
         QVERIFY(perform(showMinimum, action, Qt::Unchecked));
         QCOMPARE(keepMinimum->checkState(), Qt::PartiallyChecked);
         QCOMPARE(plots.count(), 4);
@@ -86,19 +86,19 @@ private slots:
         QVERIFY(minimumMarkedAtVertex(*w));
         QCOMPARE(keepMinimumClicks.count(), 0);
 
-        // A greyed keep box is ticked, as a click ticks it, and starts the
+        // A grayed keep box is ticked, as a click ticks it, and starts the
         // trails afresh: of the minimum's kept points at x = 0, 1 and 2
         // only the last one stays.
         QVERIFY(perform(keepMinimum, action, Qt::Checked));
         typeInto(control<QLineEdit>(*w, "coefficientStepBox"), "1");
         press(*w, CoefficientSpins[4], Part::Up, 2);
         QCOMPARE(plots.count(), 8);
-        QVERIFY(colourNear(*w, 0, 0, MinimumColor, 0, 0));
+        QVERIFY(colorNear(*w, 0, 0, MinimumColor, 0, 0));
         QCOMPARE(keepMaximum->checkState(), Qt::PartiallyChecked);
         QVERIFY(perform(keepMaximum, action, Qt::Checked));
         QCOMPARE(plots.count(), 9);
-        QVERIFY(!colourNear(*w, 0, 0, MinimumColor, 1, 0));
-        QVERIFY(colourNear(*w, 2, 0, MinimumColor, 0, 0));
+        QVERIFY(!colorNear(*w, 0, 0, MinimumColor, 1, 0));
+        QVERIFY(colorNear(*w, 2, 0, MinimumColor, 0, 0));
     }
 
     // Whatever state a box is in, the program's write of any value, through
@@ -114,9 +114,10 @@ private slots:
             QCheckBox* widget = checkBox(*w, name);
             CheckBoxAdapter port(widget);
             QSignalSpy clicks(widget, &QCheckBox::clicked);
-            for (CheckState from : {CheckState::Unchecked, CheckState::Checked, CheckState::Greyed})
+            for (CheckState from :
+                 {CheckState::Unchecked, CheckState::Checked, CheckState::PartiallyChecked})
                 for (CheckState to :
-                     {CheckState::Unchecked, CheckState::Checked, CheckState::Greyed}) {
+                     {CheckState::Unchecked, CheckState::Checked, CheckState::PartiallyChecked}) {
                     port.setCheckState(from);
                     port.setCheckState(to);
                     QCOMPARE(port.checkState(), to);

@@ -4,8 +4,8 @@
 #include "windowtest.h"
 
 #include "ui/qt/adapters.h"
-#include "ui/qt/greyablecheckbox.h"
-#include "ui/qt/lineedit.h"
+#include "ui/qt/enterlineedit.h"
+#include "ui/qt/grayablecheckbox.h"
 #include "ui/qt/spinbutton.h"
 
 #include <QApplication>
@@ -43,7 +43,7 @@ protected:
 };
 
 // The way the arrow painted in one half of a spin button points, read from
-// its pixels: the rows (columns, for a horizontal arrow) of the ink colour
+// its pixels: the rows (columns, for a horizontal arrow) of the ink color
 // away from the half's edges narrow towards the arrow's point.
 enum class Points { Up, Down, Left, Right, Nowhere };
 
@@ -88,7 +88,7 @@ CheckState stateOf(const QCheckBox* box)
     case Qt::Checked:
         return CheckState::Checked;
     case Qt::PartiallyChecked:
-        return CheckState::Greyed;
+        return CheckState::PartiallyChecked;
     case Qt::Unchecked:
         break;
     }
@@ -104,16 +104,16 @@ SpinButton* spinButton(Qt::Orientation orientation, SpinButton::Scheme scheme, Q
     return spin;
 }
 
-// A greyable check box with a caption, as the form makes one.
-GreyableCheckBox* greyableCheckBox(const QString& caption, QWidget* parent)
+// A grayable check box with a caption, as the form makes one.
+GrayableCheckBox* grayableCheckBox(const QString& caption, QWidget* parent)
 {
-    auto* box = new GreyableCheckBox(parent);
+    auto* box = new GrayableCheckBox(parent);
     box->setText(caption);
     return box;
 }
 
 // The control's look, as the screen shows it. Where nothing is painted the
-// grab is transparent, with colour values of no meaning, so the pixels are
+// grab is transparent, with color values of no meaning, so the pixels are
 // compared unpremultiplied.
 QImage look(QWidget* widget)
 {
@@ -133,7 +133,7 @@ private slots:
     void textBoxKeepsItsUtf8Text()
     {
         QWidget parent;
-        auto* edit = new LineEdit(QStringLiteral("0.1"), &parent);
+        auto* edit = new EnterLineEdit(QStringLiteral("0.1"), &parent);
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
         LineEditTextBox box(edit);
@@ -161,8 +161,8 @@ private slots:
     void onlyEnterReachesTheHandler()
     {
         QWidget parent;
-        auto* edit = new LineEdit(&parent);
-        QSignalSpy entered(edit, &LineEdit::entered);
+        auto* edit = new EnterLineEdit(&parent);
+        QSignalSpy entered(edit, &EnterLineEdit::entered);
         QTest::keyClicks(edit, QStringLiteral("12"));
         for (Qt::Key key :
              {Qt::Key_Escape, Qt::Key_Left, Qt::Key_Delete, Qt::Key_Space, Qt::Key_Tab})
@@ -178,11 +178,11 @@ private slots:
     void checkBoxValues()
     {
         QWidget parent;
-        auto* widget = greyableCheckBox(QStringLiteral("box"), &parent);
+        auto* widget = grayableCheckBox(QStringLiteral("box"), &parent);
         CheckBoxAdapter box(widget);
         QCOMPARE(box.checkState(), CheckState::Unchecked);
-        for (CheckState state :
-             {CheckState::Greyed, CheckState::Checked, CheckState::Unchecked, CheckState::Greyed}) {
+        for (CheckState state : {CheckState::PartiallyChecked, CheckState::Checked,
+                                 CheckState::Unchecked, CheckState::PartiallyChecked}) {
             box.setCheckState(state);
             QCOMPARE(box.checkState(), state);
         }
@@ -192,17 +192,17 @@ private slots:
         QCOMPARE(clicks.count(), 0);
     }
 
-    // A greyed box is ticked by a user click; clicks and the space bar then
-    // toggle it and never grey it. The click arrives with the new value.
-    void userClicksNeverGrey()
+    // A grayed box is ticked by a user click; clicks and the space bar then
+    // toggle it and never gray it. The click arrives with the new value.
+    void userClicksNeverGray()
     {
         QWidget parent;
-        auto* widget = greyableCheckBox(QStringLiteral("最大値の表示を残す"), &parent);
+        auto* widget = grayableCheckBox(QStringLiteral("最大値の表示を残す"), &parent);
         widget->resize(200, 20);
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
         CheckBoxAdapter box(widget);
-        box.setCheckState(CheckState::Greyed);
+        box.setCheckState(CheckState::PartiallyChecked);
         std::vector<CheckState> seen;
         QObject::connect(widget, &QCheckBox::clicked, [&] { seen.push_back(box.checkState()); });
 
@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(seen, (std::vector<CheckState>{CheckState::Checked, CheckState::Unchecked,
                                                 CheckState::Checked, CheckState::Unchecked}));
 
-        box.setCheckState(CheckState::Greyed);
+        box.setCheckState(CheckState::PartiallyChecked);
         QTest::keyClick(widget, Qt::Key_Space);
         QCOMPARE(box.checkState(), CheckState::Checked);
     }
@@ -500,7 +500,7 @@ private slots:
                 verifyAllAgree(widget->objectName() + " set");
             }
             for (CheckState state :
-                 {CheckState::Greyed, CheckState::Checked, CheckState::Unchecked}) {
+                 {CheckState::PartiallyChecked, CheckState::Checked, CheckState::Unchecked}) {
                 port->setCheckState(state);
                 QCOMPARE(stateOf(widget), state);
                 verifyAllAgree(widget->objectName() + " written");
@@ -520,7 +520,7 @@ private slots:
     // style draws them only after the keyboard has moved the focus), so
     // that look is each control's look without the focus; Tab then visits
     // every control, which alone changes its look, and the plot's border takes
-    // the highlight colour only while it has the focus.
+    // the highlight color only while it has the focus.
     void onlyTheFocusedControlShowsFocus()
     {
         auto w = openWindow();
@@ -542,7 +542,7 @@ private slots:
         for (int step = 1; step <= controls.size(); ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             // Painted whole, as the screen shows it: the style draws a
-            // slider's tick marks in the focus colour when it first draws
+            // slider's tick marks in the focus color when it first draws
             // the slider in a new state, and correctly from then on.
             w->repaint();
             QWidget* focused = controls[step % controls.size()];

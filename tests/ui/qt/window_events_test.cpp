@@ -64,9 +64,9 @@ private slots:
                         Qt::KeyboardModifiers(modifiers));
 
         QCOMPARE(valueTexts(*w), (QStringList{"2", "3", " 0", " 2", "-0.75", "-1.125"}));
-        QVERIFY(colourNear(*w, 1, 5, CurveColor));
-        QVERIFY(colourNear(*w, -1, -1, CurveColor));
-        QVERIFY(!colourNear(*w, 1, 1, CurveColor));
+        QVERIFY(colorNear(*w, 1, 5, CurveColor));
+        QVERIFY(colorNear(*w, -1, -1, CurveColor));
+        QVERIFY(!colorNear(*w, 1, 1, CurveColor));
     }
 
     void enterInTheVertexRow()
@@ -77,8 +77,8 @@ private slots:
         typeInto(box(*w, CoefficientBoxes[5]), "-4");
         enter(box(*w, CoefficientBoxes[5]));
         QCOMPARE(valueTexts(*w), (QStringList{" 2", "-12", " 14", "2", "3", "-4"}));
-        QVERIFY(colourNear(*w, 3, -4, CurveColor));
-        QVERIFY(colourNear(*w, 2, -2, CurveColor));
+        QVERIFY(colorNear(*w, 3, -4, CurveColor));
+        QVERIFY(colorNear(*w, 2, -2, CurveColor));
     }
 
     // A digit an input method commits in its full-width form counts as the
@@ -94,9 +94,9 @@ private slots:
         QCOMPARE(c->text(), QStringLiteral("\uFF19"));
         enter(c);
         QCOMPARE(texts(*w, CoefficientBoxes.mid(3)), (QStringList{" 1", " 0", " 9"}));
-        QVERIFY(colourNear(*w, 0, 9, CurveColor));
-        QVERIFY(colourNear(*w, -0.5, 9.25, CurveColor));
-        QVERIFY(!colourNear(*w, 0, 0, CurveColor));
+        QVERIFY(colorNear(*w, 0, 9, CurveColor));
+        QVERIFY(colorNear(*w, -0.5, 9.25, CurveColor));
+        QVERIFY(!colorNear(*w, 0, 0, CurveColor));
     }
 
     // Typing, leaving a box and other keys change nothing; the next event
@@ -151,7 +151,7 @@ private slots:
         auto w = openWindow();
         press(*w, CoefficientSpins[index], up ? Part::Up : Part::Down);
         QCOMPARE(valueTexts(*w), boxes);
-        QVERIFY(colourNear(*w, x, y, CurveColor));
+        QVERIFY(colorNear(*w, x, y, CurveColor));
 
         // The pressed box's row is the one the next plot reads: a 5 typed
         // into the other row without Enter is overwritten by it.
@@ -172,7 +172,7 @@ private slots:
         typeInto(control<QLineEdit>(*w, "coefficientStepBox"), "2");
         press(*w, CoefficientSpins[4], Part::Up);
         QCOMPARE(valueTexts(*w), (QStringList{" 0", " 0", " 0", " 0", " 2", "×"}));
-        QVERIFY(colourNear(*w, 5, 0, CurveColor));  // the line y = 0
+        QVERIFY(colorNear(*w, 5, 0, CurveColor));  // the line y = 0
     }
 
     // With the domain not in force the domain events draw nothing, but the
@@ -191,16 +191,16 @@ private slots:
 
         click(check(*w, "domainInForceCheck"));
         QCOMPARE(check(*w, "domainInForceCheck")->checkState(), Qt::Checked);
-        QVERIFY(colourNear(*w, 1, 1, InsideColor));
-        QVERIFY(!colourNear(*w, 1, 1, CurveColor, 2, 0));
+        QVERIFY(colorNear(*w, 1, 1, InsideColor));
+        QVERIFY(!colorNear(*w, 1, 1, CurveColor, 2, 0));
         // The band waits for its own box, which is still unticked.
-        QVERIFY(colourNear(*w, 2.5, -5.5, White, 0, 0));
+        QVERIFY(colorNear(*w, 2.5, -5.5, White, 0, 0));
 
         typeInto(box(*w, DomainEndBoxes[0]), "0");
         enter(box(*w, DomainEndBoxes[0]));
-        QVERIFY(colourNear(*w, 1, 1, InsideColor));
-        QVERIFY(colourNear(*w, -1, 1, OutsideColor, 2, 10));
-        QVERIFY(!colourNear(*w, -1, 1, InsideColor));
+        QVERIFY(colorNear(*w, 1, 1, InsideColor));
+        QVERIFY(colorNear(*w, -1, 1, OutsideColor, 2, 10));
+        QVERIFY(!colorNear(*w, -1, 1, InsideColor));
 
         // The band shows from the next drawing after ticking its box.
         const QImage beforeBand = surfaceImage(*w);
@@ -208,16 +208,16 @@ private slots:
         QCOMPARE(surfaceImage(*w), beforeBand);
         press(*w, DomainEndSpins[1], Part::Up);
         QCOMPARE(box(*w, DomainEndBoxes[1])->text(), QStringLiteral(" 4.8"));
-        QVERIFY(colourNear(*w, 2.5, -5.5, BandColor, 0, 0));
-        QVERIFY(colourNear(*w, 4.5, -5.5, BandColor, 0, 0));
-        QVERIFY(colourNear(*w, -2.5, -5.5, White, 0, 0));
-        QVERIFY(colourNear(*w, 5.5, -5.5, White, 0, 0));
+        QVERIFY(colorNear(*w, 2.5, -5.5, BandColor, 0, 0));
+        QVERIFY(colorNear(*w, 4.5, -5.5, BandColor, 0, 0));
+        QVERIFY(colorNear(*w, -2.5, -5.5, White, 0, 0));
+        QVERIFY(colorNear(*w, 5.5, -5.5, White, 0, 0));
 
         // Moving the domain moves the band, one step for both ends.
         press(*w, "domainShiftSpin", Part::Down, 3);
         QCOMPARE(texts(*w, DomainEndBoxes), (QStringList{"-0.6", " 4.2"}));
-        QVERIFY(colourNear(*w, -0.3, -5.5, BandColor, 0, 0));
-        QVERIFY(colourNear(*w, 4.5, -5.5, White, 0, 0));
+        QVERIFY(colorNear(*w, -0.3, -5.5, BandColor, 0, 0));
+        QVERIFY(colorNear(*w, 4.5, -5.5, White, 0, 0));
     }
 
     // 初期化 writes y = x² into the general row and plots it; the domain
@@ -230,17 +230,17 @@ private slots:
         typeInto(control<QLineEdit>(*w, "coefficientStepBox"), "1");
         press(*w, CoefficientSpins[2], Part::Up);
         typeInto(box(*w, DomainEndBoxes[0]), "-3");
-        QVERIFY(colourNear(*w, 0, 1, MinimumColor, 0, 0));
+        QVERIFY(colorNear(*w, 0, 1, MinimumColor, 0, 0));
 
         click(*w, "resetCoefficientsButton");
         QCOMPARE(valueTexts(*w), (QStringList{"1", "0", "0", " 1", " 0", " 0"}));
         QCOMPARE(box(*w, DomainEndBoxes[0])->text(), QStringLiteral("-3"));
         QCOMPARE(check(*w, ShowExtremeChecks[1])->checkState(), Qt::Checked);
         QCOMPARE(check(*w, KeepTrailChecks[1])->checkState(), Qt::Checked);
-        QVERIFY(colourNear(*w, 2, 4, CurveColor));
-        QVERIFY(!colourNear(*w, 2, 5, CurveColor));
-        QVERIFY(colourNear(*w, 0, 0, MinimumColor, 0, 0));
-        QVERIFY2(colourNear(*w, 0, 1, MinimumColor, 0, 0), "the trail was not kept");
+        QVERIFY(colorNear(*w, 2, 4, CurveColor));
+        QVERIFY(!colorNear(*w, 2, 5, CurveColor));
+        QVERIFY(colorNear(*w, 0, 0, MinimumColor, 0, 0));
+        QVERIFY2(colorNear(*w, 0, 1, MinimumColor, 0, 0), "the trail was not kept");
     }
 
     // The clear button leaves the background alone, also over kept curves;
@@ -253,23 +253,23 @@ private slots:
         click(check(*w, KeepTrailChecks[1]));
         typeInto(control<QLineEdit>(*w, "coefficientStepBox"), "1");
         press(*w, CoefficientSpins[2], Part::Up);
-        QVERIFY(colourNear(*w, 0.5, 0.25, CurveColor));
-        QVERIFY(colourNear(*w, 0.5, 1.25, CurveColor));
-        QVERIFY(colourNear(*w, 0, 0, MinimumColor, 0, 0));
+        QVERIFY(colorNear(*w, 0.5, 0.25, CurveColor));
+        QVERIFY(colorNear(*w, 0.5, 1.25, CurveColor));
+        QVERIFY(colorNear(*w, 0, 0, MinimumColor, 0, 0));
 
         // The kept trail, which the background draws, is gone too.
         click(*w, "clearButton");
         for (double x : {0.5, 1.0, 2.0, -2.0}) {
-            QVERIFY(!colourNear(*w, x, x * x, CurveColor));
-            QVERIFY(!colourNear(*w, x, x * x + 1, CurveColor));
+            QVERIFY(!colorNear(*w, x, x * x, CurveColor));
+            QVERIFY(!colorNear(*w, x, x * x + 1, CurveColor));
         }
         QCOMPARE(countPixels(surfaceImage(*w), MinimumColor), 0);
-        QVERIFY(colourNear(*w, 0, -5, AxisColor, 0, 0));
+        QVERIFY(colorNear(*w, 0, -5, AxisColor, 0, 0));
         QCOMPARE(valueTexts(*w), (QStringList{" 1", " 0", " 1", " 1", " 0", " 1"}));
 
         press(*w, CoefficientSpins[2], Part::Up);
-        QVERIFY(colourNear(*w, 0.5, 2.25, CurveColor));
-        QVERIFY(!colourNear(*w, 0.5, 1.25, CurveColor));
+        QVERIFY(colorNear(*w, 0.5, 2.25, CurveColor));
+        QVERIFY(!colorNear(*w, 0.5, 1.25, CurveColor));
     }
 
     // The screen follows the plot's image: 画面消去 takes the curves off the
@@ -292,7 +292,7 @@ private slots:
     }
 
     // Ticking a show box unticks its keep box and empties both trails;
-    // unticking greys the keep box again.
+    // unticking grays the keep box again.
     void showExtremeBoxes()
     {
         auto w = openWindow();
@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(showMin->checkState(), Qt::Checked);
         QCOMPARE(keepMin->checkState(), Qt::Unchecked);
         QCOMPARE(check(*w, KeepTrailChecks[0])->checkState(), Qt::PartiallyChecked);
-        QVERIFY(colourNear(*w, 0, 0, MinimumColor, 0, 0));
+        QVERIFY(colorNear(*w, 0, 0, MinimumColor, 0, 0));
 
         click(showMin);
         QCOMPARE(keepMin->checkState(), Qt::PartiallyChecked);
@@ -316,8 +316,8 @@ private slots:
         QCheckBox* showMax = check(*w, ShowExtremeChecks[0]);
         click(showMax);
         QCOMPARE(check(*w, KeepTrailChecks[0])->checkState(), Qt::Unchecked);
-        QVERIFY(colourNear(*w, 3, 9, MaximumColor, 0, 0));
-        QVERIFY(!colourNear(*w, -2, 4, MaximumColor, 3, 0));
+        QVERIFY(colorNear(*w, 3, 9, MaximumColor, 0, 0));
+        QVERIFY(!colorNear(*w, -2, 4, MaximumColor, 3, 0));
     }
 
     // (x - 0.1)² over -0.6 ≦ x ≦ 0.8 has its maximum 0.49 at both ends,
@@ -351,18 +351,18 @@ private slots:
         QCheckBox* keepMin = check(*w, KeepTrailChecks[1]);
         click(keepMin);
         QCOMPARE(keepMin->checkState(), Qt::Checked);
-        QVERIFY(colourNear(*w, 0, 0, MinimumColor, 0, 0));
+        QVERIFY(colorNear(*w, 0, 0, MinimumColor, 0, 0));
 
         typeInto(control<QLineEdit>(*w, "coefficientStepBox"), "1");
         press(*w, CoefficientSpins[4], Part::Up, 3);
         for (double x : {0.0, 1.0, 2.0, 3.0})
-            QVERIFY2(colourNear(*w, x, 0, MinimumColor, 0, 0), qPrintable(QString::number(x)));
+            QVERIFY2(colorNear(*w, x, 0, MinimumColor, 0, 0), qPrintable(QString::number(x)));
 
         QCheckBox* keepMax = check(*w, KeepTrailChecks[0]);
         click(keepMax);
-        QCOMPARE(keepMax->checkState(), Qt::Checked);  // a greyed box is ticked by a click
-        QVERIFY(colourNear(*w, 3, 0, MinimumColor, 0, 0));
-        QVERIFY(!colourNear(*w, 1, 0, MinimumColor, 2, 0));
+        QCOMPARE(keepMax->checkState(), Qt::Checked);  // a grayed box is ticked by a click
+        QVERIFY(colorNear(*w, 3, 0, MinimumColor, 0, 0));
+        QVERIFY(!colorNear(*w, 1, 0, MinimumColor, 2, 0));
     }
 
     void keepPreviousGraphBox()
@@ -372,12 +372,12 @@ private slots:
         click(keep);
         typeInto(control<QLineEdit>(*w, "coefficientStepBox"), "1");
         press(*w, CoefficientSpins[2], Part::Up);
-        QVERIFY(colourNear(*w, 0.5, 0.25, CurveColor));
-        QVERIFY(colourNear(*w, 0.5, 1.25, CurveColor));
+        QVERIFY(colorNear(*w, 0.5, 0.25, CurveColor));
+        QVERIFY(colorNear(*w, 0.5, 1.25, CurveColor));
         click(keep);
         QCOMPARE(keep->checkState(), Qt::Unchecked);
-        QVERIFY(!colourNear(*w, 0.5, 0.25, CurveColor));
-        QVERIFY(colourNear(*w, 0.5, 1.25, CurveColor));
+        QVERIFY(!colorNear(*w, 0.5, 0.25, CurveColor));
+        QVERIFY(colorNear(*w, 0.5, 1.25, CurveColor));
     }
 
     // The slider and the display box have no handler: moving or ticking
@@ -417,10 +417,10 @@ private slots:
         typeInto(focus(), "1");
         key(Qt::Key_Enter);
         QCOMPARE(box(*w, CoefficientBoxes[5])->text(), QStringLiteral(" 1"));
-        QVERIFY(colourNear(*w, 1, 3, CurveColor));
+        QVERIFY(colorNear(*w, 1, 3, CurveColor));
         tabTo("clearButton");
         key(Qt::Key_Space);
-        QVERIFY(!colourNear(*w, 1, 3, CurveColor));
+        QVERIFY(!colorNear(*w, 1, 3, CurveColor));
 
         tabTo("generalASpin");
         key(Qt::Key_Up);
@@ -462,15 +462,15 @@ private slots:
         QCOMPARE(control<QSlider>(*w, "densitySlider")->value(), 4);
         tabTo("domainInForceCheck");
         key(Qt::Key_Space);
-        QVERIFY(colourNear(*w, 1, 1, InsideColor));
-        QVERIFY(colourNear(*w, -1, 1, OutsideColor, 2, 10));
+        QVERIFY(colorNear(*w, 1, 1, InsideColor));
+        QVERIFY(colorNear(*w, -1, 1, OutsideColor, 2, 10));
         tabTo("showDomainCheck");
         key(Qt::Key_Space);
         QCOMPARE(check(*w, "showDomainCheck")->checkState(), Qt::Checked);
         tabTo("showMinimumCheck");
         key(Qt::Key_Space);
-        QVERIFY(colourNear(*w, 0, 0, MinimumColor, 0, 0));
-        QVERIFY(colourNear(*w, 2.5, -5.5, BandColor, 0, 0));
+        QVERIFY(colorNear(*w, 0, 0, MinimumColor, 0, 0));
+        QVERIFY(colorNear(*w, 2.5, -5.5, BandColor, 0, 0));
         tabTo("showMaximumCheck");
         key(Qt::Key_Space);
         QCOMPARE(check(*w, "keepMaximumCheck")->checkState(), Qt::Unchecked);

@@ -37,11 +37,11 @@ QString captionOf(QWidget* widget)
     return {};
 }
 
-bool contains(const QImage& image, QColor colour, int tolerance = 0)
+bool contains(const QImage& image, QColor color, int tolerance = 0)
 {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (close(image.pixelColor(x, y), colour, tolerance))
+            if (close(image.pixelColor(x, y), color, tolerance))
                 return true;
     return false;
 }
@@ -55,13 +55,13 @@ bool containsAny(const QImage& image, bool (*matches)(QColor))
     return false;
 }
 
-// The text colour of the palette below, smoothed at the glyphs' edges.
+// The text color of the palette below, smoothed at the glyphs' edges.
 bool reddish(QColor c) { return c.red() - std::max(c.green(), c.blue()) > 80; }
 bool blackish(QColor c) { return std::max({c.red(), c.green(), c.blue()}) < 90; }
 
-// A palette in which every colour role a control here uses has a colour of
+// A palette in which every color role a control here uses has a color of
 // its own, unlike the standard one, where text, button text and the
-// window-frame colour are all black.
+// window-frame color are all black.
 QPalette otherPalette()
 {
     QPalette palette = QApplication::palette();
@@ -215,7 +215,7 @@ private slots:
             QCOMPARE(control<QLineEdit>(*w, qstring(t.name))->text(), qstring(t.text));
         const std::map<CheckState, Qt::CheckState> qtState{{CheckState::Unchecked, Qt::Unchecked},
                                                            {CheckState::Checked, Qt::Checked},
-                                                           {CheckState::Greyed,
+                                                           {CheckState::PartiallyChecked,
                                                             Qt::PartiallyChecked}};
         for (const formvalues::Check& c : formvalues::Checks)
             QCOMPARE(control<QCheckBox>(*w, qstring(c.name))->checkState(), qtState.at(c.state));
@@ -239,11 +239,11 @@ private slots:
         QCOMPARE(control<SpinButton>(*w, "domainShiftSpin")->orientation(), Qt::Horizontal);
     }
 
-    // The colours the layout sets hold whatever the user's palette: black
+    // The colors the layout sets hold whatever the user's palette: black
     // text in the general a and the vertex q box (the others take the palette's),
-    // the coefficient spin buttons' dark grey outline against the domain
-    // ones' window-frame colour and button shadow, and the white plot.
-    void layoutColoursHoldUnderAnotherPalette()
+    // the coefficient spin buttons' dark gray outline against the domain
+    // ones' window-frame color and button shadow, and the white plot.
+    void layoutColorsHoldUnderAnotherPalette()
     {
         const QPalette palette = otherPalette();
         const PaletteGuard guard(palette);
@@ -256,8 +256,8 @@ private slots:
                 QVERIFY2(containsAny(text, blackish), qPrintable(CoefficientBoxes[i]));
         }
 
-        const QColor darkGrey(64, 64, 64);
-        const QColor frameColour = palette.color(QPalette::Shadow);
+        const QColor darkGray(64, 64, 64);
+        const QColor frameColor = palette.color(QPalette::Shadow);
         const QColor buttonShadow = palette.color(QPalette::Dark);
         QStringList spins{"domainLeftSpin", "domainRightSpin", "domainShiftSpin"};
         for (int i = 0; i < 6; ++i)
@@ -267,14 +267,14 @@ private slots:
             const bool coefficient = CoefficientSpins.contains(spin);
             const QByteArray nameBytes = spin.toLatin1();
             const char* name = nameBytes.constData();
-            QCOMPARE(look.pixelColor(0, 0), coefficient ? darkGrey : frameColour);
+            QCOMPARE(look.pixelColor(0, 0), coefficient ? darkGray : frameColor);
             // Inside the outline, the light edge at the top left and the
             // shadow edge at the bottom right.
             QCOMPARE(look.pixelColor(1, 1), palette.color(QPalette::Light));
             QCOMPARE(look.pixelColor(look.width() - 2, look.height() - 2),
                      coefficient ? palette.color(QPalette::ButtonText) : buttonShadow);
-            QVERIFY2(contains(look, darkGrey) == coefficient, name);
-            QVERIFY2(contains(look, frameColour) != coefficient, name);
+            QVERIFY2(contains(look, darkGray) == coefficient, name);
+            QVERIFY2(contains(look, frameColor) != coefficient, name);
             QVERIFY2(contains(look, buttonShadow) != coefficient, name);
             for (QPalette::ColorRole role :
                  {QPalette::Button, QPalette::Light, QPalette::ButtonText})
@@ -292,10 +292,10 @@ private slots:
     {
         auto w = openWindow();
         for (double x : {-2.0, -1.0, 0.5, 1.0, 3.0})
-            QVERIFY2(colourNear(*w, x, x * x, CurveColor), qPrintable(QString::number(x)));
-        QVERIFY(!colourNear(*w, 1, 2, CurveColor));
-        QVERIFY(colourNear(*w, 0, -5, AxisColor, 0, 0));
-        QVERIFY(colourNear(*w, -5, 0, AxisColor, 0, 0));
+            QVERIFY2(colorNear(*w, x, x * x, CurveColor), qPrintable(QString::number(x)));
+        QVERIFY(!colorNear(*w, 1, 2, CurveColor));
+        QVERIFY(colorNear(*w, 0, -5, AxisColor, 0, 0));
+        QVERIFY(colorNear(*w, -5, 0, AxisColor, 0, 0));
         QCOMPARE(countPixels(surfaceImage(*w), MaximumColor), 0);
         QCOMPARE(countPixels(surfaceImage(*w), MinimumColor), 0);
         // What the widget shows is the surface's image.

@@ -108,7 +108,7 @@ inline void press(const MainWindow& window, const QString& spin, SpinButton::Par
 
 inline void enter(QWidget* edit) { QTest::keyClick(edit, Qt::Key_Return); }
 
-// The colours the plot uses.
+// The colors the plot uses.
 inline const QColor CurveColor(0, 0, 200);
 inline const QColor InsideColor(0, 0, 255);
 inline const QColor OutsideColor(180, 180, 200);
@@ -158,28 +158,28 @@ inline bool close(QColor a, QColor b, int tolerance)
            && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
-// Whether a pixel of the colour lies within reach device pixels of the graph
+// Whether a pixel of the color lies within reach device pixels of the graph
 // point (tolerance per channel, for smoothed lines).
-inline bool colourNear(const MainWindow& window, double x, double y, QColor colour, int reach = 2,
-                       int tolerance = 40)
+inline bool colorNear(const MainWindow& window, double x, double y, QColor color, int reach = 2,
+                      int tolerance = 40)
 {
     const QImage& image = surfaceImage(window);
-    const QPoint centre = pixelAt(window, x, y);
+    const QPoint center = pixelAt(window, x, y);
     for (int dy = -reach; dy <= reach; ++dy)
         for (int dx = -reach; dx <= reach; ++dx) {
-            const QPoint p = centre + QPoint(dx, dy);
-            if (image.valid(p) && close(image.pixelColor(p), colour, tolerance))
+            const QPoint p = center + QPoint(dx, dy);
+            if (image.valid(p) && close(image.pixelColor(p), color, tolerance))
                 return true;
         }
     return false;
 }
 
-inline int countPixels(const QImage& image, QColor colour)
+inline int countPixels(const QImage& image, QColor color)
 {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y) == colour;
+            count += image.pixelColor(x, y) == color;
     return count;
 }
 
