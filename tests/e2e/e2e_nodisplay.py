@@ -17,22 +17,15 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_window import check, failures  # noqa: E402
+
 LINE = ("２次関数のグラフ: グラフィカルなセッション（X11 または Wayland）の中で起動してください。"
         "DISPLAY も WAYLAND_DISPLAY も設定されていません。 / "
         "Quadratic Function Graph needs a graphical session (X11 or Wayland): "
         "neither DISPLAY nor WAYLAND_DISPLAY is set.")
 # The offscreen program has had this long to fail, if it were to.
 RUNNING_FOR = 3
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message)
-    return condition
-
 
 def bare_environment(runtime_dir, **extra):
     """A session's environment less any display: what a terminal on a text

@@ -14,21 +14,18 @@ import subprocess
 import tempfile
 import time
 
-from xsession import Image, stop
+from westonsession import Compositor
+from xsession import Image
 
 START_TIMEOUT = 20
 
 
-class Sway:
+class Sway(Compositor):
     """sway for the life of a with-block, one output of the given size, no
     bar, and the floating rule its defaults have for windows of one size."""
 
     def __init__(self, width=1280, height=1024):
         self.size = (width, height)
-        self.runtime_dir = None
-        self.proc = None
-        self.log = None
-        self.socket = None
         self.ipc = None
 
     def __enter__(self):
@@ -69,29 +66,10 @@ class Sway:
                 raise RuntimeError("sway did not start:\n" + output)
             time.sleep(0.05)
 
-    def __exit__(self, *exc):
-        stop(self.proc)
-        if self.log:
-            self.log.close()
-            self.log = None
-        if self.runtime_dir:
-            shutil.rmtree(self.runtime_dir, ignore_errors=True)
-
-    def output(self):
-        if not self.log:
-            return ""
-        self.log.flush()
-        with open(self.log.name) as f:
-            return f.read()
-
     def env(self, base=None):
-        """The environment of a client of this sway, as westonsession's."""
-        env = dict(os.environ if base is None else base)
-        for name in ("DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_SOCKET", "XDG_CURRENT_DESKTOP",
-                     "QT_WAYLAND_DECORATION"):
-            env.pop(name, None)
-        env.update(XDG_RUNTIME_DIR=self.runtime_dir, WAYLAND_DISPLAY=self.socket,
-                   SWAYSOCK=self.ipc, XDG_SESSION_TYPE="wayland")
+        """The environment of a client of this sway, and of swaymsg."""
+        env = super().env(base)
+        env["SWAYSOCK"] = self.ipc
         return env
 
     def command(self, *args):

@@ -29,7 +29,49 @@ def weston_options(backend="headless"):
     return [f"--backend={module if module in usage else backend}", renderer]
 
 
-class Weston:
+class Compositor:
+    """What a private compositor of these tests shares: its runtime
+    directory, the log of its output, its end, and the environment of its
+    clients. A subclass sets .runtime_dir, .proc, .log and .socket as it
+    starts."""
+
+    runtime_dir = None
+    proc = None
+    log = None
+    socket = None
+
+    def __exit__(self, *exc):
+        stop(self.proc)
+        if self.log:
+            self.log.close()
+            self.log = None
+        if self.runtime_dir:
+            shutil.rmtree(self.runtime_dir, ignore_errors=True)
+
+    def output(self):
+        """What the compositor has logged so far."""
+        if not self.log:
+            return ""
+        self.log.flush()
+        with open(self.log.name) as f:
+            return f.read()
+
+    def env(self, base=None):
+        """The environment of a client of a Wayland desktop session: the
+        socket and the session type, and neither an X display nor a chosen
+        Qt platform, so that a program picks Wayland by itself. Nor does it
+        name another desktop: Qt 6.8 draws GNOME's own kind of title bar
+        when XDG_CURRENT_DESKTOP says GNOME, and Qt's own elsewhere."""
+        env = dict(os.environ if base is None else base)
+        for name in ("DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_SOCKET", "XDG_CURRENT_DESKTOP",
+                     "QT_WAYLAND_DECORATION"):
+            env.pop(name, None)
+        env.update(XDG_RUNTIME_DIR=self.runtime_dir, WAYLAND_DISPLAY=self.socket,
+                   XDG_SESSION_TYPE="wayland")
+        return env
+
+
+class Weston(Compositor):
     """A headless Weston for the life of a with-block. .runtime_dir is the
     XDG_RUNTIME_DIR that holds its socket; the compositor has no config
     file unless given one, never blanks its output and, through --debug, lets a client take
@@ -42,9 +84,7 @@ class Weston:
         self.size = (width, height)
         self.x_display = x_display
         self.config = config
-        self.runtime_dir = None
-        self.proc = None
-        self.log = None
+        self.socket = SOCKET
 
     def __enter__(self):
         self.runtime_dir = tempfile.mkdtemp(prefix="qg-wayland-")
@@ -78,36 +118,6 @@ class Weston:
                 self.__exit__()
                 raise RuntimeError("Weston did not start:\n" + self.output())
             time.sleep(0.05)
-
-    def __exit__(self, *exc):
-        stop(self.proc)
-        if self.log:
-            self.log.close()
-            self.log = None
-        if self.runtime_dir:
-            shutil.rmtree(self.runtime_dir, ignore_errors=True)
-
-    def output(self):
-        """What Weston has logged so far."""
-        if not self.log:
-            return ""
-        self.log.flush()
-        with open(self.log.name) as f:
-            return f.read()
-
-    def env(self, base=None):
-        """The environment of a client of a Wayland desktop session: the
-        socket and the session type, and neither an X display nor a chosen
-        Qt platform, so that a program picks Wayland by itself. Nor does it
-        name another desktop: Qt 6.8 draws GNOME's own kind of title bar
-        when XDG_CURRENT_DESKTOP says GNOME, and Qt's own elsewhere."""
-        env = dict(os.environ if base is None else base)
-        for name in ("DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_SOCKET", "XDG_CURRENT_DESKTOP",
-                     "QT_WAYLAND_DECORATION"):
-            env.pop(name, None)
-        env.update(XDG_RUNTIME_DIR=self.runtime_dir, WAYLAND_DISPLAY=SOCKET,
-                   XDG_SESSION_TYPE="wayland")
-        return env
 
     def screenshot(self):
         """The compositor's whole output as an Image."""
