@@ -2,6 +2,8 @@
 // A Qt window of the program's size with a few standard controls captioned
 // in Japanese in the IPA faces: the yardstick of the start-up benchmark for
 // what any Qt Widgets program pays to show Japanese text, fonts included.
+#include "formvalues.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFont>
@@ -31,7 +33,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("captioned window"));
-    window.setFixedSize(829, 516);
+    window.setFixedSize(formvalues::WindowSize.width, formvalues::WindowSize.height);
     window.setFont(font(PGothic, 9, QFont::Normal));
 
     QLabel label(QStringLiteral("スピンボタン増減幅"), &window);

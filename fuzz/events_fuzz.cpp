@@ -8,7 +8,7 @@
 
 #include "formdriver.h"
 #include "fuzzcheck.h"
-#include "plot/frame/plotframe.h"
+#include "plot/graphmapping.h"
 #include "plot/plotdescription.h"
 #include "plotwatch.h"
 
@@ -34,7 +34,7 @@ void checkOps(const RecordingSurface& graph, int u)
 {
     using Kind = RecordingSurface::Kind;
     const float edge = 10.0f * static_cast<float>(std::abs(u));
-    const float radius = plotframe::markerRadius(u);
+    const float radius = GraphMapping{u}.markerRadius();
     for (const RecordingSurface::Op& op : graph.ops) {
         switch (op.kind) {
         case Kind::Line:
@@ -48,7 +48,7 @@ void checkOps(const RecordingSurface& graph, int u)
             FUZZ_CHECK(std::fabs(op.y1) == edge && std::fabs(op.y2) == edge);
             break;
         case Kind::Circle:
-            // Centres may lie anywhere, off the surface or not finite.
+            // Centers may lie anywhere, off the surface or not finite.
             FUZZ_CHECK(op.x2 == radius);
             break;
         case Kind::Clear:
@@ -59,10 +59,10 @@ void checkOps(const RecordingSurface& graph, int u)
     FUZZ_CHECK(graph.ops.capacity() == OpsReserved);  // never grew
 }
 
-void checkAfter(TestForm& t, const fuzzdriver::Effects& done, long allocationsBefore)
+void checkAfter(FakeWindow& t, const fuzzdriver::Effects& done, long allocationsBefore)
 {
     fuzzdriver::checkState(t, done);
-    checkOps(t.surface, t.plot.gridUnit);
+    checkOps(t.surface, t.plot.mapping.gridUnit);
     FUZZ_CHECK(plotwatch::allocationsInPlots() == allocationsBefore);
     FUZZ_CHECK(!describePlot(t.plot.record).empty() && !summarizePlot(t.plot.record).empty());
     t.surface.clearRecord();  // keeps the capacity, so memory stays bounded
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     plotwatch::install();
     // The watch must see the handlers' plots, or its check would be empty:
     // the load event draws the background, then the curve over a second one.
-    TestForm t;
+    FakeWindow t;
     handlers::onStart(t.state, t.plot);
     FUZZ_CHECK(plotwatch::plots() == 3);
     return 0;
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     ++totals.runs;
     fuzzdriver::ByteReader in(data, size);
-    TestForm t;
+    FakeWindow t;
     t.surface.ops.reserve(OpsReserved);
     fuzzdriver::FormDriver driver(t, in.byte());
     const long allocations = plotwatch::allocationsInPlots();

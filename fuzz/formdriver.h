@@ -14,9 +14,9 @@
 //
 // Reading past the end yields zeros, and the run ends when the bytes do.
 
+#include "fakewindow.h"
 #include "fuzzcheck.h"
 #include "model/numbertext.h"
-#include "testform.h"
 #include "ui/handlers.h"
 
 #include <array>
@@ -243,11 +243,11 @@ inline Event decodeEvent(ByteReader& in)
     return e;
 }
 
-// Drives one TestForm: decodes the options, runs the load event, then
+// Drives one FakeWindow: decodes the options, runs the load event, then
 // applies events one by one.
 class FormDriver {
 public:
-    FormDriver(TestForm& t, std::uint8_t options) : t_(t)
+    FormDriver(FakeWindow& t, std::uint8_t options) : t_(t)
     {
         if (options & 1) {
             for (int i = 0; i < 2; ++i)
@@ -380,7 +380,7 @@ private:
         }
     }
 
-    TestForm& t_;
+    FakeWindow& t_;
 };
 
 // Decodes events until the input, the budget or the program ends, expanding
@@ -410,7 +410,7 @@ inline bool writtenByProgram(std::string_view text)
 }
 
 // The row updateCoefficients wrote holds the program's texts.
-inline bool otherRowWritten(const TestForm& t)
+inline bool otherRowWritten(const FakeWindow& t)
 {
     const auto& boxes = t.coefficientBoxes;
     if (t.state.generalRowIsSource) {
@@ -425,12 +425,12 @@ inline bool otherRowWritten(const TestForm& t)
 }
 
 // The checks on the state and the boxes after every event.
-inline void checkState(const TestForm& t, const Effects& done)
+inline void checkState(const FakeWindow& t, const Effects& done)
 {
     const PlotState& plot = t.plot;
     FUZZ_CHECK(plot.trails.maximum.points().size() <= Trail::Capacity);
     FUZZ_CHECK(plot.trails.minimum.points().size() <= Trail::Capacity);
-    FUZZ_CHECK(plot.gridUnit >= -3276 && plot.gridUnit <= -1);
+    FUZZ_CHECK(plot.mapping.gridUnit >= -3276 && plot.mapping.gridUnit <= -1);
     FUZZ_CHECK(plot.surface->settings().penWidth == 1);
     if (done.updated)
         FUZZ_CHECK(otherRowWritten(t));

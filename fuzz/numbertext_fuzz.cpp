@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any bytes as a box's text: readNumber, formatNumber, formatSum and the
+// Any bytes as a box's text: readNumber, formatNumber, numberText, formatSum and the
 // rounding of a sum of three terms never fail, every text they write reads
 // back as the value written to the digits written (the infinities included;
 // NaN holds no number), and plain ASCII number texts read as the C library
@@ -49,6 +49,8 @@ void checkWritten(double v)
         FUZZ_CHECK(t[0] == ' ');  // zero, positive values and NaN
     if (v == 0)
         FUZZ_CHECK(t == " 0");
+    // The plain text is the box's without its leading blank.
+    FUZZ_CHECK(numberText(v) == (t[0] == ' ' ? t.substr(1) : t));
     if (std::isfinite(v)) {
         for (char c : t)
             FUZZ_CHECK(std::strchr(" -+.e0123456789", c) != nullptr && c != '\0');

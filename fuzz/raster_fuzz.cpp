@@ -10,6 +10,7 @@
 
 #include "formdriver.h"
 #include "fuzzcheck.h"
+#include "surface/qt/rastergeometry.h"
 #include "surface/qt/rastersurface.h"
 
 #include <QImage>
@@ -83,11 +84,12 @@ private:
     // with a generous margin for the pen and rounding.
     bool reachesImage(float x, float y, float r) const
     {
-        const double scale = ratio_ / TwipsPerPixel;
-        const double cx = (static_cast<double>(x) - frame().left) * scale;
-        const double cy = (static_cast<double>(y) - frame().top) * scale;
+        const raster::DeviceMapping device(frame(), ratio_);
+        const raster::Point center = device.toDevice(x, y);
+        const double cx = center.x;
+        const double cy = center.y;
         const double pen = std::max<double>(settings().penWidth, 1) * ratio_;
-        const double reach = std::fabs(r) * scale + pen + 8;
+        const double reach = std::fabs(device.toDeviceLength(r)) + pen + 8;
         const double w = image().width();
         const double h = image().height();
         const double dx = std::max({0.0, -cx, cx - w});
@@ -107,9 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++totals.runs;
     fuzzdriver::ByteReader in(data, size);
     const std::uint8_t options = in.byte();
-    TestForm t;
-    // The window's drawing area, 7545 x 7515 twips.
-    constexpr float twips = RasterSurface::TwipsPerPixel;
+    FakeWindow t;
+    // The window's drawing area.
+    constexpr float twips = raster::TwipsPerPixel;
     const QSize pixels(static_cast<int>(RecordingSurface::WindowWidth / twips),
                        static_cast<int>(RecordingSurface::WindowHeight / twips));
     const bool plain = (options & 8) != 0;

@@ -191,9 +191,11 @@ check_in_fresh_root() {
   apt_in_root "$root" install -y -q --no-install-recommends xvfb xdotool x11-utils dbus \
     at-spi2-core libglib2.0-bin python3
   mkdir -p "$root/tmp/qg-e2e"
-  cp tests/e2e/{check_installed_window,accessibility,xsession}.py "$root/tmp/qg-e2e/"
+  cp tests/e2e/{check_installed_window,accessibility,xsession}.py tests/support/formvalues.py \
+    src/ui/qt/mainwindow.ui "$root/tmp/qg-e2e/"
   say "starting quadratic-graph under Xvfb and pressing 終了"
-  in_root "$root" python3 -B /tmp/qg-e2e/check_installed_window.py ||
+  in_root "$root" python3 -B /tmp/qg-e2e/check_installed_window.py \
+    --form /tmp/qg-e2e/mainwindow.ui ||
     fail "the program did not show its window or did not end cleanly"
 }
 

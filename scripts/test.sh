@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds everything and runs every test through
-# CTest: the plain build, then the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the fuzzers for a short while.
+# Installs what is missing, builds everything and runs every test: through
+# CTest the plain build's tests, then all but the slow ones again under
+# AddressSanitizer and UndefinedBehaviorSanitizer; then each fuzzer, run
+# directly for a short while.
 # Each pass has its own build folder (build, build-sanitize, build-fuzz) and
 # gives all of its options here, so whatever an earlier configuration left in
 # a folder, the same tests are built and run; CTest fails when it finds none.
@@ -33,7 +34,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j"$jobs" -LE slow
 
 # --- Fuzzers (fuzz/): built with clang in their own tree, each run briefly on
-# a scratch copy of its seed corpus; any crash or failed check fails the run.
+# a scratch copy of a seed corpus (fuzz_raster replays the events corpus);
+# any crash or failed check fails the run.
 echo "== Build the fuzzers with clang and run each for a short while"
 configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DQG_FUZZ=ON -DQG_BUILD_TESTS=OFF -DQG_BUILD_BENCHMARKS=OFF

@@ -90,7 +90,7 @@ EVENTS = {
                    + repeat(8, coefficient_step(3, DOWN)),
     "keep-previous": b"\x00" + check(KEEP_CURVES, 1) + repeat(10, coefficient_step(2))
                      + bytes([CLEAR]) + check(KEEP_CURVES, 0),
-    "greyed-boxes": b"\x00" + b"".join(check(box, 2) for box in range(7)),
+    "grayed-boxes": b"\x00" + b"".join(check(box, 2) for box in range(7)),
     "densities": b"\x00" + b"".join(bytes([DENSITY, d]) + coefficient_step(1) for d in range(10)),
     "long-paste": b"\x00" + type_in(3, paste(7, 10000))
                   + type_in(COEFFICIENT_STEP_BOX, paste(9, 500), TAB) + coefficient_step(5),

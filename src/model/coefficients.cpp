@@ -2,6 +2,7 @@
 #include "model/coefficients.h"
 
 #include "model/numbertext.h"
+#include "model/quadratic.h"
 #include "model/windowstate.h"
 
 namespace {
@@ -29,18 +30,19 @@ void writeSum(WindowState& state, int index, double sum, double term1, double te
 
 void generalToVertex(WindowState& state)
 {
-    state.coefA = readBox(state, 0);
-    state.coefB = readBox(state, 1);
-    state.coefC = readBox(state, 2);
-    if (state.coefA != 0) {
-        state.coefP = (-state.coefB) / (2 * state.coefA);
-        state.coefQ = -(state.coefB * state.coefB - (4 * state.coefA) * state.coefC)
-                      / (4 * state.coefA);
-        writeBox(state, 3, state.coefA);
-        writeBox(state, 4, state.coefP);
+    state.coefficients.a = readBox(state, 0);
+    state.coefficients.b = readBox(state, 1);
+    state.coefficients.c = readBox(state, 2);
+    if (state.coefficients.a != 0) {
+        const Discriminant d = discriminant(state.coefficients.a, state.coefficients.b,
+                                            state.coefficients.c);
+        state.coefficients.p = vertexX(state.coefficients.a, state.coefficients.b);
+        state.coefficients.q = -d.value() / (4 * state.coefficients.a);
+        writeBox(state, 3, state.coefficients.a);
+        writeBox(state, 4, state.coefficients.p);
         // q = c - b²/(4a): (x + 0.1)², typed as 1, 0.2, 0.01, has q = 0.
-        writeSum(state, 5, state.coefQ, state.coefC,
-                 (state.coefB * state.coefB) / (4 * state.coefA));
+        writeSum(state, 5, state.coefficients.q, state.coefficients.c,
+                 d.square / (4 * state.coefficients.a));
     } else {
         state.controls.coefficientBoxes[3]->setText(NoVertexA);
         state.controls.coefficientBoxes[4]->setText(NoVertex);
@@ -50,15 +52,18 @@ void generalToVertex(WindowState& state)
 
 void vertexToGeneral(WindowState& state)
 {
-    state.coefA = readBox(state, 3);
-    state.coefP = readBox(state, 4);
-    state.coefQ = readBox(state, 5);
-    state.coefB = ((-state.coefP) * 2) * state.coefA;
-    state.coefC = ((state.coefA * state.coefP) * state.coefP) + state.coefQ;
-    writeBox(state, 0, state.coefA);
-    writeBox(state, 1, state.coefB);
+    state.coefficients.a = readBox(state, 3);
+    state.coefficients.p = readBox(state, 4);
+    state.coefficients.q = readBox(state, 5);
+    state.coefficients.b = ((-state.coefficients.p) * 2) * state.coefficients.a;
+    state.coefficients.c = ((state.coefficients.a * state.coefficients.p) * state.coefficients.p)
+                           + state.coefficients.q;
+    writeBox(state, 0, state.coefficients.a);
+    writeBox(state, 1, state.coefficients.b);
     // c = a·p·p + q: 0.1(x - 3)² - 0.9 has c = 0.
-    writeSum(state, 2, state.coefC, (state.coefA * state.coefP) * state.coefP, state.coefQ);
+    writeSum(state, 2, state.coefficients.c,
+             (state.coefficients.a * state.coefficients.p) * state.coefficients.p,
+             state.coefficients.q);
 }
 
 }  // namespace

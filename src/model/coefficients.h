@@ -7,5 +7,5 @@ struct WindowState;
 // coefficients, computes the other form and writes it into the other row,
 // then repaints all six boxes. The source row is never rewritten. A general
 // form with a = 0 has no vertex: the vertex row then shows " 0", "×", "×"
-// and coefP, coefQ keep their values.
+// and coefficients.p, .q keep their values.
 void updateCoefficients(WindowState& state);

@@ -31,9 +31,9 @@ std::optional<mpq_class> exactInForce(const TextBox& box, double inForce)
 std::optional<std::array<mpq_class, 3>> exactSourceRow(const WindowState& state)
 {
     const bool general = state.generalRowIsSource;
-    const std::array<double, 3> inForce = general
-                                              ? std::array{state.coefA, state.coefB, state.coefC}
-                                              : std::array{state.coefA, state.coefP, state.coefQ};
+    const std::array<double, 3> inForce =
+        general ? std::array{state.coefficients.a, state.coefficients.b, state.coefficients.c}
+                : std::array{state.coefficients.a, state.coefficients.p, state.coefficients.q};
     const int first = general ? 0 : 3;
     std::array<mpq_class, 3> values;
     for (int i = 0; i < 3; ++i) {

@@ -15,8 +15,8 @@ struct ExactCoefficients {
 
 // The coefficients of the curve in force, exactly. The source row's texts
 // (WindowState::generalRowIsSource tells the row) are read exactly where
-// readNumber of the text is the value in force (coefA, coefB, coefC or
-// coefA, coefP, coefQ); a text typed and not taken up gives way to the value
+// readNumber of the text is the value in force (coefficients.a, .b, .c or
+// .a, .p, .q); a text typed and not taken up gives way to the value
 // in force, taken as the decimal formatNumber writes for it. The other row is
 // computed from them: p = -b/(2a), q = c - b²/(4a); b = -2ap, c = ap² + q.
 // std::nullopt when a source text is Infinite or Unreachable, and the caller

@@ -100,16 +100,16 @@ int leadingExponent(double magnitude)
 
 }  // namespace
 
-std::string formatNumber(double value)
+std::string numberText(double value)
 {
     if (std::isnan(value))
-        return " NaN";
+        return "NaN";
     if (std::isinf(value))
-        return value > 0 ? " \u221E" : "-\u221E";
+        return value > 0 ? "\u221E" : "-\u221E";
     if (value == 0)
-        return " 0";  // also for a negative zero
+        return "0";  // also for a negative zero
 
-    const std::string sign = value < 0 ? "-" : " ";
+    const std::string sign = value < 0 ? "-" : "";
     const RoundedDecimal rounded = roundToDigits(std::fabs(value), SignificantDigits);
     const bool plain = SmallestPlainExponent <= rounded.exponent
                        && rounded.exponent <= LargestPlainExponent;
@@ -124,6 +124,29 @@ std::string formatNumber(double value)
         text = sign + std::string(buffer.data(), written.ptr);
     }
     return text;
+}
+
+std::string formatNumber(double value)
+{
+    const std::string text = numberText(value);
+    return value < 0 ? text : " " + text;
+}
+
+int decimalPlaces(double value)
+{
+    constexpr int MaxPlaces = 20;
+    if (!std::isfinite(value))
+        return 0;
+    const std::string text = numberText(value);
+    const std::size_t point = text.find('.');
+    const std::size_t exponent = text.find('e');
+    const std::size_t mantissaEnd = exponent == std::string::npos ? text.size() : exponent;
+    int places = point == std::string::npos || point > mantissaEnd
+                     ? 0
+                     : static_cast<int>(mantissaEnd - point - 1);
+    if (exponent != std::string::npos)
+        places -= std::stoi(text.substr(exponent + 1));
+    return std::clamp(places, 0, MaxPlaces);
 }
 
 double roundSum(double sum, double term1, double term2) { return roundSum(sum, term1, term2, 0.0); }

@@ -24,19 +24,28 @@
 double readNumber(std::string_view text);
 
 // The text of a double, at most 15 significant digits, locale-independent.
-//  - Zero and positive values begin with one blank, negative ones with "-";
-//    negative zero is written " 0".
+//  - Negative values begin with "-", others with their first digit;
+//    negative zero is written "0".
 //  - Plain decimal notation, with a 0 before the point for values between -1
 //    and 1 and whole numbers without a point, for magnitudes from 1e-15 up to
-//    below 1e15 (" 0.0000615", "-0.000000000000001"), so even a narrow box
+//    below 1e15 ("0.0000615", "-0.000000000000001"), so even a narrow box
 //    shows a small value's leading zeros; an exponent form beyond ("1e+15",
-//    " 1.5e-16").
-//  - Infinities are written " ∞" and "-∞", and read back as such;
-//    not-a-number is written " NaN", for display only: it holds no number,
+//    "1.5e-16").
+//  - Infinities are written "∞" and "-∞", and read back as such;
+//    not-a-number is written "NaN", for display only: it holds no number,
 //    so readNumber reads it as 0.
 // Every text it writes for a value other than NaN reads back through
 // readNumber as the value written.
+std::string numberText(double value);
+
+// The text of a double as the boxes show it: numberText with one blank
+// before a value that is not negative (" 3", "-3", " 0", " ∞", " NaN"), so
+// the digits of values of either sign line up.
 std::string formatNumber(double value);
+
+// The decimal places of the number as numberText writes it ("1.25": 2,
+// "1.5e-16": 17), at most 20; 0 for a value that is not finite.
+int decimalPlaces(double value);
 
 // A value computed as the sum of two terms of either sign (a difference
 // is a sum), rounded to the place of the 15th significant digit of the

@@ -19,18 +19,18 @@ public:
     virtual void repaint() = 0;
 };
 
-// The state of a check box. Only the program greys a box; a greyed box is
+// The state of a check box. Only the program grays a box; a grayed box is
 // ticked underneath, so it counts as checked.
-enum class CheckState { Unchecked, Checked, Greyed };
+enum class CheckState { Unchecked, Checked, PartiallyChecked };
 
-// A check box with a third, greyed state that only the program sets.
+// A check box with a third, grayed state that only the program sets.
 class CheckBox {
 public:
     virtual ~CheckBox() = default;
     virtual CheckState checkState() const = 0;
     virtual void setCheckState(CheckState state) = 0;
 
-    // Ticked or greyed.
+    // Ticked or grayed.
     bool isChecked() const { return checkState() != CheckState::Unchecked; }
 };
 

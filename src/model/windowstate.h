@@ -18,27 +18,30 @@ struct Controls {
     CheckBox* showDomainCheck = nullptr;  // shade the domain on the plot
     CheckBox* keepCurvesCheck = nullptr;  // draw over the earlier curves
     // Show the maximum, the minimum; keep the trail of each. Index them with
-    // ExtremeBox::Maximum and ExtremeBox::Minimum.
+    // index(ExtremeBox).
     std::array<CheckBox*, 2> showExtremeChecks{};
     std::array<CheckBox*, 2> keepTrailChecks{};
     Slider* densitySlider = nullptr;
     ProgramEnd* programEnd = nullptr;
 };
 
-// The indices of the maximum's and the minimum's controls.
-namespace ExtremeBox {
-constexpr int Maximum = 0;
-constexpr int Minimum = 1;
-}  // namespace ExtremeBox
+// The maximum's and the minimum's controls, in this order wherever the two
+// come as a pair of array elements.
+enum class ExtremeBox { Maximum, Minimum };
+
+// The position of a box's element in such a pair.
+constexpr int index(ExtremeBox box) { return static_cast<int>(box); }
+
+// The coefficients in both forms: a, b, c of y = a·x² + b·x + c and p, q
+// of y = a·(x − p)² + q.
+struct Coefficients {
+    double a = 0, b = 0, c = 0, p = 0, q = 0;
+};
 
 // The window's state as the core sees it: its controls, the coefficients it
-// last took up and which row they came from. Everything starts at zero.
+// last took up and which row they came from.
 struct WindowState {
     Controls controls;
     bool generalRowIsSource = false;  // else the vertex row is the source
-    double coefA = 0;
-    double coefB = 0;
-    double coefC = 0;
-    double coefP = 0;
-    double coefQ = 0;
+    Coefficients coefficients;
 };

@@ -3,29 +3,16 @@
 
 #include "model/domain.h"
 #include "model/windowstate.h"
-#include "plot/frame/colours.h"
-#include "plot/frame/plotframe.h"
+#include "plot/colors.h"
+#include "plot/plotframe.h"
 #include "plot/plotstate.h"
 #include "surface/surface.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
 using plotframe::GridExtent;
 
-// The left edge over 11, rounded to the nearest integer with ties to even,
-// and no smaller than SmallestGridUnit.
-int gridUnitFor(float left)
-{
-    const double u = std::nearbyint(static_cast<double>(left) / plotframe::HalfWidthUnits);
-    if (!(u >= plotframe::SmallestGridUnit))  // also catches NaN
-        return plotframe::SmallestGridUnit;
-    return static_cast<int>(std::min(u, 0.0));
-}
-
-void centreOrigin(Surface& surface)
+void centerOrigin(Surface& surface)
 {
     surface.moveFrameTo(-surface.frame().width / 2, -surface.frame().height / 2);
 }
@@ -34,8 +21,8 @@ void drawBand(const Domain& domain, const PlotFrame& frame)
 {
     Surface& surface = frame.surface();
     surface.setPenStyle(PenStyle::Solid);
-    surface.setPenColor(colours::Band);
-    surface.setFillColor(colours::Band);
+    surface.setPenColor(colors::Band);
+    surface.setFillColor(colors::Band);
     surface.setFilled(true);
     frame.drawBox({domain.x0, GridExtent}, {domain.x1, -GridExtent});
 }
@@ -43,7 +30,7 @@ void drawBand(const Domain& domain, const PlotFrame& frame)
 void drawAxes(const PlotFrame& frame)
 {
     frame.surface().setPenStyle(PenStyle::Solid);
-    frame.surface().setPenColor(colours::Axis);
+    frame.surface().setPenColor(colors::Axis);
     frame.drawLine({0, GridExtent}, {0, -GridExtent});
     frame.drawLine({-GridExtent, 0}, {GridExtent, 0});
 }
@@ -67,18 +54,18 @@ void drawBackground(const WindowState& state, PlotState& plot)
     const Controls& controls = state.controls;
     Surface& surface = *plot.surface;
     surface.clear();
-    centreOrigin(surface);
-    surface.setPenColor(colours::Axis);
-    plot.gridUnit = gridUnitFor(surface.frame().left);
+    centerOrigin(surface);
+    surface.setPenColor(colors::Axis);
+    plot.mapping = GraphMapping::forFrame(surface.frame());
     const PlotFrame frame = plot.frame();
 
     if (controls.domainInForceCheck->isChecked() && controls.showDomainCheck->isChecked())
         drawBand(readDomain(controls), frame);
     drawAxes(frame);
     drawGrid(frame);
-    if (controls.keepTrailChecks[ExtremeBox::Maximum]->isChecked())
+    if (controls.keepTrailChecks[index(ExtremeBox::Maximum)]->isChecked())
         plot.trails.maximum.draw(frame);
-    if (controls.keepTrailChecks[ExtremeBox::Minimum]->isChecked())
+    if (controls.keepTrailChecks[index(ExtremeBox::Minimum)]->isChecked())
         plot.trails.minimum.draw(frame);
     plot.record.startBackground(state, plot.trails.maximum.points().size(),
                                 plot.trails.minimum.points().size());

@@ -4,7 +4,7 @@
 struct PlotState;
 struct WindowState;
 
-// Clears the surface and draws the fixed frame: the origin at the centre,
+// Clears the surface and draws the fixed frame: the origin at the center,
 // the grid unit from the surface's left edge (rounded half to even), the
 // domain band when the domain is in force and shown, the solid axes, the
 // dotted grid at -9..9, and the kept trails of maximum and minimum points.

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/curve.h"
 
-#include "markers/extremes.h"
 #include "model/domain.h"
+#include "model/extremes.h"
 #include "model/quadratic.h"
 #include "model/windowstate.h"
 #include "plot/background.h"
-#include "plot/frame/colours.h"
-#include "plot/frame/plotframe.h"
+#include "plot/colors.h"
+#include "plot/markers.h"
+#include "plot/plotframe.h"
 #include "plot/plotstate.h"
 #include "surface/surface.h"
 
@@ -56,7 +57,7 @@ bool drawSamples(const WindowState& state, const PlotFrame& frame, const Domain&
             inside = domain.contains(x);
             if (inside != prevInside || x == FirstSample) {
                 prevInside = inside;
-                frame.surface().setPenColor(inside ? colours::CurveInside : colours::CurveOutside);
+                frame.surface().setPenColor(inside ? colors::CurveInside : colors::CurveOutside);
             }
         }
         const double y = quadraticAt(state, x);
@@ -87,12 +88,12 @@ void plotCurve(const WindowState& state, PlotState& plot)
 
     const PlotFrame frame = plot.frame();
     surface.setPenStyle(PenStyle::Solid);
-    surface.setPenColor(colours::CurvePlain);
+    surface.setPenColor(colors::CurvePlain);
     surface.setPenWidth(CurveWidth);
     const bool drawnOnGrid = drawSamples(state, frame, domain);
 
-    if (controls.showExtremeChecks[ExtremeBox::Maximum]->isChecked()
-        || controls.showExtremeChecks[ExtremeBox::Minimum]->isChecked())
+    if (controls.showExtremeChecks[index(ExtremeBox::Maximum)]->isChecked()
+        || controls.showExtremeChecks[index(ExtremeBox::Minimum)]->isChecked())
         markExtremes(state, frame, plot.trails);
     plot.record.addCurve(state, findExtremes(state), drawnOnGrid);
     surface.repaint();

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/curvedescription.h"
 
-#include "markers/extremes.h"
 #include "model/exactcoefficients.h"
 #include "model/exactnumber.h"
 #include "model/exacttext.h"
+#include "model/extremes.h"
 #include "model/numbertext.h"
+#include "model/quadratic.h"
 #include "model/quadraticroots.h"
 #include "model/windowstate.h"
-#include "plot/frame/plotframe.h"
+#include "plot/plotframe.h"
 #include "plot/plotrecord.h"
 #include "plot/spokennumbers.h"
 
@@ -64,11 +65,11 @@ std::optional<ExactCoefficients> exactOf(const DrawnCurve& curve)
     KeptBox other;
     WindowState state;
     state.generalRowIsSource = curve.generalRowIsSource;
-    state.coefA = curve.a;
-    state.coefB = curve.b;
-    state.coefC = curve.c;
-    state.coefP = curve.p;
-    state.coefQ = curve.q;
+    state.coefficients.a = curve.a;
+    state.coefficients.b = curve.b;
+    state.coefficients.c = curve.c;
+    state.coefficients.p = curve.p;
+    state.coefficients.q = curve.q;
     state.controls.coefficientBoxes.fill(&other);
     const int first = curve.generalRowIsSource ? 0 : FirstVertexIndex;
     for (int i = 0; i < 3; ++i)
@@ -334,16 +335,15 @@ std::string doubleCrossings(const Numbers& n)
         const double x = -c / b;
         return std::isfinite(x) ? "x 軸との共有点は " + about(x) + "。" : BeyondReckoning;
     }
-    const double square = b * b;
-    const double product = (4 * a) * c;
-    const double discriminant = roundSum(square - product, square, product);
-    if (discriminant < 0)
+    const Discriminant d = discriminant(a, b, c);
+    const double rounded = roundSum(d.value(), d.square, d.product);
+    if (rounded < 0)
         return NoCommonPoint;
-    if (discriminant == 0) {
-        const double x = (-b) / (2 * a);
+    if (rounded == 0) {
+        const double x = vertexX(a, b);
         return std::isfinite(x) ? "x 軸と " + about(x) + " で接します。" : BeyondReckoning;
     }
-    const double t = -(b + std::copysign(std::sqrt(discriminant), b)) / 2;
+    const double t = -(b + std::copysign(std::sqrt(rounded), b)) / 2;
     double x1 = t / a;
     double x2 = c / t;
     if (!std::isfinite(x1) || !std::isfinite(x2))
@@ -429,14 +429,14 @@ public:
     }
 
 private:
-    const Extreme& extreme(int box) const
+    const Extreme& extreme(ExtremeBox box) const
     {
         return box == ExtremeBox::Maximum ? curve_.extremes.maximum : curve_.extremes.minimum;
     }
 
     bool constant() const { return numbers_.a.zero && numbers_.b.zero; }
 
-    bool offGrid(int box) const
+    bool offGrid(ExtremeBox box) const
     {
         if (!curve_.marked(box))
             return false;
@@ -494,7 +494,7 @@ private:
     }
 
     // "最大値 4（x = 1 のとき）", or none when there is no such extreme.
-    std::optional<std::string> clause(int box) const
+    std::optional<std::string> clause(ExtremeBox box) const
     {
         const Extreme& e = extreme(box);
         if (!e.sought || e.count == 0)
@@ -510,14 +510,14 @@ private:
     // An extreme that was sought but that no candidate gave, though the
     // domain has no infinite end: its value lies beyond a double, and it
     // exists though it cannot be told.
-    bool beyondReckoning(int box) const
+    bool beyondReckoning(ExtremeBox box) const
     {
         const Extreme& e = extreme(box);
         const bool infiniteEnd = curve_.domainInForce && (ends_[0].infinite || ends_[1].infinite);
         return e.sought && e.count == 0 && !infiniteEnd;
     }
 
-    std::string absent(int box) const
+    std::string absent(ExtremeBox box) const
     {
         return std::string(box == ExtremeBox::Maximum ? "最大値" : "最小値")
                + (beyondReckoning(box) ? "は求められません" : "はありません");
@@ -590,7 +590,7 @@ private:
     std::string markersOnEnds() const
     {
         std::string marks;
-        for (int box : {ExtremeBox::Maximum, ExtremeBox::Minimum}) {
+        for (ExtremeBox box : {ExtremeBox::Maximum, ExtremeBox::Minimum}) {
             if (!curve_.marked(box))
                 continue;
             const Extreme& e = extreme(box);

@@ -47,8 +47,8 @@ std::string band(const PlotRecord::Background& background)
 
 std::string keptPoints(const PlotRecord::Background& background)
 {
-    const std::size_t maximum = background.keptPoints[ExtremeBox::Maximum];
-    const std::size_t minimum = background.keptPoints[ExtremeBox::Minimum];
+    const std::size_t maximum = background.keptPoints[index(ExtremeBox::Maximum)];
+    const std::size_t minimum = background.keptPoints[index(ExtremeBox::Minimum)];
     if (maximum == 0 && minimum == 0)
         return {};
     std::string points;

@@ -31,10 +31,10 @@ bool same(double x, double y) { return x == y || (x != x && y != y); }
 
 }  // namespace
 
-bool DrawnCurve::marked(int box) const
+bool DrawnCurve::marked(ExtremeBox box) const
 {
     const Extreme& extreme = box == ExtremeBox::Maximum ? extremes.maximum : extremes.minimum;
-    return extremeShown[box] && extreme.sought && extreme.count > 0;
+    return extremeShown[index(box)] && extreme.sought && extreme.count > 0;
 }
 
 void PlotRecord::startBackground(const WindowState& state, std::size_t keptMaximum,
@@ -47,10 +47,10 @@ void PlotRecord::startBackground(const WindowState& state, std::size_t keptMaxim
                        && controls.showDomainCheck->isChecked();
     if (background_.band)
         readDomainEnds(background_.bandEnds, controls);
-    if (controls.keepTrailChecks[ExtremeBox::Maximum]->isChecked())
-        background_.keptPoints[ExtremeBox::Maximum] = keptMaximum;
-    if (controls.keepTrailChecks[ExtremeBox::Minimum]->isChecked())
-        background_.keptPoints[ExtremeBox::Minimum] = keptMinimum;
+    if (controls.keepTrailChecks[index(ExtremeBox::Maximum)]->isChecked())
+        background_.keptPoints[index(ExtremeBox::Maximum)] = keptMaximum;
+    if (controls.keepTrailChecks[index(ExtremeBox::Minimum)]->isChecked())
+        background_.keptPoints[index(ExtremeBox::Minimum)] = keptMinimum;
     kept_ = 0;
     functions_ = 0;
     overflowed_ = false;
@@ -60,10 +60,12 @@ void PlotRecord::startBackground(const WindowState& state, std::size_t keptMaxim
 void PlotRecord::addCurve(const WindowState& state, const Extremes& extremes, bool drawnOnGrid)
 {
     const Controls& controls = state.controls;
-    forgetKept(state.coefA, state.coefB, state.coefC);
-    if (drawnOnGrid && !knownFunction(state.coefA, state.coefB, state.coefC)) {
+    forgetKept(state.coefficients.a, state.coefficients.b, state.coefficients.c);
+    if (drawnOnGrid
+        && !knownFunction(state.coefficients.a, state.coefficients.b, state.coefficients.c)) {
         if (functions_ < FunctionCapacity)
-            seen_[functions_++] = {state.coefA, state.coefB, state.coefC};
+            seen_[functions_++] = {state.coefficients.a, state.coefficients.b,
+                                   state.coefficients.c};
         else
             overflowed_ = true;
     }
@@ -73,22 +75,22 @@ void PlotRecord::addCurve(const WindowState& state, const Extremes& extremes, bo
 
     DrawnCurve& curve = curves_[0];
     curve.generalRowIsSource = state.generalRowIsSource;
-    curve.a = state.coefA;
-    curve.b = state.coefB;
-    curve.c = state.coefC;
-    curve.p = state.coefP;
-    curve.q = state.coefQ;
+    curve.a = state.coefficients.a;
+    curve.b = state.coefficients.b;
+    curve.c = state.coefficients.c;
+    curve.p = state.coefficients.p;
+    curve.q = state.coefficients.q;
     const int first = state.generalRowIsSource ? 0 : FirstVertexIndex;
     for (int i = 0; i < 3; ++i)
         read(curve.source[i], *controls.coefficientBoxes[first + i]);
     readDomainEnds(curve.domainEnds, controls);
     curve.domainInForce = controls.domainInForceCheck->isChecked();
-    for (int box : {ExtremeBox::Maximum, ExtremeBox::Minimum})
-        curve.extremeShown[box] = controls.showExtremeChecks[box]->isChecked();
+    for (ExtremeBox box : {ExtremeBox::Maximum, ExtremeBox::Minimum})
+        curve.extremeShown[index(box)] = controls.showExtremeChecks[index(box)]->isChecked();
     curve.extremes = extremes;
     curve.drawnOnGrid = drawnOnGrid;
-    for (int box : {ExtremeBox::Maximum, ExtremeBox::Minimum})
-        marked_[box] = marked_[box] || curve.marked(box);
+    for (ExtremeBox box : {ExtremeBox::Maximum, ExtremeBox::Minimum})
+        marked_[index(box)] = marked_[index(box)] || curve.marked(box);
 }
 
 const DrawnCurve& PlotRecord::curve(int newestFirst) const { return curves_[newestFirst]; }

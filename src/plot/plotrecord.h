@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "markers/extremes.h"
+#include "model/extremes.h"
+#include "model/windowstate.h"
 #include "plot/kepttext.h"
 
 #include <array>
 #include <cstddef>
-
-struct WindowState;
 
 // A text as a plot read it from a box: the text, the number readNumber gives
 // for it, and whether it begins with a number at all (readNumber gives 0 for
@@ -34,7 +33,7 @@ struct DrawnCurve {
     bool drawnOnGrid = false;
 
     // A marker was drawn for this extreme: its box ticked and a place found.
-    bool marked(int box) const;
+    bool marked(ExtremeBox box) const;
 };
 
 // What the plot shows since the last fresh background: that background's
@@ -71,7 +70,7 @@ public:
     int functions() const { return functions_; }
     bool functionsOverflowed() const { return overflowed_; }
     // Whether any curve on the plot had a marker of that extreme drawn.
-    bool anyMarked(int box) const { return marked_[box]; }
+    bool anyMarked(ExtremeBox box) const { return marked_[index(box)]; }
 
 private:
     struct Function {

@@ -37,7 +37,7 @@ long leadExponent(const mpq_class& m)
     return lead;
 }
 
-// m > 0 to LongDigits significant digits, rounded half up, as formatNumber
+// m > 0 to LongDigits significant digits, rounded half up, as numberText
 // writes an exponent form ("2e+616", "1.5e-300"); whether that is exact.
 std::string exponentText(const mpq_class& m, bool& exact)
 {
@@ -89,9 +89,7 @@ WrittenNumber writtenDouble(double v)
     number.negative = v < 0;
     number.zero = v == 0;
     number.one = v == 1 || v == -1;
-    number.magnitude = formatNumber(v < 0 ? -v : v);
-    if (!number.magnitude.empty() && number.magnitude.front() == ' ')
-        number.magnitude.erase(0, 1);
+    number.magnitude = numberText(v < 0 ? -v : v);
     return number;
 }
 

@@ -35,11 +35,10 @@ struct WrittenNumber {
 // An exact number: a decimal where it terminates in at most 15 significant
 // digits, else a reduced fraction with its short decimal; one whose text
 // would run long (an integer of many digits, a fraction of long terms) is
-// written to 15 significant digits in the exponent form of formatNumber,
+// written to 15 significant digits in the exponent form of numberText,
 // with 約 before it unless that is its exact value.
 WrittenNumber writtenExact(const mpq_class& v);
-// A double as formatNumber writes it, without the blank; not for values that
-// are not finite.
+// A double as numberText writes it; not for values that are not finite.
 WrittenNumber writtenDouble(double v);
 
 // "-6分の1", "0.49", "約 2e+616".

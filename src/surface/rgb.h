@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-// A 24-bit colour.
+// A 24-bit color.
 struct Rgb {
     std::uint8_t r = 0;
     std::uint8_t g = 0;

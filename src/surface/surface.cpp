@@ -9,7 +9,7 @@ Surface::Surface(float width, float height)
     frame_.height = height;
 }
 
-float Surface::toSingle(double value)
+float Surface::toFloatSaturating(double value)
 {
     constexpr double largest = std::numeric_limits<float>::max();
     constexpr float infinity = std::numeric_limits<float>::infinity();
@@ -25,21 +25,23 @@ void Surface::repaint() { showImage(); }
 
 void Surface::moveFrameTo(double left, double top)
 {
-    frame_.left = toSingle(left);
-    frame_.top = toSingle(top);
+    frame_.left = toFloatSaturating(left);
+    frame_.top = toFloatSaturating(top);
 }
 
 void Surface::drawLine(double x1, double y1, double x2, double y2)
 {
-    paintLine(toSingle(x1), toSingle(y1), toSingle(x2), toSingle(y2));
+    paintLine(toFloatSaturating(x1), toFloatSaturating(y1), toFloatSaturating(x2),
+              toFloatSaturating(y2));
 }
 
 void Surface::drawBox(double x1, double y1, double x2, double y2)
 {
-    paintBox(toSingle(x1), toSingle(y1), toSingle(x2), toSingle(y2));
+    paintBox(toFloatSaturating(x1), toFloatSaturating(y1), toFloatSaturating(x2),
+             toFloatSaturating(y2));
 }
 
 void Surface::drawCircle(double x, double y, double r)
 {
-    paintCircle(toSingle(x), toSingle(y), toSingle(r));
+    paintCircle(toFloatSaturating(x), toFloatSaturating(y), toFloatSaturating(r));
 }

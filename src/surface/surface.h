@@ -36,7 +36,7 @@ struct SurfaceFrame {
 // edge; a corner that is not a number gives no box.
 class Surface {
 public:
-    // The colour of a cleared surface.
+    // The color of a cleared surface.
     static constexpr Rgb Background{255, 255, 255};
 
     Surface(float width, float height);
@@ -60,7 +60,7 @@ public:
     void setFilled(bool filled) { settings_.filled = filled; }
     void setFillColor(Rgb color) { settings_.fillColor = color; }
 
-    // A segment in the pen's colour, style and width.
+    // A segment in the pen's color, style and width.
     void drawLine(double x1, double y1, double x2, double y2);
     // A rectangle with two opposite corners in either order, outlined with the
     // pen and filled as the fill settings say.
@@ -71,7 +71,7 @@ public:
 
     // The nearest float to a double, saturating to an infinity beyond the
     // float range instead of leaving the conversion to the platform.
-    static float toSingle(double value);
+    static float toFloatSaturating(double value);
 
 protected:
     // Implementations get the coordinates already in single precision and

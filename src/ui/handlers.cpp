@@ -54,9 +54,9 @@ void repaintDomainEnds(const WindowState& state)
 
 void onStart(WindowState& state, PlotState& plot)
 {
-    state.coefA = 1;
-    state.coefB = 0;
-    state.coefC = 0;
+    state.coefficients.a = 1;
+    state.coefficients.b = 0;
+    state.coefficients.c = 0;
     drawBackground(state, plot);
     plotCurve(state, plot);
 }
@@ -95,11 +95,11 @@ void onDomainShift(WindowState& state, PlotState& plot, Direction direction)
 
 void onResetCoefficients(WindowState& state, PlotState& plot)
 {
-    state.coefA = 1;
-    state.coefB = 0;
-    state.coefC = 0;
-    state.coefP = 0;
-    state.coefQ = 0;
+    state.coefficients.a = 1;
+    state.coefficients.b = 0;
+    state.coefficients.c = 0;
+    state.coefficients.p = 0;
+    state.coefficients.q = 0;
     for (int i = 0; i < 6; ++i)
         state.controls.coefficientBoxes[i]->setText(InitialCoefficientTexts[i]);
     state.generalRowIsSource = true;
@@ -118,7 +118,7 @@ void onShowExtremeToggled(WindowState& state, PlotState& plot, int index)
 {
     const bool shown = state.controls.showExtremeChecks[index]->isChecked();
     state.controls.keepTrailChecks[index]->setCheckState(shown ? CheckState::Unchecked
-                                                               : CheckState::Greyed);
+                                                               : CheckState::PartiallyChecked);
     plot.trails.clear();
     updateAndPlot(state, plot);
 }

@@ -37,7 +37,7 @@ def check(condition, message):
 
 
 def png_info(path):
-    """Width, height and colour type from a PNG's header."""
+    """Width, height and color type from a PNG's header."""
     with open(path, "rb") as f:
         head = f.read(26)
     if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":

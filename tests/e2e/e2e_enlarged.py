@@ -9,7 +9,7 @@ ROOT is the directory the project was installed into, PREFIX the install
 prefix inside it. Reads the installed desktop entry, starts the Exec line of
 the entry itself and of each enlarged view as a desktop starts it (the
 installed bin directory first on PATH), and checks that each opens the
-window at its scale: 829 × 516 pixels, 1.5 times and 2 times that, on a
+window at its scale: the form's size, 1.5 times and 2 times that, on a
 screen large enough to hold the largest whole, with the window class the
 entry's StartupWMClass names.
 """
@@ -24,11 +24,9 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_window import CAPTION, TWIPS_PER_PIXEL, check, failures  # noqa: E402
+from e2e_window import CAPTION, WINDOW_H, WINDOW_W, check, failures  # noqa: E402
 from xsession import Xvfb, kill  # noqa: E402
 
-# The client area at scale 1: the form's 12435 × 7740 twips.
-WINDOW_W, WINDOW_H = 12435 // TWIPS_PER_PIXEL, 7740 // TWIPS_PER_PIXEL
 SCREEN_W, SCREEN_H = 2560, 1600
 
 # The entry's groups by what a user sees in the menu, with their scale.

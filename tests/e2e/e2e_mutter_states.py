@@ -5,7 +5,7 @@ imposes: the built program as a native Wayland client of a mutter nested
 in a window on a private Xvfb server, whose keyboard and pointer drive
 mutter's keys and the title bar that Qt draws.
 
-    e2e_mutter_states.py PROGRAM
+    e2e_mutter_states.py PROGRAM PLOTMAPPING
 
 mutter refuses to maximise a window of one size from its keys, and to make
 it full screen: the window keeps its size. The maximise button of Qt's
@@ -25,11 +25,11 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_titlebar import size_hints, window_geometry_size  # noqa: E402
+from e2e_titlebar import one_size_told, size_hints, window_geometry_size  # noqa: E402
 from e2e_wayland import client_requests, program_messages  # noqa: E402
-from e2e_window import check, failures, wait_for  # noqa: E402
+from e2e_window import check, failures, plot_mapping, wait_for  # noqa: E402
 from muttersession import Mutter  # noqa: E402
-from windowstates import (DESIGN_H, DESIGN_W, Screen, check_background_beyond,  # noqa: E402
+from windowstates import (DESIGN_W, Screen, check_background_beyond,  # noqa: E402
                           check_layout_whole, check_running, check_soon, layout_origin)
 from xsession import Xvfb, kill  # noqa: E402
 
@@ -94,20 +94,20 @@ def check_refused(x, proc, log, start_geometry):
                                               f" at the start {start_geometry}")
 
 
-def check_output_filled(screen, log, name):
+def check_output_filled(screen, log, mapping, name):
     """The window has taken the whole output; returns the settled
     screenshot's layout corner, or None."""
     if check_soon(lambda: window_geometry_size(client_requests(log)) == (OUTPUT_W, OUTPUT_H),
                   lambda: f"{name}: the window's geometry {window_geometry_size(client_requests(log))},"
                           f" mutter's output {(OUTPUT_W, OUTPUT_H)}"):
         screen.settled(f"the window {name}")
-    origin = check_layout_whole(screen.last, name)
+    origin = check_layout_whole(screen.last, mapping, name)
     if origin:
         check_background_beyond(screen.last, origin, OUTPUT_W, OUTPUT_H, name)
     return origin
 
 
-def run(program, x, mutter, log):
+def run(program, mapping, x, mutter, log):
     env = mutter.env()
     env["WAYLAND_DEBUG"] = "client"
     proc = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
@@ -122,7 +122,7 @@ def run(program, x, mutter, log):
         screen.after(lambda: pointer.click(button_of(origin, DESIGN_W)), "the window maximised")
         if not check_running(proc, "maximised"):
             return
-        maximised = check_output_filled(screen, log, "maximised")
+        maximised = check_output_filled(screen, log, mapping, "maximised")
 
         def press(keys):
             return lambda: x.run("xdotool", "key", keys)
@@ -131,7 +131,7 @@ def run(program, x, mutter, log):
             screen.after(press(FULLSCREEN_KEYS[1]), f"the window {name}")
             if not check_running(proc, name):
                 return
-            check_output_filled(screen, log, name)
+            check_output_filled(screen, log, mapping, name)
         if not maximised:
             return
 
@@ -141,23 +141,25 @@ def run(program, x, mutter, log):
         if not check_running(proc, "restored"):
             return
 
-        def one_size_told():
-            hints = size_hints(client_requests(log))
-            return hints.get("min") == hints.get("max") == (DESIGN_W, DESIGN_H)
+        # Qt 6.4 tells the client area's size, Qt 6.8 the window geometry's
+        # around it, with the title bar Qt draws.
+        def design_size_back():
+            requests = client_requests(log)
+            geometry = window_geometry_size(requests)
+            return one_size_told(size_hints(requests), geometry) and geometry == start_geometry
 
-        if check_soon(lambda: one_size_told()
-                      and window_geometry_size(client_requests(log)) == start_geometry,
+        if check_soon(design_size_back,
                       lambda: f"restored: the window tells the sizes {size_hints(client_requests(log))},"
                               f" its geometry {window_geometry_size(client_requests(log))},"
                               f" at the start {start_geometry}"):
             shot = screen.settled("the window restored")
-        check_layout_whole(shot, "restored")
+        check_layout_whole(shot, mapping, "restored")
     finally:
         kill(proc)
 
 
 def main():
-    program = sys.argv[1]
+    program, mapping = sys.argv[1], plot_mapping(sys.argv[2])
     started = time.monotonic()
     with tempfile.TemporaryFile() as log:
         try:
@@ -165,7 +167,7 @@ def main():
                     Mutter(x.display, OUTPUT_W, OUTPUT_H,
                            keybindings={"toggle-fullscreen": FULLSCREEN_KEYS[0]}) as mutter:
                 try:
-                    run(program, x, mutter, log)
+                    run(program, mapping, x, mutter, log)
                 finally:
                     if failures:
                         print("mutter's log:\n" + mutter.output()[-3000:])

@@ -4,7 +4,7 @@
 imposes: the built program under Openbox on a private Xvfb server, driven
 through wmctrl as a desktop's own keys and menus drive it.
 
-    e2e_openbox_states.py PROGRAM
+    e2e_openbox_states.py PROGRAM PLOTMAPPING
 
 Openbox refuses to maximise a window of one size. Made full screen, the
 window covers the screen, the designed layout whole at its top-left corner
@@ -20,7 +20,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_window import CAPTION, check, failures, wait_for  # noqa: E402
+from e2e_window import CAPTION, check, failures, plot_mapping, wait_for  # noqa: E402
 from windowstates import (DESIGN_H, DESIGN_W, Screen, check_background_beyond,  # noqa: E402
                           check_layout_whole, check_running, check_soon, layout_origin)
 from xsession import Xvfb, kill, stop  # noqa: E402
@@ -29,7 +29,7 @@ SCREEN_W, SCREEN_H = 1280, 1024
 MAXIMISED = "maximized_vert,maximized_horz"
 
 
-def run(program, x, log):
+def run(program, mapping, x, log):
     proc = subprocess.Popen([program], env=x.env(), stdout=log, stderr=subprocess.STDOUT)
     try:
         window = x.find_window(CAPTION, alive=proc)
@@ -51,7 +51,7 @@ def run(program, x, log):
         if check_soon(lambda: x.geometry_of(window) == full,
                       lambda: f"full screen: the window is {x.geometry_of(window)}"):
             shot = screen.settled("the window full screen")
-        origin = check_layout_whole(shot, "full screen")
+        origin = check_layout_whole(shot, mapping, "full screen")
         if origin:
             check_background_beyond(shot, origin, SCREEN_W, SCREEN_H, "full screen")
 
@@ -62,7 +62,7 @@ def run(program, x, log):
                       lambda: f"back from full screen: the window is {x.geometry_of(window)},"
                               f" at the start {start}"):
             shot = screen.settled("the window back from full screen")
-        check_layout_whole(shot, "back from full screen")
+        check_layout_whole(shot, mapping, "back from full screen")
         states = x.run("xprop", "-id", str(window), "_NET_WM_STATE")
         check("MAXIMIZED" not in states, f"a window of one size maximised: {states.strip()}")
     finally:
@@ -70,7 +70,7 @@ def run(program, x, log):
 
 
 def main():
-    program = sys.argv[1]
+    program, mapping = sys.argv[1], plot_mapping(sys.argv[2])
     started = time.monotonic()
     with tempfile.TemporaryFile() as log:
         try:
@@ -82,7 +82,7 @@ def main():
                     wait_for(lambda: subprocess.run(["wmctrl", "-m"], env=x.env(),
                                                     capture_output=True).returncode == 0,
                              20, "Openbox")
-                    run(program, x, log)
+                    run(program, mapping, x, log)
                 finally:
                     stop(wm)
         except RuntimeError as e:

@@ -4,14 +4,17 @@
 program as a native Wayland client of a private headless sway, driven
 through swaymsg.
 
-    e2e_sway_states.py PROGRAM APP_ID
+    e2e_sway_states.py PROGRAM PLOTMAPPING APP_ID
 
 At the start the window floats at its design size, as sway floats a window
 of one size. Made full screen, it takes the whole output, the designed
 layout whole at its top-left corner on the window's own background; back
 from full screen it floats at its design size again. Given a size of 400 ×
-300, which sway forces on it, it keeps its design size and its layout
-whole. The program runs on throughout, and no control is left black.
+300, which sway forces on it, it keeps its design size: the window geometry
+it tells sway stays the design size. sway before 1.9 draws its frame 400
+wide around the whole layout; from 1.9 on sway shows a window only within
+the frame it gives it, here the top-left part of the layout. The
+program runs on throughout, and no control is left black.
 """
 
 import os
@@ -21,15 +24,19 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_wayland import program_messages  # noqa: E402
-from e2e_window import check, failures, wait_for  # noqa: E402
+from e2e_titlebar import window_geometry_size  # noqa: E402
+from e2e_wayland import client_requests, program_messages  # noqa: E402
+from e2e_window import check, failures, plot_mapping, wait_for  # noqa: E402
 from swaysession import Sway  # noqa: E402
-from windowstates import (DESIGN_H, DESIGN_W, Screen, check_background_beyond,  # noqa: E402
-                          check_layout_whole, check_running, check_soon, layout_origin)
+from windowstates import (DESIGN_H, DESIGN_W, Screen, black_blocks,  # noqa: E402
+                          check_background_beyond, check_layout_whole, check_running, check_soon,
+                          layout_origin)
 from xsession import kill  # noqa: E402
 
 OUTPUT_W, OUTPUT_H = 1280, 1024
 FORCED = (400, 300)
+# From this version on sway clips a floating window to its frame.
+CLIPPING_SWAY = (1, 9)
 
 
 def floating_size(node):
@@ -43,13 +50,26 @@ def check_floating_at_design_size(sway, app_id, when):
                               " want its design size")
 
 
-def run(program, app_id, sway, log):
-    proc = subprocess.Popen([program], env=sway.env(), stdout=log, stderr=subprocess.STDOUT)
+def check_shown_part(shot, node, when):
+    """No block black in what sway shows of the window: its content
+    rectangle within its frame."""
+    left = node["rect"]["x"] + node["window_rect"]["x"]
+    top = node["rect"]["y"] + node["window_rect"]["y"]
+    blocks = black_blocks(shot, left, top, node["window_rect"]["width"],
+                          node["window_rect"]["height"])
+    check(not blocks, f"{when}: {len(blocks)} black blocks in the window, the first at"
+                      f" {[(x - left, y - top) for x, y in blocks[:5]]} from its corner")
+
+
+def run(program, mapping, app_id, sway, log):
+    env = sway.env()
+    env["WAYLAND_DEBUG"] = "client"
+    proc = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
     try:
         wait_for(lambda: layout_origin(sway.screenshot()), 30, "the window on sway's output")
         screen = Screen(sway.screenshot)
         check_floating_at_design_size(sway, app_id, "at the start")
-        check_layout_whole(screen.settled("the window at the start"), "at the start")
+        check_layout_whole(screen.settled("the window at the start"), mapping, "at the start")
 
         def command(*args):
             return lambda: sway.command(f"[app_id={app_id}]", *args)
@@ -57,7 +77,7 @@ def run(program, app_id, sway, log):
         shot = screen.after(command("fullscreen", "enable"), "the window full screen")
         if not check_running(proc, "full screen"):
             return
-        origin = check_layout_whole(shot, "full screen")
+        origin = check_layout_whole(shot, mapping, "full screen")
         if check(origin == (0, 0), f"full screen: the layout at {origin}, not at the output's corner"):
             check_background_beyond(shot, origin, OUTPUT_W, OUTPUT_H, "full screen")
 
@@ -66,27 +86,29 @@ def run(program, app_id, sway, log):
             return
         if check_floating_at_design_size(sway, app_id, "back from full screen"):
             shot = screen.settled("the window back from full screen")
-        check_layout_whole(shot, "back from full screen")
+        check_layout_whole(shot, mapping, "back from full screen")
 
         shot = screen.after(command("resize", "set", *map(str, FORCED)), "the window given 400 × 300")
         if not check_running(proc, "given 400 × 300"):
             return
-        check_layout_whole(shot, "given 400 × 300")
-        node = sway.window(app_id)
-        kept = node and (node["geometry"]["width"], node["geometry"]["height"])
-        check(kept == (DESIGN_W, DESIGN_H), f"given 400 × 300: the window's own size is {kept}")
+        told = window_geometry_size(client_requests(log))
+        check(told == (DESIGN_W, DESIGN_H), f"given 400 × 300: the window tells sway the size {told}")
+        if sway.version() < CLIPPING_SWAY:
+            check_layout_whole(shot, mapping, "given 400 × 300")
+        else:
+            check_shown_part(shot, sway.window(app_id), "given 400 × 300")
     finally:
         kill(proc)
 
 
 def main():
-    program, app_id = sys.argv[1:3]
+    program, mapping, app_id = sys.argv[1], plot_mapping(sys.argv[2]), sys.argv[3]
     started = time.monotonic()
     with tempfile.TemporaryFile() as log:
         try:
             with Sway(OUTPUT_W, OUTPUT_H) as sway:
                 try:
-                    run(program, app_id, sway, log)
+                    run(program, mapping, app_id, sway, log)
                 finally:
                     if failures:
                         print("sway's log:\n" + sway.output()[-3000:])

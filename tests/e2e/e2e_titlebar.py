@@ -8,7 +8,7 @@ which offers no server-side decoration, so that Qt draws the title bar.
 
 Checks what the fixed window offers there, as under X11: it tells the
 compositor a single size (its minimum and maximum sizes are equal, so the
-compositor's resize grab gets nothing else: 829 × 516, the client area, from
+compositor's resize grab gets nothing else: the form's size, the client area, from
 Qt 6.4, and the window geometry around it, title bar and borders included,
 from Qt 6.8, which measures them as xdg-shell does), it is shown at that
 width, and its title bar ends in the close box, an ×, as its right-most
@@ -27,11 +27,11 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_wayland import client_requests, plot_corner  # noqa: E402
-from e2e_window import AREA_X, AREA_Y, TWIPS_PER_PIXEL, check, failures, wait_for  # noqa: E402
+from e2e_window import (AREA_X, AREA_Y, WINDOW_H, WINDOW_W, check, failures,  # noqa: E402
+                        wait_for)
 from westonsession import Weston  # noqa: E402
 from xsession import stop  # noqa: E402
 
-WINDOW_W, WINDOW_H = 12435 // TWIPS_PER_PIXEL, 7740 // TWIPS_PER_PIXEL
 # A title bar's height, and the most its side borders may add to the width.
 BAR_HEIGHTS = range(16, 61)
 SIDE_BORDERS = 12
@@ -71,27 +71,27 @@ def one_size_told(hints, geometry):
 
 
 class TitleBar:
-    """The band of one colour directly above the window's client area, found
+    """The band of one color directly above the window's client area, found
     from the client area's top left corner on the screenshot."""
 
     def __init__(self, shot, left, top):
         self.shot = shot
         probe_x = left + WINDOW_W // 4  # clear of the icon and the caption
-        self.colour = shot.pixel(probe_x, top - 2)
+        self.color = shot.pixel(probe_x, top - 2)
         y = top - 1
-        while y > 0 and not differs(shot.pixel(probe_x, y - 1), self.colour, INK):
+        while y > 0 and not differs(shot.pixel(probe_x, y - 1), self.color, INK):
             y -= 1
         self.top, self.bottom = y, top - 1
         row = top - 2
         x0 = x1 = probe_x
-        while x0 > 0 and not differs(shot.pixel(x0 - 1, row), self.colour, INK):
+        while x0 > 0 and not differs(shot.pixel(x0 - 1, row), self.color, INK):
             x0 -= 1
-        while x1 + 1 < shot.width and not differs(shot.pixel(x1 + 1, row), self.colour, INK):
+        while x1 + 1 < shot.width and not differs(shot.pixel(x1 + 1, row), self.color, INK):
             x1 += 1
         self.left, self.right = x0, x1
 
     def inked(self, x, y):
-        return differs(self.shot.pixel(x, y), self.colour, INK)
+        return differs(self.shot.pixel(x, y), self.color, INK)
 
     def glyphs(self, from_x, to_x):
         """The glyphs between the columns from_x and to_x, left to right, as

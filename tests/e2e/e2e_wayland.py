@@ -3,7 +3,7 @@
 """End-to-end test of the built program as a native Wayland client, under a
 private headless Weston.
 
-    e2e_wayland.py PROGRAM APP_ID
+    e2e_wayland.py PROGRAM PLOTMAPPING APP_ID
 
 Starts the program as a Wayland desktop starts it (a Wayland socket, no X
 display, no Qt platform chosen), checks that it opened its window through
@@ -14,7 +14,8 @@ that a step of b through its spin button's action changes the spin button's
 value and the plot's description to the new vertex; and that the program
 ends with status 0 when its end button 終了 is pressed the way a screen
 reader presses it. Everything is done through the controls' actions on the
-AT-SPI accessibility bus, as Weston has no way to inject input.
+AT-SPI accessibility bus, as Weston has no way to inject input. Where the
+plot shows graph points, PLOTMAPPING (built beside the program) tells.
 """
 
 import argparse
@@ -27,8 +28,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility import ROLE_IMAGE, ROLE_SPIN_BUTTON, SessionBus  # noqa: E402
-from e2e_window import (AREA_H, AREA_W, AXIS, CAPTION, CENTRE_X, CENTRE_Y, CURVE,  # noqa: E402
-                        check, check_frame, check_parabola, failures, wait_for)
+from e2e_window import (AREA_H, AREA_W, AXIS, CAPTION, CURVE, check, check_frame,  # noqa: E402
+                        check_parabola, failures, plot_mapping, wait_for)
 from westonsession import Weston  # noqa: E402
 from xsession import kill  # noqa: E402
 
@@ -39,8 +40,8 @@ START_VERTEX = "頂点の座標は (0, 0)、軸は直線 x = 0。"
 # y = x² + 0.1x after one step of 0.1.
 STEPPED_FUNCTION = "一般形 y = x2乗 + 0.1x のグラフ。"
 STEPPED_VERTEX = "頂点の座標は (-0.05, -0.0025)、軸は直線 x = -0.05。"
-# What the plot's axes leave on the screen at least: a line of grey pixels
-# 20 graph units long, a unit 343 twips, 15 twips a pixel.
+# What the plot's axes leave on the screen at least: most of a line of gray
+# pixels 20 graph units long, some 457 pixels at the window's size.
 AXIS_PIXELS = 400
 CURVE_PIXELS = 100
 
@@ -70,8 +71,8 @@ def program_messages(log):
 
 def plot_corner(shot):
     """The top left corner of the drawing area on a screenshot, placed by the
-    crossing of the axes (the column and the row with the most axis-grey
-    pixels), or None while no plot is shown."""
+    crossing of the axes (the column and the row with the most axis-gray
+    pixels), which is at the area's center, or None while no plot is shown."""
     if shot.data.count(bytes(CURVE)) < CURVE_PIXELS:
         return None
     columns = [sum(shot.pixel(x, y) == AXIS for y in range(shot.height)) for x in range(shot.width)]
@@ -80,7 +81,7 @@ def plot_corner(shot):
     axis_y = max(range(shot.height), key=rows.__getitem__)
     if columns[axis_x] < AXIS_PIXELS or rows[axis_y] < AXIS_PIXELS:
         return None
-    left, top = axis_x - int(CENTRE_X), axis_y - int(CENTRE_Y)
+    left, top = axis_x - AREA_W // 2, axis_y - AREA_H // 2
     if left < 0 or top < 0 or left + AREA_W > shot.width or top + AREA_H > shot.height:
         return None
     return left, top
@@ -117,15 +118,15 @@ def check_spoken_plot(bus, app):
           f"b's spin button's description: {bus.description_of(app, spin)!r}")
 
 
-def run(program, app_id, weston, bus, log):
+def run(program, mapping, app_id, weston, bus, log):
     env = bus.env(weston.env())
     env.update(WAYLAND_DEBUG="client", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     proc = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
     try:
         app = bus.wait_for_application(alive=proc)
         area = wait_for(lambda: plot_on(weston.screenshot()), 30, "the plot on the compositor's output")
-        check_frame(area, "under Weston")
-        check_parabola(area, 1.0, "under Weston")
+        check_frame(area, mapping, "under Weston")
+        check_parabola(area, mapping, 1.0, "under Weston")
 
         # The window on the output is the program's own xdg-shell toplevel.
         requests = client_requests(log)
@@ -149,15 +150,17 @@ def run(program, app_id, weston, bus, log):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
+    parser.add_argument("plotmapping")
     parser.add_argument("app_id")
     args = parser.parse_args()
+    mapping = plot_mapping(args.plotmapping)
 
     started = time.monotonic()
     with tempfile.TemporaryFile() as log:
         try:
             with Weston() as weston, SessionBus(weston.runtime_dir) as bus:
                 try:
-                    run(args.program, args.app_id, weston, bus, log)
+                    run(args.program, mapping, args.app_id, weston, bus, log)
                 finally:
                     if failures:
                         print("Weston's log:\n" + weston.output())

@@ -4,7 +4,7 @@
 program as a native Wayland client of a Weston that shows its output in a
 window on a private Xvfb server, whose keyboard drives Weston's own keys.
 
-    e2e_weston_states.py PROGRAM
+    e2e_weston_states.py PROGRAM PLOTMAPPING
 
 Weston maximises a window (Super+Shift+M) and makes it full screen
 (Super+Shift+F) whatever sizes it tells. For each state: the program still
@@ -23,11 +23,11 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_titlebar import size_hints, window_geometry_size  # noqa: E402
+from e2e_titlebar import one_size_told, size_hints, window_geometry_size  # noqa: E402
 from e2e_wayland import client_requests, program_messages  # noqa: E402
-from e2e_window import check, failures, wait_for  # noqa: E402
+from e2e_window import check, failures, plot_mapping, wait_for  # noqa: E402
 from westonsession import Weston  # noqa: E402
-from windowstates import (DESIGN_H, DESIGN_W, Screen, check_background_beyond,  # noqa: E402
+from windowstates import (Screen, check_background_beyond,  # noqa: E402
                           check_layout_whole, check_running, check_soon, layout_origin)
 from xsession import Xvfb, kill  # noqa: E402
 
@@ -50,7 +50,7 @@ def read(log):
     return log.read().decode(errors="replace")
 
 
-def check_state(x, screen, proc, log, name, keys):
+def check_state(x, screen, proc, log, mapping, name, keys):
     def press(keys):
         return lambda: x.run("xdotool", "key", keys)
 
@@ -61,29 +61,31 @@ def check_state(x, screen, proc, log, name, keys):
                   lambda: f"{name}: the window's geometry {window_geometry_size(client_requests(log))},"
                           f" Weston's size {configured_size(read(log))}"):
         shot = screen.settled(f"the window {name}")
-    origin = check_layout_whole(shot, name)
+    origin = check_layout_whole(shot, mapping, name)
     if origin:
         check_background_beyond(shot, origin, OUTPUT_W, OUTPUT_H, name)
 
     shot = screen.after(press("Tab"), f"a repaint after Tab, {name}")
     if check_running(proc, f"{name}, after Tab"):
-        check_layout_whole(shot, f"{name}, after Tab")
+        check_layout_whole(shot, mapping, f"{name}, after Tab")
 
     shot = screen.after(press(keys), f"the window back from {name}")
     if not check_running(proc, f"back from {name}"):
         return
-    def one_size_told():
-        hints = size_hints(client_requests(log))
-        return hints.get("min") == hints.get("max") == (DESIGN_W, DESIGN_H)
+    # Qt 6.4 tells the client area's size, Qt 6.8 the window geometry's
+    # around it, with the title bar Qt draws.
+    def design_size_told():
+        requests = client_requests(log)
+        return one_size_told(size_hints(requests), window_geometry_size(requests))
 
-    if check_soon(one_size_told, lambda: f"back from {name}: the window tells the sizes"
-                                         f" {size_hints(client_requests(log))}"):
+    if check_soon(design_size_told, lambda: f"back from {name}: the window tells the sizes"
+                                            f" {size_hints(client_requests(log))}"):
         shot = screen.settled(f"the window back from {name}")
-    check_layout_whole(shot, f"back from {name}")
+    check_layout_whole(shot, mapping, f"back from {name}")
     return window_geometry_size(client_requests(log))
 
 
-def run(program, x, weston, log):
+def run(program, mapping, x, weston, log):
     env = weston.env()
     env["WAYLAND_DEBUG"] = "client"
     proc = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
@@ -96,7 +98,7 @@ def run(program, x, weston, log):
         x.run("xdotool", "mousemove", str(OUTPUT_W - 2), str(OUTPUT_H - 2))
         screen = Screen(x.screenshot)
         for name, keys in STATES:
-            back = check_state(x, screen, proc, log, name, keys)
+            back = check_state(x, screen, proc, log, mapping, name, keys)
             if back is None:
                 break
             check(back == start_geometry,
@@ -106,14 +108,14 @@ def run(program, x, weston, log):
 
 
 def main():
-    program = sys.argv[1]
+    program, mapping = sys.argv[1], plot_mapping(sys.argv[2])
     started = time.monotonic()
     with tempfile.TemporaryFile() as log:
         try:
             with Xvfb(SCREEN_W, SCREEN_H) as x, \
                     Weston(OUTPUT_W, OUTPUT_H, x_display=x.display, config=CONFIG) as weston:
                 try:
-                    run(program, x, weston, log)
+                    run(program, mapping, x, weston, log)
                 finally:
                     if failures:
                         print("Weston's log:\n" + weston.output()[-3000:])

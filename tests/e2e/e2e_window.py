@@ -2,44 +2,43 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end test of the built program under a private Xvfb server.
 
-    e2e_window.py PROGRAM [--save-screenshot FILE]
+    e2e_window.py PROGRAM PLOTMAPPING [--save-screenshot FILE]
 
 Starts the program, waits for its window by its caption, checks the grid,
 the axes and the parabola y = x² on the screen, clicks the upper arrow of the
 first coefficient's spin button with a real pointer event, checks that the
 curve became y = 1.1x², closes the window as a window manager does, and
-checks that the program exited with status 0. With --save-screenshot the
-window as first shown is saved too (the README's picture).
+checks that the program exited with status 0. Where the plot shows graph
+points, PLOTMAPPING (built beside the program) tells. With --save-screenshot
+the window as first shown is saved too (the README's picture).
 """
 
 import argparse
+import json
 import math
 import os
 import subprocess
 import sys
 import tempfile
 import time
+from typing import NamedTuple
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, here)
+sys.path.insert(0, os.path.join(here, "..", "support"))
+from formvalues import Form  # noqa: E402
 from xsession import Xvfb  # noqa: E402
 
 CAPTION = "２次関数のグラフ"
-TWIPS_PER_PIXEL = 15
 
-# The drawing area: the plot at (60, 60) twips with a 2-pixel sunken border,
-# 7605 × 7575 twips outside, so 503 × 501 pixels inside.
-AREA_X = 60 // TWIPS_PER_PIXEL + 2
-AREA_Y = 60 // TWIPS_PER_PIXEL + 2
-AREA_W, AREA_H = 503, 501
-# Its logical frame is one twip per unit with the origin at the centre, and
-# a graph unit is 343 twips.
-CENTRE_X, CENTRE_Y = AREA_W / 2, AREA_H / 2
-UNIT = 343 / TWIPS_PER_PIXEL
+# The window's client area and the drawing area, the plot inside its sunken
+# border, as the form places them.
+FORM = Form()
+WINDOW_W, WINDOW_H = FORM.window_size()
+AREA_X, AREA_Y, AREA_W, AREA_H = FORM.drawing_area()
 
-# The general row's a spin button: at (1170, 270) in the coefficients' frame,
-# which is at (7830, 120); 225 × 345.
-GENERAL_A_SPIN = ((7830 + 1170) / TWIPS_PER_PIXEL, (120 + 270) / TWIPS_PER_PIXEL,
-                  225 / TWIPS_PER_PIXEL, 345 / TWIPS_PER_PIXEL)
+# The general row's a spin button.
+GENERAL_A_SPIN = FORM.place("generalASpin")
 
 AXIS = (100, 100, 100)
 CURVE = (0, 0, 200)
@@ -55,47 +54,62 @@ def check(condition, message):
 
 
 def bluish(p):
-    """The curve's colour or a smoothed edge of it over white or grey."""
+    """The curve's color or a smoothed edge of it over white or gray."""
     r, g, b = p
     return b >= 150 and b - max(r, g) >= 60
 
 
-def grey_count_column(area, x, rows):
+class PlotMapping(NamedTuple):
+    """Where the plot shows graph points, in the drawing area's pixels: the
+    graph origin and the length of a graph unit; graph y grows upward."""
+    origin_x: float
+    origin_y: float
+    unit: float
+
+
+def plot_mapping(tool):
+    """The plot's mapping as the built tool prints it from the plot's own."""
+    out = subprocess.run([tool], capture_output=True, text=True, check=True, timeout=60).stdout
+    numbers = json.loads(out)
+    return PlotMapping(*numbers["origin"], numbers["unit"])
+
+
+def gray_count_column(area, x, rows):
     return sum(area.pixel(x, y) == AXIS for y in rows)
 
 
-def grey_count_row(area, y, cols):
+def gray_count_row(area, y, cols):
     return sum(area.pixel(x, y) == AXIS for x in cols)
 
 
-def check_frame(area, when):
-    """The axes cross at the centre and reach ±10 units; the dotted grid
-    lines stand one unit apart and nothing grey lies between them."""
+def check_frame(area, mapping, when):
+    """The axes cross at the graph origin and reach ±10 units; the dotted grid
+    lines stand one unit apart and nothing gray lies between them."""
     rows, cols = range(AREA_H), range(AREA_W)
-    col_counts = [grey_count_column(area, x, rows) for x in cols]
-    row_counts = [grey_count_row(area, y, cols) for y in rows]
+    col_counts = [gray_count_column(area, x, rows) for x in cols]
+    row_counts = [gray_count_row(area, y, cols) for y in rows]
     axis_x = max(cols, key=lambda x: col_counts[x])
     axis_y = max(rows, key=lambda y: row_counts[y])
-    check(abs(axis_x + 0.5 - CENTRE_X) <= 1.5, f"{when}: vertical axis at column {axis_x}")
-    check(abs(axis_y + 0.5 - CENTRE_Y) <= 1.5, f"{when}: horizontal axis at row {axis_y}")
+    check(abs(axis_x + 0.5 - mapping.origin_x) <= 1.5, f"{when}: vertical axis at column {axis_x}")
+    check(abs(axis_y + 0.5 - mapping.origin_y) <= 1.5, f"{when}: horizontal axis at row {axis_y}")
 
     ys = [y for y in rows if area.pixel(axis_x, y) == AXIS]
     xs = [x for x in cols if area.pixel(x, axis_y) == AXIS]
-    for name, got, centre in (("top", ys[0], CENTRE_Y - 10 * UNIT), ("bottom", ys[-1], CENTRE_Y + 10 * UNIT),
-                              ("left", xs[0], CENTRE_X - 10 * UNIT), ("right", xs[-1], CENTRE_X + 10 * UNIT)):
-        check(abs(got + 0.5 - centre) <= 2, f"{when}: the axes' {name} end at {got}, want {centre:.1f}")
+    for name, got, center in (("top", ys[0], mapping.origin_y - 10 * mapping.unit), ("bottom", ys[-1], mapping.origin_y + 10 * mapping.unit),
+                              ("left", xs[0], mapping.origin_x - 10 * mapping.unit), ("right", xs[-1], mapping.origin_x + 10 * mapping.unit)):
+        check(abs(got + 0.5 - center) <= 2, f"{when}: the axes' {name} end at {got}, want {center:.1f}")
 
     for k in [k for k in range(-9, 10) if k != 0]:
-        for name, counts, centre in (("column", col_counts, CENTRE_X), ("row", row_counts, CENTRE_Y)):
-            at = centre + k * UNIT
+        for name, counts, center in (("column", col_counts, mapping.origin_x), ("row", row_counts, mapping.origin_y)):
+            at = center + k * mapping.unit
             line = max(counts[int(at) + d] for d in (-1, 0, 1))
-            between = counts[int(at + 0.5 * UNIT)]
-            check(line >= 80, f"{when}: no grid {name} at {k} units ({line} grey pixels)")
-            check(between < 40, f"{when}: grey between the grid {name}s at {k}.5 units ({between} pixels)")
+            between = counts[int(at + 0.5 * mapping.unit)]
+            check(line >= 80, f"{when}: no grid {name} at {k} units ({line} gray pixels)")
+            check(between < 40, f"{when}: gray between the grid {name}s at {k}.5 units ({between} pixels)")
 
 
-def check_parabola(area, a, when):
-    """Every pixel of the curve's colour lies on y = a·x², and the curve is
+def check_parabola(area, mapping, a, when):
+    """Every pixel of the curve's color lies on y = a·x², and the curve is
     there at x = -3..3 at the height it must have."""
     exact = 0
     stray = []
@@ -105,20 +119,20 @@ def check_parabola(area, a, when):
             if not bluish(p):
                 continue
             exact += p == CURVE
-            gx = (x + 0.5 - CENTRE_X) / UNIT
-            want = CENTRE_Y - a * gx * gx * UNIT
+            gx = (x + 0.5 - mapping.origin_x) / mapping.unit
+            want = mapping.origin_y - a * gx * gx * mapping.unit
             slope = 2 * abs(a * gx)
             if abs(y + 0.5 - want) > 2.5 + 1.5 * slope:
                 stray.append((x, y))
-    check(exact >= 100, f"{when}: only {exact} pixels of the curve colour {CURVE}")
+    check(exact >= 100, f"{when}: only {exact} pixels of the curve color {CURVE}")
     check(not stray, f"{when}: {len(stray)} curve pixels off y = {a}x², e.g. {stray[:5]}")
 
     for gx in range(-3, 4):
-        col = int(CENTRE_X + gx * UNIT)
+        col = int(mapping.origin_x + gx * mapping.unit)
         ys = [y for y in range(AREA_H) if bluish(area.pixel(col, y))]
         if not check(ys, f"{when}: no curve in the column of x = {gx}"):
             continue
-        want = CENTRE_Y - a * gx * gx * UNIT
+        want = mapping.origin_y - a * gx * gx * mapping.unit
         mean = sum(ys) / len(ys) + 0.5
         check(abs(mean - want) <= 3, f"{when}: at x = {gx} the curve is at row {mean:.1f}, want {want:.1f}")
 
@@ -136,15 +150,17 @@ def wait_for(predicate, timeout, what):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
+    parser.add_argument("plotmapping")
     parser.add_argument("--save-screenshot")
     args = parser.parse_args()
+    mapping = plot_mapping(args.plotmapping)
 
     with Xvfb() as x, tempfile.TemporaryFile() as log:
         proc = subprocess.Popen([args.program], env=x.env(), stdout=log, stderr=subprocess.STDOUT)
         try:
             window = x.find_window(CAPTION, alive=proc)
             wx, wy, ww, wh = x.geometry_of(window)
-            check((ww, wh) == (12435 // TWIPS_PER_PIXEL, 7740 // TWIPS_PER_PIXEL),
+            check((ww, wh) == (WINDOW_W, WINDOW_H),
                   f"client area {ww} × {wh}")
 
             def area():
@@ -152,7 +168,7 @@ def main():
 
             def painted():
                 shot = area()
-                column = int(CENTRE_X)
+                column = int(mapping.origin_x)
                 return shot if sum(shot.pixel(column + d, y) == AXIS
                                    for d in (-1, 0, 1) for y in range(AREA_H)) > 300 else None
 
@@ -161,8 +177,8 @@ def main():
             shot = x.screenshot()
             check(shot.pixel(wx + AREA_X - 1, wy + AREA_Y + 100) != (255, 255, 255),
                   "no sunken border left of the drawing area")
-            check_frame(before, "at start")
-            check_parabola(before, 1.0, "at start")
+            check_frame(before, mapping, "at start")
+            check_parabola(before, mapping, 1.0, "at start")
             if args.save_screenshot:
                 x.save_window(window, args.save_screenshot)
                 print("saved", args.save_screenshot)
@@ -181,8 +197,8 @@ def main():
                 return shot if settled else None
 
             after = wait_for(changed_and_settled, 10, "the picture to change after the click")
-            check_frame(after, "after the click")
-            check_parabola(after, 1.1, "after the click")
+            check_frame(after, mapping, "after the click")
+            check_parabola(after, mapping, 1.1, "after the click")
 
             x.close_window(window)
             try:

@@ -102,6 +102,13 @@ class Sway:
         if done.returncode != 0 or not all(r.get("success") for r in replies):
             raise RuntimeError(f"swaymsg {' '.join(args)}: {done.stdout}{done.stderr}")
 
+    def version(self):
+        """sway's version as (major, minor, patch)."""
+        done = subprocess.run(["swaymsg", "-t", "get_version"], env=self.env(),
+                              capture_output=True, text=True, check=True, timeout=20)
+        reply = json.loads(done.stdout)
+        return reply["major"], reply["minor"], reply["patch"]
+
     def window(self, app_id):
         """The node of the window with this application id in sway's tree,
         with "floating" set to whether it floats, or None."""

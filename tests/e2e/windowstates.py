@@ -10,13 +10,15 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_wayland import plot_corner  # noqa: E402
-from e2e_window import (AREA_H, AREA_W, AREA_X, AREA_Y, TWIPS_PER_PIXEL, check,  # noqa: E402
-                        check_frame, check_parabola, wait_for)
+from e2e_window import (AREA_H, AREA_W, AREA_X, AREA_Y, FORM, WINDOW_H, WINDOW_W,  # noqa: E402
+                        check, check_frame, check_parabola, wait_for)
 
-DESIGN_W, DESIGN_H = 12435 // TWIPS_PER_PIXEL, 7740 // TWIPS_PER_PIXEL
-# A point of the window's own background in the layout: between the plot,
-# which ends at 7665 twips, and the frames, which start at 7830.
-BACKGROUND_AT = (7750 // TWIPS_PER_PIXEL, 3900 // TWIPS_PER_PIXEL)
+# The designed layout: the window's client area at the form's size.
+DESIGN_W, DESIGN_H = WINDOW_W, WINDOW_H
+# A point of the window's own background in the layout: halfway down the
+# plot, between its right edge and the frames' left edge.
+PLOT_X, PLOT_Y, PLOT_W, PLOT_H = FORM.place("plot")
+BACKGROUND_AT = ((PLOT_X + PLOT_W + FORM.place("coefficientsFrame")[0]) // 2, PLOT_Y + PLOT_H // 2)
 # A control left unpainted shows as a block of black; no text or line of
 # the layout fills a square this large.
 BLACK_BLOCK = 8
@@ -46,17 +48,17 @@ def black_blocks(shot, left, top, width, height):
                   if {(cx + cells, cy), (cx, cy + cells), (cx + cells, cy + cells)} <= dark)
 
 
-def check_layout_whole(shot, when):
-    """The layout on the screenshot: the plot with its frame and y = x², the
-    whole layout inside the screenshot and no block of it black. Returns
-    its top-left corner, or None."""
+def check_layout_whole(shot, mapping, when):
+    """The layout on the screenshot: the plot with its frame and y = x² where
+    the plot's mapping puts them, the whole layout inside the screenshot and
+    no block of it black. Returns its top-left corner, or None."""
     origin = layout_origin(shot)
     if not check(origin, f"{when}: no plot on the screen"):
         return None
     left, top = origin
     area = shot.crop(left + AREA_X, top + AREA_Y, AREA_W, AREA_H)
-    check_frame(area, when)
-    check_parabola(area, 1.0, when)
+    check_frame(area, mapping, when)
+    check_parabola(area, mapping, 1.0, when)
     if not check(left + DESIGN_W <= shot.width and top + DESIGN_H <= shot.height,
                  f"{when}: the layout at {origin} runs off the screen"):
         return None

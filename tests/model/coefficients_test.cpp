@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/coefficients.h"
 
+#include "fakewindow.h"
 #include "model/windowstate.h"
-#include "testform.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +26,9 @@ struct ConversionCase {
 };
 
 // The source row stays as typed; the other row gets the formatted values.
+// The coefficients kept are the doubles the conversion gives, last bits
+// included (-0.04000000000000001 for (-0.2 · 2) · 0.1); the boxes show them
+// rounded.
 // clang-format off
 const ConversionCase conversionCases[] = {
     {"general 1 2 3", true, {"1", "2", "3", "x", "x", "x"},
@@ -35,22 +38,24 @@ const ConversionCase conversionCases[] = {
     {"vertex 2 3 -4", false, {"x", "x", "x", "2", "3", "-4"},
      {" 2", "-12", " 14", "2", "3", "-4"}, 2, -12, 14, 3, -4},
     {"vertex with decimal steps", false, {"", "", "", " 0.1", " 0.2", " 0.3"},
-     {" 0.1", "-0.04", " 0.304", " 0.1", " 0.2", " 0.3"}, 0.1, (-0.2 * 2) * 0.1,
-     (0.1 * 0.2) * 0.2 + 0.3, 0.2, 0.3},
+     {" 0.1", "-0.04", " 0.304", " 0.1", " 0.2", " 0.3"}, 0.1, -0.04000000000000001, 0.304, 0.2,
+     0.3},
     // Terms that cancel leave no residue in the box.
     {"general (x + 0.1)²", true, {"1", "0.2", "0.01", "", "", ""},
-     {"1", "0.2", "0.01", " 1", "-0.1", " 0"}, 1, 0.2, 0.01, -0.1,
-     -(0.2 * 0.2 - (4 * 1.0) * 0.01) / (4 * 1.0)},
+     {"1", "0.2", "0.01", " 1", "-0.1", " 0"}, 1, 0.2, 0.01, -0.1, -1.734723475976807e-18},
     {"vertex 0.1(x - 3)² - 0.9", false, {"", "", "", "0.1", "3", "-0.9"},
-     {" 0.1", "-0.6", " 0", "0.1", "3", "-0.9"}, 0.1, ((-3.0) * 2) * 0.1,
-     ((0.1 * 3) * 3) + -0.9, 3, -0.9},
+     {" 0.1", "-0.6", " 0", "0.1", "3", "-0.9"}, 0.1, -0.6000000000000001, 1.1102230246251565e-16,
+     3, -0.9},
+    // q is kept as -(b² - 4ac) / 4a, a last bit above c - b²/4a; the box
+    // shows the sum c - b²/4a.
+    {"general 0.1 0.1 0.1", true, {"0.1", "0.1", "0.1", "", "", ""},
+     {"0.1", "0.1", "0.1", " 0.1", "-0.5", " 0.075"}, 0.1, 0.1, 0.1, -0.5, 0.07500000000000001},
     {"general -(x - 1.5)² + 2.25", true, {"-1", "3", "0", "", "", ""},
      {"-1", "3", "0", "-1", " 1.5", " 2.25"}, -1, 3, 0, 1.5, 2.25},
     // Small values in plain decimal, so a narrow box shows their leading zeros.
     {"general with small values", true, {"1", "0.000123", "0.00001", "", "", ""},
      {"1", "0.000123", "0.00001", " 1", "-0.0000615", " 0.00000999621775"}, 1, 0.000123,
-     0.00001, -0.000123 / (2 * 1.0),
-     -(0.000123 * 0.000123 - (4 * 1.0) * 0.00001) / (4 * 1.0)},
+     0.00001, -0.0000615, 9.996217750000001e-06},
     // A straight line has no vertex: p and q keep their values.
     {"general a 0", true, {"0", "2", "3", " 1", " 0", " 0"},
      {"0", "2", "3", " 0", "\u00D7", "\u00D7"}, 0, 2, 3, KeptP, KeptQ},
@@ -77,10 +82,10 @@ TEST(UpdateCoefficients, ConvertsTheSourceRowIntoTheOther)
 {
     for (const ConversionCase& c : conversionCases) {
         SCOPED_TRACE(c.name);
-        TestForm t;
+        FakeWindow t;
         t.state.generalRowIsSource = c.generalSource;
-        t.state.coefP = KeptP;
-        t.state.coefQ = KeptQ;
+        t.state.coefficients.p = KeptP;
+        t.state.coefficients.q = KeptQ;
         for (int i = 0; i < 6; ++i)
             t.coefficientBoxes[i].contents = c.before[i];
 
@@ -88,11 +93,11 @@ TEST(UpdateCoefficients, ConvertsTheSourceRowIntoTheOther)
 
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(c.after[i], t.coefficientBoxes[i].contents) << "coefficient box " << i;
-        EXPECT_EQ(c.a, t.state.coefA);
-        EXPECT_EQ(c.b, t.state.coefB);
-        EXPECT_EQ(c.c, t.state.coefC);
-        EXPECT_EQ(c.p, t.state.coefP);
-        EXPECT_EQ(c.q, t.state.coefQ);
+        EXPECT_EQ(c.a, t.state.coefficients.a);
+        EXPECT_EQ(c.b, t.state.coefficients.b);
+        EXPECT_EQ(c.c, t.state.coefficients.c);
+        EXPECT_EQ(c.p, t.state.coefficients.p);
+        EXPECT_EQ(c.q, t.state.coefficients.q);
         const int firstSource = c.generalSource ? 0 : 3;
         for (int i = firstSource; i < firstSource + 3; ++i)
             EXPECT_EQ(0, t.coefficientBoxes[i].writes) << "source box " << i << " was rewritten";
@@ -138,7 +143,7 @@ TEST(UpdateCoefficients, WritesTheOtherRowThenRepaintsAllSixInIndexOrder)
     // clang-format on
     for (const OrderCase& c : cases) {
         SCOPED_TRACE(c.generalSource ? "general source" : "vertex source");
-        TestForm t;
+        FakeWindow t;
         std::vector<std::string> log;
         std::vector<LoggingBox> boxes;
         boxes.reserve(6);

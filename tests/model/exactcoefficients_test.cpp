@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/exactcoefficients.h"
 
+#include "fakewindow.h"
 #include "model/coefficients.h"
 #include "model/numbertext.h"
 #include "model/windowstate.h"
-#include "testform.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ using Texts = std::array<std::string, 3>;
 // A form whose source row holds the texts and was taken up, as pressing
 // Enter in it does.
 struct SourceRow {
-    TestForm form;
+    FakeWindow form;
     int first;
 
     SourceRow(bool general, const Texts& texts) : first(general ? 0 : 3)
@@ -97,11 +97,11 @@ TEST(ExactCoefficients, TakeTheValueInForceWhereTheTextIsNotIt)
 
     // The value in force is then the decimal the boxes write for it.
     SourceRow residue(true, {" 0.1", "0", "0"});
-    residue.form.state.coefA = 0.0999999999999996;
+    residue.form.state.coefficients.a = 0.0999999999999996;
     EXPECT_EQ(q("999999999999996/10000000000000000"), exactCoefficients(residue.form.state)->a);
 
     SourceRow third(false, {"1", "0", "0"});
-    third.form.state.coefP = 1.0 / 3;
+    third.form.state.coefficients.p = 1.0 / 3;
     EXPECT_EQ(q("333333333333333/1000000000000000"), exactCoefficients(third.form.state)->p);
 }
 

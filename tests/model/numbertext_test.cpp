@@ -165,6 +165,25 @@ TEST(FormatNumber, WritesShortLocaleFreeTexts)
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(c.text, formatNumber(c.value));
+        // The plain text is the box's without its one leading blank.
+        const std::string boxText = c.text;
+        EXPECT_EQ(boxText.substr(boxText.front() == ' ' ? 1 : 0), numberText(c.value));
+    }
+}
+
+TEST(DecimalPlaces, CountsThePlacesOfTheWrittenText)
+{
+    const struct {
+        double value;
+        int places;
+    } cases[] = {
+        {3, 0},      {-0.5, 1},     {1.25, 2},    {0.1 + 0.2, 1},
+        {1.5e-7, 8}, {1.5e-16, 17}, {-1e-16, 16}, {1e-30, 20},  // at most 20
+        {1.5e15, 0}, {1e300, 0},    {Inf, 0},     {NaN, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(c.places, decimalPlaces(c.value));
     }
 }
 

@@ -33,11 +33,13 @@ TEST(Quadratic, EveryOperationIsRoundedInItsOrder)
     std::uniform_real_distribution<double> coefficient(-10, 10);
     std::uniform_real_distribution<double> abscissa(-10, 10);
     for (int i = 0; i < 10000; ++i) {
-        form->coefA = coefficient(random);
-        form->coefB = coefficient(random);
-        form->coefC = coefficient(random);
+        form->coefficients.a = coefficient(random);
+        form->coefficients.b = coefficient(random);
+        form->coefficients.c = coefficient(random);
         const double x = abscissa(random);
-        ASSERT_EQ(stepByStep(form->coefA, form->coefB, form->coefC, x), quadraticAt(*form, x))
-            << "a " << form->coefA << " b " << form->coefB << " c " << form->coefC << " x " << x;
+        ASSERT_EQ(stepByStep(form->coefficients.a, form->coefficients.b, form->coefficients.c, x),
+                  quadraticAt(*form, x))
+            << "a " << form->coefficients.a << " b " << form->coefficients.b << " c "
+            << form->coefficients.c << " x " << x;
     }
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/background.h"
 
+#include "fakewindow.h"
 #include "opqueries.h"
-#include "testform.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +37,12 @@ Ops expectedFrame(int u, SurfaceSettings before)
     return ops;
 }
 
-TEST(DrawBackground, ClearsCentresAndDrawsAxesThenGridAtStart)
+TEST(DrawBackground, ClearsCentersAndDrawsAxesThenGridAtStart)
 {
-    TestForm t;
+    FakeWindow t;
     drawBackground(t.state, t.plot);
 
-    EXPECT_EQ(-343, t.plot.gridUnit);  // round(-3772.5 / 11)
+    EXPECT_EQ(-343, t.plot.mapping.gridUnit);  // round(-3772.5 / 11)
     const Ops& ops = t.surface.ops;
     ASSERT_EQ(41u, ops.size());
     EXPECT_EQ(OpKind::Clear, ops[0].kind);
@@ -69,17 +69,17 @@ TEST(DrawBackground, GridUnitIsTheLeftEdgeOverElevenRoundedHalfToEven)
         {7557, -344},                   // -343.5
         {33, -2},                       // -1.5
         {55, -2},                       // -2.5
-        {12, -1},        {11, 0},       // -0.5: the frame collapses into the centre
+        {12, -1},        {11, 0},       // -0.5: the frame collapses into the center
         {72083, -3276},                 // -3276.5, the smallest unit
         {100000, -3276},
     };
     for (const UnitCase& c : cases) {
         SCOPED_TRACE("width " + std::to_string(c.width));
-        TestForm t;
+        FakeWindow t;
         RecordingSurface graph(c.width, 500);
         t.plot.surface = &graph;
         drawBackground(t.state, t.plot);
-        ASSERT_EQ(c.unit, t.plot.gridUnit);
+        ASSERT_EQ(c.unit, t.plot.mapping.gridUnit);
         EXPECT_EQ(-c.width / 2, graph.frame().left);
         EXPECT_EQ(-250.0f, graph.frame().top);
         // The frame is drawn at the products 10·u and i·u.
@@ -110,7 +110,7 @@ TEST(DrawBackground, BandOnlyWhenTheDomainIsInForceAndShown)
     };
     for (const BandCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TestForm t;
+        FakeWindow t;
         t.domainInForceCheck.state = c.inForce ? CheckState::Checked : CheckState::Unchecked;
         t.showDomainCheck.state = c.shown ? CheckState::Checked : CheckState::Unchecked;
         t.domainEndBoxes[0].contents = c.x0;
@@ -144,17 +144,17 @@ TEST(DrawBackground, KeptPointsMaximaFirstEachInRecordingOrder)
     };
     constexpr CheckState Off = CheckState::Unchecked;
     constexpr CheckState On = CheckState::Checked;
-    constexpr CheckState Grey = CheckState::Greyed;
-    const KeepCase cases[] = {{Grey, Grey}, {On, On}, {On, Off}, {Off, Grey}, {Off, Off}};
+    constexpr CheckState Gray = CheckState::PartiallyChecked;
+    const KeepCase cases[] = {{Gray, Gray}, {On, On}, {On, Off}, {Off, Gray}, {Off, Off}};
     for (bool band : {false, true}) {
         for (const KeepCase& c : cases) {
             SCOPED_TRACE("keep boxes " + std::to_string(int(c.keepMax)) + ", "
                          + std::to_string(int(c.keepMin)) + (band ? ", band" : ""));
-            TestForm t;
+            FakeWindow t;
             t.domainInForceCheck.state = band ? On : Off;
             t.showDomainCheck.state = band ? On : Off;
-            t.keepTrailChecks[ExtremeBox::Maximum].state = c.keepMax;
-            t.keepTrailChecks[ExtremeBox::Minimum].state = c.keepMin;
+            t.keepTrailChecks[index(ExtremeBox::Maximum)].state = c.keepMax;
+            t.keepTrailChecks[index(ExtremeBox::Minimum)].state = c.keepMin;
             for (int i = 0; i < 3; ++i)
                 t.plot.trails.maximum.record({4, 4});  // cleared: not drawn
             t.plot.trails.maximum.clear();

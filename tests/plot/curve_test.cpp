@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/curve.h"
 
+#include "fakewindow.h"
 #include "opqueries.h"
-#include "testform.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ constexpr Rgb OutsideColor{180, 180, 200};
 constexpr float GraphToSurface = 343;  // -gridUnit on the window's surface
 
 // The curve's segments: the frame is drawn at width 1, the curve at 2.
-Ops curveOf(const TestForm& t) { return linesOfWidth(t.surface.ops, 2); }
+Ops curveOf(const FakeWindow& t) { return linesOfWidth(t.surface.ops, 2); }
 
 // The number of pieces: runs of segments each starting where the one before
 // ended.
@@ -55,7 +55,7 @@ TEST(PlotCurve, SampleCountAndLastSampleFollowTheDensity)
     };
     for (const DensityCase& c : cases) {
         SCOPED_TRACE("density " + std::to_string(c.v));
-        TestForm t;
+        FakeWindow t;
         t.setCoefficients(0, 0, 0);  // y = 0 is visible at every sample
         t.densitySlider.position = c.v;
         plotCurve(t.state, t.plot);
@@ -90,7 +90,7 @@ TEST(PlotCurve, JoinsOnlyConsecutiveSamplesInsideTheWindow)
     };
     for (const ShapeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TestForm t;
+        FakeWindow t;
         t.setCoefficients(c.a, c.b, c.c);
         t.densitySlider.position = c.v;
         plotCurve(t.state, t.plot);
@@ -113,7 +113,7 @@ TEST(PlotCurve, JoinsOnlyConsecutiveSamplesInsideTheWindow)
 
 TEST(PlotCurve, ParabolaPieceEndsAtItsOutermostVisibleSamples)
 {
-    TestForm t;
+    FakeWindow t;
     t.setCoefficients(1, 0, 0);
     plotCurve(t.state, t.plot);
     const Ops curve = curveOf(t);
@@ -124,9 +124,9 @@ TEST(PlotCurve, ParabolaPieceEndsAtItsOutermostVisibleSamples)
     EXPECT_NEAR(-9.9225 * GraphToSurface, curve.back().y2, 0.01);
 }
 
-TEST(PlotCurve, ColoursByTheDomainWhileItIsInForce)
+TEST(PlotCurve, ColorsByTheDomainWhileItIsInForce)
 {
-    struct ColourCase {
+    struct ColorCase {
         const char* name;
         bool inForce;
         const char* x0;
@@ -134,7 +134,7 @@ TEST(PlotCurve, ColoursByTheDomainWhileItIsInForce)
         int v;
     };
     // clang-format off
-    const ColourCase cases[] = {
+    const ColorCase cases[] = {
         {"not in force", false, "-5", " 5", 4},
         {"not in force, reversed texts", false, " 5", "-5", 4},
         {"start domain", true, "-5", " 5", 4},
@@ -143,9 +143,9 @@ TEST(PlotCurve, ColoursByTheDomainWhileItIsInForce)
         {"beyond the grid", true, "-15", " 15", 4},
     };
     // clang-format on
-    for (const ColourCase& c : cases) {
+    for (const ColorCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TestForm t;
+        FakeWindow t;
         t.setCoefficients(0, 0, 0);
         t.domainInForceCheck.state = c.inForce ? CheckState::Checked : CheckState::Unchecked;
         t.domainEndBoxes[0].contents = c.x0;
@@ -159,7 +159,7 @@ TEST(PlotCurve, ColoursByTheDomainWhileItIsInForce)
         const double x1 = std::stod(c.x1);
         int strong = 0;
         for (const Op& segment : curve) {
-            // A segment takes the colour of its left end, the newer sample.
+            // A segment takes the color of its left end, the newer sample.
             const double left = graphX(segment.x2);
             const Rgb expected = !c.inForce                   ? PlainColor
                                  : (x0 <= left && left <= x1) ? InsideColor
@@ -175,12 +175,13 @@ TEST(PlotCurve, ColoursByTheDomainWhileItIsInForce)
 
 TEST(PlotCurve, KeepsEarlierCurvesOnlyWhileTheBoxIsTicked)
 {
-    for (CheckState keep : {CheckState::Unchecked, CheckState::Checked, CheckState::Greyed}) {
+    for (CheckState keep :
+         {CheckState::Unchecked, CheckState::Checked, CheckState::PartiallyChecked}) {
         SCOPED_TRACE("keep-curves box " + std::to_string(int(keep)));
-        TestForm t;
+        FakeWindow t;
         t.setCoefficients(1, 0, 0);
         t.keepCurvesCheck.state = keep;
-        t.plot.gridUnit = -343;  // from an earlier background
+        t.plot.mapping.gridUnit = -343;  // from an earlier background
         t.plot.trails.maximum.record({1, 1});
         plotCurve(t.state, t.plot);
 
@@ -206,15 +207,15 @@ TEST(PlotCurve, PenDuringAndAfterThePlot)
                               {On, Off, 2, 0},
                               {Off, On, 0, 1},
                               {On, On, 2, 1},
-                              {CheckState::Greyed, Off, 2, 0}};
+                              {CheckState::PartiallyChecked, Off, 2, 0}};
     for (const ShowCase& c : cases) {
         SCOPED_TRACE("show boxes " + std::to_string(int(c.showMax)) + ", "
                      + std::to_string(int(c.showMin)));
-        TestForm t;
+        FakeWindow t;
         t.setCoefficients(1, 0, 0);
         t.domainInForceCheck.state = CheckState::Checked;
-        t.showExtremeChecks[ExtremeBox::Maximum].state = c.showMax;
-        t.showExtremeChecks[ExtremeBox::Minimum].state = c.showMin;
+        t.showExtremeChecks[index(ExtremeBox::Maximum)].state = c.showMax;
+        t.showExtremeChecks[index(ExtremeBox::Minimum)].state = c.showMin;
         t.keepTrailChecks[0].state = CheckState::Unchecked;
         t.keepTrailChecks[1].state = CheckState::Unchecked;
         plotCurve(t.state, t.plot);
@@ -247,7 +248,7 @@ TEST(PlotCurve, PenDuringAndAfterThePlot)
 
 TEST(PlotCurve, KeepsRunningWithValuesBeyondRange)
 {
-    TestForm t;
+    FakeWindow t;
     t.setCoefficients(1e300, -1e308, 1e308);
     t.domainInForceCheck.state = CheckState::Checked;
     t.showDomainCheck.state = CheckState::Checked;

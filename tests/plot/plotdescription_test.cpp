@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/plotdescription.h"
 
+#include "fakewindow.h"
 #include "model/coefficients.h"
 #include "plot/background.h"
 #include "plot/curve.h"
-#include "testform.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ enum class Row { General, Vertex };
 // The window after Enter in a box of the row: the row's three texts taken
 // up by the conversion, which writes the other row, and the curve plotted;
 // the domain in force when it has ends.
-struct DescribedForm : TestForm {
+struct DescribedForm : FakeWindow {
     void enter(Row row, std::array<const char*, 3> texts, const char* x0 = nullptr,
                const char* x1 = nullptr)
     {

@@ -1,20 +1,26 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes formvalues.h from the window's form, so that the tests take the
-controls' start values and places from the form itself.
+"""The window's form as the tests read it: where the window opens, its size,
+every widget's place and the plot's drawing area.
 
-Usage: formvalues.py FORM.ui OUTPUT.h
+As a module, for the end-to-end tests: Form(path) reads a form (by default
+the tree's src/ui/qt/mainwindow.ui).
 
-Where the window opens; for every widget of the form: its class, parent,
-place and size, and its accessible description; for every line edit its
-text; for every check box its state; for every slider its value. The header
-needs no Qt, so the core's fake controls use it too.
+As a script, for the C++ tests: formvalues.py FORM.ui OUTPUT.h writes
+formvalues.h, with, besides the above, every widget's class, parent and
+accessible description, every line edit's text, every check box's state and
+every slider's value. The header needs no Qt, so the core's fake controls
+use it too.
 """
+import os
 import sys
 import xml.etree.ElementTree as ET
 
+FORM = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "ui", "qt",
+                    "mainwindow.ui")
+
 CHECK_STATES = {"Qt::Unchecked": "Unchecked", "Qt::Checked": "Checked",
-                "Qt::PartiallyChecked": "Greyed"}
+                "Qt::PartiallyChecked": "PartiallyChecked"}
 
 
 def prop(widget, name):
@@ -44,15 +50,55 @@ def widgets(root):
         stack.extend((widget, child) for child in widget.findall("widget"))
 
 
+def geometry(widget):
+    rect = prop(widget, "geometry").find("rect")
+    return tuple(int(rect.find(k).text) for k in ("x", "y", "width", "height"))
+
+
+class Form:
+    """The places the form gives, in device-independent pixels."""
+
+    def __init__(self, path=FORM):
+        self.root = ET.parse(path).getroot()
+        self.widgets = {}
+        self.parents = {}
+        for widget, parent in widgets(self.root):
+            self.widgets[widget.get("name")] = widget
+            self.parents[widget.get("name")] = parent
+        point = prop(self.root.find("widget"), "clientPosition").find("point")
+        self.client_position = (int(point.find("x").text), int(point.find("y").text))
+
+    def window_size(self):
+        """The window's client area: width, height."""
+        return geometry(self.root.find("widget"))[2:]
+
+    def place(self, name):
+        """The widget's x, y, width and height in the window."""
+        x, y, w, h = geometry(self.widgets[name])
+        parent = self.parents[name]
+        while self.parents.get(parent):
+            px, py, _, _ = geometry(self.widgets[parent])
+            x, y = x + px, y + py
+            parent = self.parents[parent]
+        return x, y, w, h
+
+    def drawing_area(self):
+        """The plot inside its border: x, y, width, height in the window."""
+        x, y, w, h = self.place("plot")
+        border = int(prop(self.widgets["plot"], "lineWidth").find("number").text)
+        return x + border, y + border, w - 2 * border, h - 2 * border
+
+
 def main(form_path, header_path):
-    root = ET.parse(form_path).getroot()
-    point = prop(root.find("widget"), "clientPosition").find("point")
-    client = f'{point.find("x").text}, {point.find("y").text}'
+    form = Form(form_path)
+    root = form.root
+    client = "{}, {}".format(*form.client_position)
+    window = "{}, {}".format(*form.window_size())
+    area = "{}, {}, {}, {}".format(*form.drawing_area())
     places, descriptions, texts, checks, sliders = [], [], [], [], []
     for widget, parent in widgets(root):
         name, cls = widget.get("name"), widget.get("class")
-        rect = prop(widget, "geometry").find("rect")
-        x, y, w, h = (int(rect.find(k).text) for k in ("x", "y", "width", "height"))
+        x, y, w, h = geometry(widget)
         places.append(f'    {{"{name}", "{cls}", "{parent}", {x}, {y}, {w}, {h}}},')
         description = prop(widget, "accessibleDescription")
         if description is not None:
@@ -68,7 +114,7 @@ def main(form_path, header_path):
             numbers = [int(prop(widget, k).find("number").text) for k in ("value", "minimum", "maximum")]
             sliders.append(f'    {{"{name}", {numbers[0]}, {numbers[1]}, {numbers[2]}}},')
     with open(header_path, "w", encoding="utf-8") as out:
-        out.write(HEADER.format(client=client, places="\n".join(places),
+        out.write(HEADER.format(client=client, window=window, area=area, places="\n".join(places),
                                 descriptions="\n".join(descriptions), texts="\n".join(texts),
                                 checks="\n".join(checks), sliders="\n".join(sliders)))
 
@@ -82,9 +128,9 @@ HEADER = """\
 #include <cstddef>
 #include <string_view>
 
-// What the window's form sets: where the window opens, every widget's place
-// and accessible description, and the start values of its line edits, check
-// boxes and sliders.
+// What the window's form sets: where the window opens, its size, the plot's
+// drawing area, every widget's place and accessible description, and the
+// start values of its line edits, check boxes and sliders.
 namespace formvalues {{
 
 // The top-left corner of the window's client area on the screen.
@@ -93,6 +139,22 @@ struct Point {{
     int y;
 }};
 inline constexpr Point ClientPosition{{{client}}};
+
+// The window's client area.
+struct Size {{
+    int width;
+    int height;
+}};
+inline constexpr Size WindowSize{{{window}}};
+
+// The plot inside its border, in the window.
+struct Rect {{
+    int x;
+    int y;
+    int width;
+    int height;
+}};
+inline constexpr Rect DrawingArea{{{area}}};
 
 // A widget's class, parent (empty for the window) and place in its parent,
 // in device-independent pixels.

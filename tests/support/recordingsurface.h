@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "formvalues.h"
 #include "surface/surface.h"
 
 #include <vector>
@@ -13,14 +14,15 @@ public:
 
     struct Op {
         Kind kind;
-        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Circle: centre in x1, y1 and radius in x2
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Circle: center in x1, y1 and radius in x2
         SurfaceSettings settings;
         SurfaceFrame frame;
     };
 
-    // The window's drawing area in the surface's logical units.
-    static constexpr float WindowWidth = 7545;
-    static constexpr float WindowHeight = 7515;
+    // The window's drawing area in the surface's logical units, 15 to a
+    // device-independent pixel.
+    static constexpr float WindowWidth = formvalues::DrawingArea.width * 15.0f;
+    static constexpr float WindowHeight = formvalues::DrawingArea.height * 15.0f;
 
     explicit RecordingSurface(float width = WindowWidth, float height = WindowHeight)
         : Surface(width, height)

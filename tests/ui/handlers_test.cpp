@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/handlers.h"
 
+#include "fakewindow.h"
 #include "opqueries.h"
-#include "testform.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 using handlers::Direction;
 using Texts = std::array<std::string, 6>;
 
-Texts valueTexts(const TestForm& t)
+Texts valueTexts(const FakeWindow& t)
 {
     Texts texts;
     for (int i = 0; i < 6; ++i)
@@ -29,7 +29,7 @@ Texts valueTexts(const TestForm& t)
 }
 
 // A form after the load event, with the surface's record emptied.
-struct LoadedForm : TestForm {
+struct LoadedForm : FakeWindow {
     LoadedForm()
     {
         handlers::onStart(state, plot);
@@ -49,14 +49,14 @@ std::size_t segmentsOf(const Ops& ops) { return linesOfWidth(ops, 2).size(); }
 
 TEST(Handlers, StartUpDrawsTheBackgroundTwiceAndTheParabolaOnce)
 {
-    TestForm t;
+    FakeWindow t;
     handlers::onStart(t.state, t.plot);
 
-    EXPECT_EQ(1, t.state.coefA);
-    EXPECT_EQ(0, t.state.coefB);
-    EXPECT_EQ(0, t.state.coefC);
-    EXPECT_EQ(0, t.state.coefP);
-    EXPECT_EQ(0, t.state.coefQ);
+    EXPECT_EQ(1, t.state.coefficients.a);
+    EXPECT_EQ(0, t.state.coefficients.b);
+    EXPECT_EQ(0, t.state.coefficients.c);
+    EXPECT_EQ(0, t.state.coefficients.p);
+    EXPECT_EQ(0, t.state.coefficients.q);
     EXPECT_FALSE(t.state.generalRowIsSource);
     EXPECT_EQ(0u, t.plot.trails.maximum.points().size());
     EXPECT_EQ(0u, t.plot.trails.minimum.points().size());
@@ -64,17 +64,24 @@ TEST(Handlers, StartUpDrawsTheBackgroundTwiceAndTheParabolaOnce)
     for (const FakeTextBox& box : t.coefficientBoxes)
         EXPECT_EQ(0, box.writes);
 
+    // Two drawings, each from a clear of the surface: the first the frame
+    // alone, the second the same frame, then y = x² and the one repaint.
     const Ops& ops = t.surface.ops;
     ASSERT_EQ(2u, countOf(ops, OpKind::Clear));
-    // The two backgrounds are the same frame: 41 operations each.
-    ASSERT_EQ(OpKind::Clear, ops[41].kind);
-    EXPECT_TRUE(samePicture(Ops(ops.begin() + 1, ops.begin() + 41),
-                            Ops(ops.begin() + 42, ops.begin() + 82)));
-    EXPECT_EQ(0u, segmentsOf(Ops(ops.begin(), ops.begin() + 41)));
-    EXPECT_EQ(126u, segmentsOf(afterLastClear(ops)));  // y = x^2
-    EXPECT_EQ(0u, countOf(ops, OpKind::Circle));
-    EXPECT_EQ(1u, countOf(ops, OpKind::Repaint));
-    EXPECT_EQ(-343, t.plot.gridUnit);
+    ASSERT_EQ(OpKind::Clear, ops.front().kind);
+    const Ops last = afterLastClear(ops);
+    const Ops first(ops.begin() + 1, ops.end() - static_cast<std::ptrdiff_t>(last.size() + 1));
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.size(), countOf(first, OpKind::Line));
+    EXPECT_EQ(0u, segmentsOf(first));
+    ASSERT_GT(last.size(), first.size());
+    EXPECT_TRUE(samePicture(first, Ops(last.begin(),
+                                       last.begin() + static_cast<std::ptrdiff_t>(first.size()))));
+    const Ops curve = opsFrom(last, first.size());
+    EXPECT_EQ(126u, segmentsOf(curve));  // y = x², the whole of the rest but the repaint
+    EXPECT_EQ(127u, curve.size());
+    EXPECT_EQ(OpKind::Repaint, curve.back().kind);
+    EXPECT_EQ(-343, t.plot.mapping.gridUnit);
 }
 
 // Each handler ends in its reaction: whether it reads the source row again
@@ -83,36 +90,36 @@ TEST(Handlers, EachEventEndsInItsReaction)
 {
     struct ReactionCase {
         const char* name;
-        std::function<void(TestForm&)> event;
+        std::function<void(FakeWindow&)> event;
         bool updates;
         bool plots;  // a curve is drawn, else the background alone
         bool resetsTrails;
     };
     // clang-format off
     const ReactionCase cases[] = {
-        {"Enter in a vertex box", [](TestForm& t) { handlers::onCoefficientEntered(t.state, t.plot, 5); },
+        {"Enter in a vertex box", [](FakeWindow& t) { handlers::onCoefficientEntered(t.state, t.plot, 5); },
          true, true, false},
         {"coefficient spin press",
-         [](TestForm& t) {
+         [](FakeWindow& t) {
              t.coefficientStepBox.contents = "0";
              handlers::onCoefficientStep(t.state, t.plot, 3, Direction::Up);
          },
          true, true, false},
-        {"Enter in a domain box", [](TestForm& t) { handlers::onDomainEndEntered(t.state, t.plot); },
+        {"Enter in a domain box", [](FakeWindow& t) { handlers::onDomainEndEntered(t.state, t.plot); },
          false, true, false},
-        {"domain end spin press", [](TestForm& t) { handlers::onDomainEndStep(t.state, t.plot, 0, Direction::Up); },
+        {"domain end spin press", [](FakeWindow& t) { handlers::onDomainEndStep(t.state, t.plot, 0, Direction::Up); },
          false, true, false},
         {"domain shift spin press",
-         [](TestForm& t) { handlers::onDomainShift(t.state, t.plot, Direction::Down); }, false, true,
+         [](FakeWindow& t) { handlers::onDomainShift(t.state, t.plot, Direction::Down); }, false, true,
          false},
-        {"clear button", [](TestForm& t) { handlers::onClear(t.state, t.plot); }, false, false,
+        {"clear button", [](FakeWindow& t) { handlers::onClear(t.state, t.plot); }, false, false,
          true},
-        {"show box", [](TestForm& t) { handlers::onShowExtremeToggled(t.state, t.plot, 0); }, true, true, true},
-        {"keep box", [](TestForm& t) { handlers::onKeepTrailToggled(t.state, t.plot); }, true, true,
+        {"show box", [](FakeWindow& t) { handlers::onShowExtremeToggled(t.state, t.plot, 0); }, true, true, true},
+        {"keep box", [](FakeWindow& t) { handlers::onKeepTrailToggled(t.state, t.plot); }, true, true,
          true},
-        {"keep-curves box", [](TestForm& t) { handlers::onKeepCurvesToggled(t.state, t.plot); }, true,
+        {"keep-curves box", [](FakeWindow& t) { handlers::onKeepCurvesToggled(t.state, t.plot); }, true,
          true, false},
-        {"domain box", [](TestForm& t) { handlers::onDomainInForceToggled(t.state, t.plot); }, true, true,
+        {"domain box", [](FakeWindow& t) { handlers::onDomainInForceToggled(t.state, t.plot); }, true, true,
          false},
     };
     // clang-format on
@@ -129,7 +136,7 @@ TEST(Handlers, EachEventEndsInItsReaction)
         // The vertex row is still the source: an update rewrites the general row.
         EXPECT_FALSE(t.state.generalRowIsSource);
         EXPECT_EQ(c.updates ? " 1" : "2", t.coefficientBoxes[0].contents);
-        EXPECT_EQ(1, t.state.coefA);
+        EXPECT_EQ(1, t.state.coefficients.a);
         const Ops& ops = t.surface.ops;
         EXPECT_EQ(1u, countOf(ops, OpKind::Clear));
         EXPECT_EQ(c.plots ? 126u : 0u, segmentsOf(ops));
@@ -149,7 +156,7 @@ TEST(Handlers, EnterTakesUpTheWholeRowOfItsBox)
     handlers::onCoefficientEntered(t.state, t.plot, 1);
 
     EXPECT_TRUE(t.state.generalRowIsSource);
-    EXPECT_EQ(2, t.state.coefA);
+    EXPECT_EQ(2, t.state.coefficients.a);
     EXPECT_EQ((Texts{"2", " 0", " 0", " 2", " 0", " 0"}), valueTexts(t));
 
     handlers::onCoefficientEntered(t.state, t.plot, 4);  // back to the vertex row
@@ -217,9 +224,9 @@ TEST(Handlers, CoefficientSpinStartsFromTheBoxText)
 
         EXPECT_EQ(c.after, valueTexts(t));
         EXPECT_EQ(c.general, t.state.generalRowIsSource);
-        EXPECT_EQ(c.a, t.state.coefA);
-        EXPECT_EQ(c.b, t.state.coefB);
-        EXPECT_EQ(c.c, t.state.coefC);
+        EXPECT_EQ(c.a, t.state.coefficients.a);
+        EXPECT_EQ(c.b, t.state.coefficients.b);
+        EXPECT_EQ(c.c, t.state.coefficients.c);
         EXPECT_EQ(1u, countOf(t.surface.ops, OpKind::Clear));
         EXPECT_EQ(c.step, t.coefficientStepBox.contents);
     }
@@ -229,7 +236,7 @@ TEST(Handlers, DomainSpinsRewriteTheEndsAndPlotOnlyWhileTheDomainIsInForce)
 {
     struct DomainCase {
         const char* name;
-        std::function<void(TestForm&)> press;
+        std::function<void(FakeWindow&)> press;
         const char* x0;
         const char* x1;
         const char* start0 = "-5";
@@ -238,21 +245,21 @@ TEST(Handlers, DomainSpinsRewriteTheEndsAndPlotOnlyWhileTheDomainIsInForce)
     };
     // clang-format off
     const DomainCase cases[] = {
-        {"shift down", [](TestForm& t) { handlers::onDomainShift(t.state, t.plot, Direction::Down); },
+        {"shift down", [](FakeWindow& t) { handlers::onDomainShift(t.state, t.plot, Direction::Down); },
          "-5.2", " 4.8"},
-        {"shift up", [](TestForm& t) { handlers::onDomainShift(t.state, t.plot, Direction::Up); }, "-4.8",
+        {"shift up", [](FakeWindow& t) { handlers::onDomainShift(t.state, t.plot, Direction::Up); }, "-4.8",
          " 5.2"},
-        {"left end up", [](TestForm& t) { handlers::onDomainEndStep(t.state, t.plot, 0, Direction::Up); }, "-4.8",
+        {"left end up", [](FakeWindow& t) { handlers::onDomainEndStep(t.state, t.plot, 0, Direction::Up); }, "-4.8",
          " 5"},
-        {"right end down", [](TestForm& t) { handlers::onDomainEndStep(t.state, t.plot, 1, Direction::Down); }, "-5",
+        {"right end down", [](FakeWindow& t) { handlers::onDomainEndStep(t.state, t.plot, 1, Direction::Down); }, "-5",
          " 4.8"},
-        {"Enter in a domain box", [](TestForm& t) { handlers::onDomainEndEntered(t.state, t.plot); },
+        {"Enter in a domain box", [](FakeWindow& t) { handlers::onDomainEndEntered(t.state, t.plot); },
          "-5", " 5"},
         // Sums that cancel show the decimal, not the residue of the double sum.
-        {"left end -5.1 up by 5", [](TestForm& t) { handlers::onDomainEndStep(t.state, t.plot, 0, Direction::Up); },
+        {"left end -5.1 up by 5", [](FakeWindow& t) { handlers::onDomainEndStep(t.state, t.plot, 0, Direction::Up); },
          "-0.1", " 5", "-5.1", " 5", "5"},
         {"shift back to 0.1 and -0.1",
-         [](TestForm& t) { handlers::onDomainShift(t.state, t.plot, Direction::Down); }, "-0.1", " 0.1",
+         [](FakeWindow& t) { handlers::onDomainShift(t.state, t.plot, Direction::Down); }, "-0.1", " 0.1",
          "2.2", "2.4", "2.3"},
     };
     // clang-format on
@@ -277,7 +284,7 @@ TEST(Handlers, DomainSpinsRewriteTheEndsAndPlotOnlyWhileTheDomainIsInForce)
             EXPECT_EQ(spin ? 1 : 0, t.domainEndBoxes[1].repaints);
             // The domain events plot with the stored coefficients.
             EXPECT_EQ("2", t.coefficientBoxes[0].contents);
-            EXPECT_EQ(1, t.state.coefA);
+            EXPECT_EQ(1, t.state.coefficients.a);
         }
     }
 }
@@ -346,11 +353,11 @@ TEST(Handlers, InitialiseSetsTheFixedTextsAndKeepsEverythingElse)
 
     EXPECT_EQ((Texts{"1", "0", "0", " 1", " 0", " 0"}), valueTexts(t));
     EXPECT_TRUE(t.state.generalRowIsSource);
-    EXPECT_EQ(1, t.state.coefA);
-    EXPECT_EQ(0, t.state.coefB);
-    EXPECT_EQ(0, t.state.coefC);
-    EXPECT_EQ(0, t.state.coefP);
-    EXPECT_EQ(0, t.state.coefQ);
+    EXPECT_EQ(1, t.state.coefficients.a);
+    EXPECT_EQ(0, t.state.coefficients.b);
+    EXPECT_EQ(0, t.state.coefficients.c);
+    EXPECT_EQ(0, t.state.coefficients.p);
+    EXPECT_EQ(0, t.state.coefficients.q);
     // The trail is not emptied: the vertex of y = x^2 is appended to it.
     ASSERT_EQ(2u, t.plot.trails.minimum.points().size());
     EXPECT_EQ(0.5, t.plot.trails.minimum.points()[0].x);
@@ -359,9 +366,9 @@ TEST(Handlers, InitialiseSetsTheFixedTextsAndKeepsEverythingElse)
     EXPECT_EQ(" 5", t.domainEndBoxes[1].contents);
     EXPECT_EQ("0.5", t.coefficientStepBox.contents);
     EXPECT_EQ("1", t.domainStepBox.contents);
-    EXPECT_EQ(CheckState::Checked, t.showExtremeChecks[ExtremeBox::Minimum].state);
-    EXPECT_EQ(CheckState::Unchecked, t.keepTrailChecks[ExtremeBox::Minimum].state);
-    EXPECT_EQ(CheckState::Greyed, t.keepTrailChecks[ExtremeBox::Maximum].state);
+    EXPECT_EQ(CheckState::Checked, t.showExtremeChecks[index(ExtremeBox::Minimum)].state);
+    EXPECT_EQ(CheckState::Unchecked, t.keepTrailChecks[index(ExtremeBox::Minimum)].state);
+    EXPECT_EQ(CheckState::PartiallyChecked, t.keepTrailChecks[index(ExtremeBox::Maximum)].state);
 }
 
 TEST(Handlers, ClearLeavesTheBackgroundAloneAlsoInKeepPreviousMode)
@@ -401,7 +408,7 @@ TEST(Handlers, ShowBoxesSetTheirKeepBoxAndEmptyBothTrails)
         t.showExtremeChecks[i].state = CheckState::Checked;
         handlers::onShowExtremeToggled(t.state, t.plot, i);
         EXPECT_EQ(CheckState::Unchecked, t.keepTrailChecks[i].state);
-        EXPECT_EQ(CheckState::Greyed, t.keepTrailChecks[1 - i].state);
+        EXPECT_EQ(CheckState::PartiallyChecked, t.keepTrailChecks[1 - i].state);
         // Emptied, then the plot appends the extreme of the ticked box only.
         EXPECT_EQ(i == 0 ? 1u : 0u, t.plot.trails.maximum.points().size());
         EXPECT_EQ(i == 1 ? 1u : 0u, t.plot.trails.minimum.points().size());
@@ -410,7 +417,7 @@ TEST(Handlers, ShowBoxesSetTheirKeepBoxAndEmptyBothTrails)
         recordPoints(t.plot.trails.minimum, 7);
         t.showExtremeChecks[i].state = CheckState::Unchecked;
         handlers::onShowExtremeToggled(t.state, t.plot, i);
-        EXPECT_EQ(CheckState::Greyed, t.keepTrailChecks[i].state);
+        EXPECT_EQ(CheckState::PartiallyChecked, t.keepTrailChecks[i].state);
         EXPECT_EQ(0u, t.plot.trails.maximum.points().size());
         EXPECT_EQ(0u, t.plot.trails.minimum.points().size());
     }
@@ -419,7 +426,8 @@ TEST(Handlers, ShowBoxesSetTheirKeepBoxAndEmptyBothTrails)
 TEST(Handlers, KeepBoxesEmptyBothTrailsWhateverTheirState)
 {
     for (int i : {0, 1}) {
-        for (CheckState value : {CheckState::Unchecked, CheckState::Checked, CheckState::Greyed}) {
+        for (CheckState value :
+             {CheckState::Unchecked, CheckState::Checked, CheckState::PartiallyChecked}) {
             SCOPED_TRACE("keep box " + std::to_string(i) + " at " + std::to_string(int(value)));
             LoadedForm t;
             t.domainInForceCheck.state = CheckState::Checked;
@@ -495,11 +503,11 @@ EndState clickShowBox(int i, bool tick, bool keepCurves, bool nested)
 
     WindowState& f = t.state;
     return EndState{valueTexts(t),
-                    f.coefA,
-                    f.coefB,
-                    f.coefC,
-                    f.coefP,
-                    f.coefQ,
+                    f.coefficients.a,
+                    f.coefficients.b,
+                    f.coefficients.c,
+                    f.coefficients.p,
+                    f.coefficients.q,
                     f.generalRowIsSource,
                     rowsOf(t.plot.trails.maximum),
                     rowsOf(t.plot.trails.minimum),

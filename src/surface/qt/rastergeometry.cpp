@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "surface/qt/rastergeometry.h"
 
+#include "surface/surface.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,6 +17,21 @@ constexpr double WidestPen = 1 << 24;
 }  // namespace
 
 bool isFinite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+DeviceMapping::DeviceMapping(const SurfaceFrame& frame, double devicePixelRatio)
+    : left_(frame.left), top_(frame.top), devicePixelRatio_(devicePixelRatio)
+{}
+
+Point DeviceMapping::toDevice(float x, float y) const
+{
+    const double scale = devicePixelRatio_ / TwipsPerPixel;
+    return {(static_cast<double>(x) - left_) * scale, (static_cast<double>(y) - top_) * scale};
+}
+
+double DeviceMapping::toDeviceLength(float length) const
+{
+    return static_cast<double>(length) * devicePixelRatio_ / TwipsPerPixel;
+}
 
 bool Bounds::contains(Point p) const
 {

@@ -3,6 +3,8 @@
 
 #include <optional>
 
+struct SurfaceFrame;
+
 // Geometry of the raster surface in device pixels, in double precision and
 // free of Qt, so that every coordinate handed to the painter is finite and
 // bounded, whatever the caller passed.
@@ -14,6 +16,26 @@ struct Point {
 };
 
 bool isFinite(Point p);
+
+// The surface's logical unit: the twip of a 96-dpi screen.
+constexpr float TwipsPerPixel = 15;
+
+// Where the surface's logical points fall on its image: the frame's top left
+// corner is the image's, and a logical unit is devicePixelRatio /
+// TwipsPerPixel device pixels. A point lies in the device pixel
+// (floor(x), floor(y)) of its device coordinates.
+class DeviceMapping {
+public:
+    DeviceMapping(const SurfaceFrame& frame, double devicePixelRatio);
+
+    Point toDevice(float x, float y) const;
+    double toDeviceLength(float length) const;
+
+private:
+    double left_;
+    double top_;
+    double devicePixelRatio_;
+};
 
 // An axis-aligned region: left <= x <= right, top <= y <= bottom.
 struct Bounds {
@@ -41,7 +63,7 @@ struct SegmentPart {
 };
 std::optional<SegmentPart> clipSegment(Point a, Point b, const Bounds& bounds);
 
-// The pixels 0..count-1 whose centres i + 0.5 lie in (lo, hi], clamped to
+// The pixels 0..count-1 whose centers i + 0.5 lie in (lo, hi], clamped to
 // the image; nothing when there are none. lo and hi may be any finite values.
 // A one-pixel line at x lights pixel floor(x).
 struct PixelSpan {

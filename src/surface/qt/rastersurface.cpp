@@ -40,7 +40,7 @@ bool isDotted(const SurfaceSettings& s) { return s.penStyle == PenStyle::Dotted;
 int logicalPenWidth(const SurfaceSettings& s) { return std::max(s.penWidth, 1); }
 
 // The settings that make a circle look the way it does, with those that do
-// not matter (the fill colour of an unfilled circle) set to a fixed value.
+// not matter (the fill color of an unfilled circle) set to a fixed value.
 SurfaceSettings circleLook(const SurfaceSettings& s)
 {
     SurfaceSettings look;
@@ -62,7 +62,7 @@ QPen penFor(const SurfaceSettings& s, double width, Qt::PenCapStyle solidCap)
     return pen;
 }
 
-// The half-size of a stamp's canvas about the pixel its circle's centre
+// The half-size of a stamp's canvas about the pixel its circle's center
 // falls in: the radius, the pen and a pixel of smoothing, with a pixel to
 // spare.
 int stampMargin(double radius, int width)
@@ -77,7 +77,7 @@ QBrush brushFor(const SurfaceSettings& s)
 
 // The one painter call that draws a circle, shared by the plain path and
 // the stamp, so both give the same pixels: the painter is moved to the
-// centre pixel and the circle drawn about that pixel's centre, with a pen
+// center pixel and the circle drawn about that pixel's center, with a pen
 // `width` device pixels wide.
 void paintCircleAt(QPainter& painter, const SurfaceSettings& s, int width, double radius, int px,
                    int py)
@@ -123,8 +123,8 @@ qreal usableRatio(qreal ratio) { return ratio > 0 && std::isfinite(ratio) ? rati
 }  // namespace
 
 RasterSurface::RasterSurface(QSize sizeInPixels, qreal devicePixelRatio)
-    : Surface(static_cast<float>(sizeInPixels.width()) * TwipsPerPixel,
-              static_cast<float>(sizeInPixels.height()) * TwipsPerPixel),
+    : Surface(static_cast<float>(sizeInPixels.width()) * raster::TwipsPerPixel,
+              static_cast<float>(sizeInPixels.height()) * raster::TwipsPerPixel),
       devicePixelRatio_(usableRatio(devicePixelRatio))
 {
     image_ = QImage(QSize(std::max(1, qCeil(sizeInPixels.width() * devicePixelRatio_)),
@@ -136,17 +136,7 @@ RasterSurface::RasterSurface(QSize sizeInPixels, qreal devicePixelRatio)
 
 RasterSurface::~RasterSurface() = default;
 
-raster::Point RasterSurface::toDevice(float x, float y) const
-{
-    const double scale = devicePixelRatio_ / TwipsPerPixel;
-    return {(static_cast<double>(x) - frame().left) * scale,
-            (static_cast<double>(y) - frame().top) * scale};
-}
-
-double RasterSurface::toDeviceLength(float length) const
-{
-    return static_cast<double>(length) * devicePixelRatio_ / TwipsPerPixel;
-}
+raster::DeviceMapping RasterSurface::deviceMapping() const { return {frame(), devicePixelRatio_}; }
 
 int RasterSurface::penWidthInPixels() const
 {
@@ -179,8 +169,9 @@ void RasterSurface::showImage()
 
 void RasterSurface::paintLine(float x1, float y1, float x2, float y2)
 {
-    const raster::Point a = toDevice(x1, y1);
-    const raster::Point b = toDevice(x2, y2);
+    const raster::DeviceMapping device = deviceMapping();
+    const raster::Point a = device.toDevice(x1, y1);
+    const raster::Point b = device.toDevice(x2, y2);
     if (!raster::isFinite(a) || !raster::isFinite(b))
         return;
     if (a.x == b.x || a.y == b.y)
@@ -277,8 +268,9 @@ void RasterSurface::paintSlanted(raster::Point a, raster::Point b)
 // image. A dotted outline then counts its dots from the moved corner.
 void RasterSurface::paintBox(float x1, float y1, float x2, float y2)
 {
-    const raster::Point a = toDevice(x1, y1);
-    const raster::Point b = toDevice(x2, y2);
+    const raster::DeviceMapping device = deviceMapping();
+    const raster::Point a = device.toDevice(x1, y1);
+    const raster::Point b = device.toDevice(x2, y2);
     if (std::isnan(a.x) || std::isnan(a.y) || std::isnan(b.x) || std::isnan(b.y))
         return;
     const raster::Bounds beyond = imageBounds().expanded(penWidthInPixels() + 2.0);
@@ -321,15 +313,16 @@ void RasterSurface::outlineBox(const raster::Bounds& box)
 // culled; what is left lies near the image, so its pixel indices are small.
 void RasterSurface::paintCircle(float x, float y, float r)
 {
-    const raster::Point centre = toDevice(x, y);
-    const double radius = std::fabs(toDeviceLength(r));
-    if (!raster::isFinite(centre) || !(radius <= LargestRadius))
+    const raster::DeviceMapping device = deviceMapping();
+    const raster::Point center = device.toDevice(x, y);
+    const double radius = std::fabs(device.toDeviceLength(r));
+    if (!raster::isFinite(center) || !(radius <= LargestRadius))
         return;
     const double reach = radius + penWidthInPixels() / 2.0 + 2;
-    if (!imageBounds().expanded(reach).contains(centre))
+    if (!imageBounds().expanded(reach).contains(center))
         return;
-    paintCircleAtPixel(static_cast<int>(std::floor(centre.x)),
-                       static_cast<int>(std::floor(centre.y)), radius);
+    paintCircleAtPixel(static_cast<int>(std::floor(center.x)),
+                       static_cast<int>(std::floor(center.y)), radius);
 }
 
 void RasterSurface::paintCircleAtPixel(int px, int py, double radius)

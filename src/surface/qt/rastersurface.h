@@ -14,38 +14,28 @@
 #include <unordered_map>
 #include <vector>
 
-// The window's drawing surface: a persistent QImage that everything is drawn
-// into and that the widget repaints from. The logical unit is the twip of a
-// 96-dpi screen (15 per device-independent pixel); the image has one pixel
-// per device pixel, so a high-DPI screen gets the finer pixels. At a device
-// pixel ratio r the picture is the one of ratio 1 at r times the
-// resolution: pen widths are device-independent pixels, drawn
-// raster::devicePenWidth device pixels wide (w * r rounded to whole pixels,
-// halves up: at 2 the curve is 4 pixels and a thin line 2, at 1.5 they are 3
-// and 2), and everything that follows the pen follows with it: the dots and
-// gaps of dotted lines, as long as the pen is wide, and the outlines of
-// circles and boxes. Circles keep their logical radius.
+// The window's drawing surface: a persistent QImage, one pixel per device
+// pixel, that everything is drawn into and the widget repaints from. The
+// logical unit is the twip, raster::TwipsPerPixel to a device-independent
+// pixel; a logical point falls in the pixel that raster::DeviceMapping gives
+// for the frame and the image's ratio. At a device pixel ratio r the picture
+// is ratio 1's at r times the resolution: a pen w device-independent pixels
+// wide is raster::devicePenWidth device pixels (w·r rounded, halves up: the
+// curve is 4 at 2 and 3 at 1.5), and the dots and gaps of dotted lines and
+// the outlines of circles and boxes follow it; circles keep their logical
+// radius.
 //
-// It holds what the program draws, whatever coordinates reach it: drawing
-// outside the image is clipped; segments and circles that are not finite,
-// miss the image or lie far off it (slanted segments with an end a million
-// pixels out, circles far larger than the image) are culled before any
-// painter work; a box's corners beyond the image, however far or
-// infinite, are clamped to just beyond its edge, and a corner that is not a
-// number gives no box.
+// Any coordinates are safe: drawing outside the image is clipped, segments
+// and circles that are not finite or lie far off it are dropped, a box's
+// corners beyond the image, however far or infinite, are clamped just
+// beyond its edge, and a corner that is not a number gives no box.
 //
-// Axis-aligned segments and boxes are drawn pixel-exact without smoothing
-// (a one-pixel line at x lights pixel floor(x)); other segments (the curve)
-// are antialiased. Circles are drawn without smoothing about the centre of
-// the device pixel their centre falls in, so that a small circle can be
-// rasterised once and stamped wherever it recurs whole on the image: the
-// thousands of kept points of a full trail then cost a copy of a few dozen
-// pixels each. The few circles cut by the image's edge go to the painter,
-// which cuts an outline there in its own way.
+// Axis-aligned segments and boxes are pixel-exact and unsmoothed (a
+// one-pixel line at x lights pixel floor(x)); other segments (the curve) are
+// antialiased; circles are unsmoothed, about the center of the device pixel
+// their center falls in.
 class RasterSurface : public Surface {
 public:
-    static constexpr float TwipsPerPixel = 15;
-
     // How circles reach the image: Stamped rasterises each kind of small
     // circle once and copies its pixels; Plain makes one painter call per
     // circle. Both give the same pixels; the window's surface stamps, and a
@@ -86,7 +76,7 @@ private:
         std::size_t operator()(const StampKey& key) const;
     };
     // A small circle rasterised once: the pixels it sets, relative to the
-    // pixel its centre falls in.
+    // pixel its center falls in.
     struct Stamp {
         StampKey key;
         struct Dot {
@@ -106,8 +96,7 @@ private:
         int y = 0;
     };
 
-    raster::Point toDevice(float x, float y) const;
-    double toDeviceLength(float length) const;
+    raster::DeviceMapping deviceMapping() const;
     // The pen's width in device pixels at this surface's ratio.
     int penWidthInPixels() const;
     raster::Bounds imageBounds() const;

@@ -23,7 +23,7 @@ CheckState CheckBoxAdapter::checkState() const
     case Qt::Checked:
         return CheckState::Checked;
     case Qt::PartiallyChecked:
-        return CheckState::Greyed;
+        return CheckState::PartiallyChecked;
     case Qt::Unchecked:
         break;
     }
@@ -36,8 +36,8 @@ void CheckBoxAdapter::setCheckState(CheckState state)
     case CheckState::Unchecked:
         box_->setCheckState(Qt::Unchecked);
         break;
-    case CheckState::Greyed:
-        // Turns tristate on; GreyableCheckBox keeps user clicks off the grey.
+    case CheckState::PartiallyChecked:
+        // Turns tristate on; GrayableCheckBox keeps user clicks off the gray.
         box_->setCheckState(Qt::PartiallyChecked);
         break;
     case CheckState::Checked:

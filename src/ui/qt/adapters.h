@@ -25,7 +25,7 @@ private:
     QLineEdit* edit_;
 };
 
-// CheckBox over a QCheckBox; a partly checked box is greyed.
+// CheckBox over a QCheckBox; a partly checked box is grayed.
 class CheckBoxAdapter : public CheckBox {
 public:
     explicit CheckBoxAdapter(QCheckBox* box) : box_(box) {}

@@ -4,6 +4,6 @@
 #include <QIcon>
 
 // The program's icon: a white square plot with a black outline and a light
-// grey shadow, red axes, and two upward-opening parabolas (cyan on the axis,
+// gray shadow, red axes, and two upward-opening parabolas (cyan on the axis,
 // blue moved left and up), from the bitmaps embedded at each of its sizes.
 QIcon appIcon();

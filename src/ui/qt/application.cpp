@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/application.h"
 
+#include "ui/qt/accessiblefactory.h"
 #include "ui/qt/designedlook.h"
 
 #include <QAccessible>
@@ -48,7 +49,7 @@ QAccessibleInterface* accessibleApplication(const QString&, QObject* object)
 Application::Application(int, char** argv) : QApplication(onlyTheName(argv[0]), nameOnly)
 {
     setApplicationDisplayName(DisplayName);
-    QAccessible::installFactory(accessibleApplication);
+    installAccessibleFactory(accessibleApplication);
     if (qtTexts_.load(QtTranslation, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&qtTexts_);
     designedlook::applyToApplication();

@@ -11,8 +11,8 @@ const QString StyleName = QStringLiteral("Fusion");
 
 }  // namespace
 
-// Built here rather than asked of the style: from Qt 6.5 on, Fusion answers
-// with a dark palette when the desktop is in dark mode.
+// Built here rather than asked of the style, whose palette may follow a dark
+// desktop.
 QPalette palette()
 {
     const QColor window(239, 239, 239);

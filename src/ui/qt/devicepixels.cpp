@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -29,16 +30,44 @@ int DevicePixels::length(int logical) const
     return std::max(1, qRound(logical * ratio_));
 }
 
-void DevicePixels::fill(const QRect& device, const QColor& colour) const
+void DevicePixels::fill(const QRect& device, const QColor& color) const
 {
     if (device.isEmpty())
         return;
     // Mapped back, the rectangle's edges fall on device pixel edges, and
-    // unsmoothed filling covers exactly the pixels whose centres lie inside.
+    // unsmoothed filling covers exactly the pixels whose centers lie inside.
     const bool smooth = painter_.testRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.fillRect(fromDevice_.mapRect(QRectF(device)), colour);
+    painter_.fillRect(fromDevice_.mapRect(QRectF(device)), color);
     painter_.setRenderHint(QPainter::Antialiasing, smooth);
+}
+
+void DevicePixels::fillBevel(const QRect& outside, const QRect& inside, const QColor& topLeft,
+                             const std::optional<QColor>& bottomRight, const QRect& spared) const
+{
+    // Without a bottom and right side, the top and left run to the far edges.
+    const int topEnd = bottomRight ? inside.right() + 1 : outside.right() + 1;
+    const int leftEnd = bottomRight ? inside.bottom() + 1 : outside.bottom() + 1;
+    fillSparing(QRect(outside.left(), outside.top(), topEnd - outside.left(),
+                      inside.top() - outside.top()),
+                topLeft, spared);
+    fillSparing(QRect(outside.left(), inside.top(), inside.left() - outside.left(),
+                      leftEnd - inside.top()),
+                topLeft, spared);
+    if (!bottomRight)
+        return;
+    fillSparing(QRect(outside.left(), inside.bottom() + 1, outside.width(),
+                      outside.bottom() - inside.bottom()),
+                *bottomRight, spared);
+    fillSparing(QRect(inside.right() + 1, outside.top(), outside.right() - inside.right(),
+                      inside.bottom() + 1 - outside.top()),
+                *bottomRight, spared);
+}
+
+void DevicePixels::fillSparing(const QRect& device, const QColor& color, const QRect& spared) const
+{
+    for (const QRect& part : QRegion(device).subtracted(QRegion(spared)))
+        fill(part, color);
 }
 
 void DevicePixels::drawImage(const QRect& device, const QImage& image) const
@@ -51,4 +80,16 @@ void DevicePixels::drawImage(const QRect& device, const QImage& image) const
     painter_.setWorldTransform(fromDevice_ * painter_.worldTransform());
     painter_.drawImage(QRectF(device), image, QRectF(QPointF(0, 0), QSizeF(device.size())));
     painter_.restore();
+}
+
+Halves splitInHalves(const QRect& whole, Qt::Orientation orientation)
+{
+    if (orientation == Qt::Vertical) {
+        const int half = whole.height() / 2;
+        return {QRect(whole.left(), whole.top(), whole.width(), half),
+                QRect(whole.left(), whole.top() + half, whole.width(), whole.height() - half)};
+    }
+    const int half = whole.width() / 2;
+    return {QRect(whole.left(), whole.top(), half, whole.height()),
+            QRect(whole.left() + half, whole.top(), whole.width() - half, whole.height())};
 }

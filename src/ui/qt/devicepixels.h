@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QTransform>
 
+#include <optional>
+
 class QImage;
 class QPainter;
 
@@ -28,8 +30,16 @@ public:
     // and at least 1 for a positive length.
     int length(int logical) const;
 
-    // Fills the rectangle of device pixels with colour, without smoothing.
-    void fill(const QRect& device, const QColor& colour) const;
+    // Fills the rectangle of device pixels with color, without smoothing.
+    void fill(const QRect& device, const QColor& color) const;
+
+    // A bevel, the ring of device pixels between outside and inside: topLeft
+    // along the top and the left, bottomRight along the bottom and the right
+    // with the two corners they share with the others. Without bottomRight
+    // (a pressed button), the top and the left reach those corners and the
+    // rest is left as it is; so are the pixels of spared (a caption's gap).
+    void fillBevel(const QRect& outside, const QRect& inside, const QColor& topLeft,
+                   const std::optional<QColor>& bottomRight, const QRect& spared = {}) const;
 
     // Copies the image's pixels from its top-left corner into the rectangle
     // of device pixels, one image pixel to each device pixel, whatever the
@@ -37,8 +47,19 @@ public:
     void drawImage(const QRect& device, const QImage& image) const;
 
 private:
+    void fillSparing(const QRect& device, const QColor& color, const QRect& spared) const;
+
     QPainter& painter_;
     QTransform toDevice_;
     QTransform fromDevice_;
     qreal ratio_;
 };
+
+// A rectangle cut in two across its length (a vertical one's height, a
+// horizontal one's width): the upper or left half first; of an odd length,
+// the second half is the longer.
+struct Halves {
+    QRect first;
+    QRect second;
+};
+Halves splitInHalves(const QRect& whole, Qt::Orientation orientation);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/graphwidget.h"
 
+#include "ui/qt/accessiblefactory.h"
 #include "ui/qt/devicepixels.h"
 
 #include <QAccessible>
@@ -19,27 +20,6 @@ const char* const CopyCaption = "グラフをコピー";
 // Each of the border's two lines is one device-independent pixel wide.
 constexpr int BorderLine = 1;
 
-// One line of the border, the ring of device pixels between outside and
-// inside: topLeft along the top and the left, bottomRight along the bottom
-// and the right with the two corners they share with the others, as the
-// style's sunken panel draws its lines.
-void paintBorderLine(const DevicePixels& device, const QRect& outside, const QRect& inside,
-                     const QColor& topLeft, const QColor& bottomRight)
-{
-    device.fill(QRect(outside.left(), outside.top(), inside.right() + 1 - outside.left(),
-                      inside.top() - outside.top()),
-                topLeft);
-    device.fill(QRect(outside.left(), inside.top(), inside.left() - outside.left(),
-                      inside.height()),
-                topLeft);
-    device.fill(QRect(outside.left(), inside.bottom() + 1, outside.width(),
-                      outside.bottom() - inside.bottom()),
-                bottomRight);
-    device.fill(QRect(inside.right() + 1, outside.top(), outside.right() - inside.right(),
-                      inside.bottom() + 1 - outside.top()),
-                bottomRight);
-}
-
 // The plot is a picture to assistive tools, not a frame they pass over.
 QAccessibleInterface* accessibleGraph(const QString& className, QObject* object)
 {
@@ -48,21 +28,12 @@ QAccessibleInterface* accessibleGraph(const QString& className, QObject* object)
     return nullptr;
 }
 
-void installAccessibleFactory()
-{
-    static bool installed = false;
-    if (!installed) {
-        QAccessible::installFactory(accessibleGraph);
-        installed = true;
-    }
-}
-
 }  // namespace
 
 GraphWidget::GraphWidget(QWidget* parent)
     : QFrame(parent), copyAction_(new QAction(QString::fromUtf8(CopyCaption), this))
 {
-    installAccessibleFactory();
+    installAccessibleFactory(accessibleGraph);
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -119,8 +90,8 @@ QRect GraphWidget::drawingArea(const DevicePixels& device, const QImage& image) 
 
 // The sunken border around the drawing area: the outer line dark along the
 // top and left and light along the bottom and right, the inner one in the
-// shadow and midlight colours. With the keyboard focus the outer line takes
-// the highlight colour; the drawing area itself is never painted over.
+// shadow and midlight colors. With the keyboard focus the outer line takes
+// the highlight color; the drawing area itself is never painted over.
 void GraphWidget::paintBorder(const DevicePixels& device, const QRect& area) const
 {
     const QPalette& p = palette();
@@ -128,10 +99,9 @@ void GraphWidget::paintBorder(const DevicePixels& device, const QRect& area) con
     const QRect innerLine = device.toDevice(
         rect().adjusted(BorderLine, BorderLine, -BorderLine, -BorderLine));
     const QColor highlight = p.color(QPalette::Highlight);
-    paintBorderLine(device, whole, innerLine, hasFocus() ? highlight : p.color(QPalette::Dark),
-                    hasFocus() ? highlight : p.color(QPalette::Light));
-    paintBorderLine(device, innerLine, area, p.color(QPalette::Shadow),
-                    p.color(QPalette::Midlight));
+    device.fillBevel(whole, innerLine, hasFocus() ? highlight : p.color(QPalette::Dark),
+                     hasFocus() ? highlight : p.color(QPalette::Light));
+    device.fillBevel(innerLine, area, p.color(QPalette::Shadow), p.color(QPalette::Midlight));
 }
 
 void GraphWidget::focusInEvent(QFocusEvent* event)

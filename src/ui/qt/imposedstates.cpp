@@ -26,6 +26,9 @@ bool ImposedStates::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == window_ && event->type() == QEvent::Resize && awaitingRestore_) {
         awaitingRestore_ = false;
         window_->setFixedSize(designSize_);
+    } else if (watched == window_ && event->type() == QEvent::Resize && waylandPlatform_
+               && isFixed() && window_->size() != designSize_ && !isImposedState()) {
+        keepDesignSize();
     } else if (watched != window_ && event->type() == QEvent::WindowStateChange
                && event->spontaneous()) {
         follow(window_->windowHandle()->windowStates());
@@ -90,6 +93,20 @@ void ImposedStates::restoreDesignSize()
         window_->setFixedSize(designSize_);
     else
         awaitingRestore_ = true;
+}
+
+// A floating Wayland window chooses its size, whatever size the compositor
+// suggests. Qt 6.4's Wayland plugin keeps a window of fixed size at that
+// size; Qt 6.8's takes the suggested size, and would paint and tell the
+// compositor only that much of the window. So the window takes its design
+// size back at once, before anything is painted or committed: the
+// compositor sees a window that keeps its size, as under Qt 6.4, and has no
+// new size to answer.
+void ImposedStates::keepDesignSize() { window_->resize(designSize_); }
+
+bool ImposedStates::isImposedState() const
+{
+    return window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
 bool ImposedStates::isFixed() const

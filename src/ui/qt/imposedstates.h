@@ -14,7 +14,8 @@ class QWidget;
 // on Wayland. In such a state the window takes the desktop's size, with its
 // contents at their designed size and place from its top-left corner, on
 // the window's own background; back in the normal state it has its designed
-// size and tells it again. After every change of state the whole window is
+// size and tells it again, and there it keeps that size whatever size the
+// desktop suggests. After every change of state the whole window is
 // repainted.
 class ImposedStates : public QObject {
 public:
@@ -29,6 +30,8 @@ private:
     void takeMaximized(Qt::WindowStates states);
     void takeFullScreen();
     void restoreDesignSize();
+    void keepDesignSize();
+    bool isImposedState() const;
     bool isFixed() const;
     void lift();
 

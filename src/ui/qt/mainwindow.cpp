@@ -6,10 +6,10 @@
 #include "ui/handlers.h"
 #include "ui/qt/adapters.h"
 #include "ui/qt/appicon.h"
+#include "ui/qt/enterlineedit.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/graphwidget.h"
 #include "ui/qt/imposedstates.h"
-#include "ui/qt/lineedit.h"
 #include "ui/qt/spinbutton.h"
 #include "ui/qt/spokenplot.h"
 #include "ui/qt/windowplacement.h"
@@ -153,7 +153,7 @@ void MainWindow::connectCoefficients()
                            ui_->vertexASpin,  ui_->vertexPSpin,  ui_->vertexQSpin};
     for (int i = 0; i < int(boxes.size()); ++i) {
         state.controls.coefficientBoxes[i] = adapt(boxes[i]);
-        connect(boxes[i], &LineEdit::entered, this,
+        connect(boxes[i], &EnterLineEdit::entered, this,
                 [&state, &plot, i] { handlers::onCoefficientEntered(state, plot, i); });
         onPress(spins[i], this, [&state, &plot, i](Direction direction) {
             handlers::onCoefficientStep(state, plot, i, direction);
@@ -174,7 +174,7 @@ void MainWindow::connectDomain()
     const std::array spins{ui_->domainLeftSpin, ui_->domainRightSpin};
     for (int i = 0; i < int(ends.size()); ++i) {
         state.controls.domainEndBoxes[i] = adapt(ends[i]);
-        connect(ends[i], &LineEdit::entered, this,
+        connect(ends[i], &EnterLineEdit::entered, this,
                 [&state, &plot] { handlers::onDomainEndEntered(state, plot); });
         onPress(spins[i], this, [&state, &plot, i](Direction direction) {
             handlers::onDomainEndStep(state, plot, i, direction);
@@ -198,7 +198,7 @@ void MainWindow::connectExtremes()
     PlotState& plot = *plot_;
     const std::array showChecks{ui_->showMaximumCheck, ui_->showMinimumCheck};
     const std::array keepChecks{ui_->keepMaximumCheck, ui_->keepMinimumCheck};
-    for (int i : {ExtremeBox::Maximum, ExtremeBox::Minimum}) {
+    for (int i : {index(ExtremeBox::Maximum), index(ExtremeBox::Minimum)}) {
         state.controls.showExtremeChecks[i] = adapt(showChecks[i]);
         state.controls.keepTrailChecks[i] = adapt(keepChecks[i]);
         connect(showChecks[i], &QCheckBox::clicked, this,
@@ -234,10 +234,10 @@ void MainWindow::connectGeneralSettings()
 void MainWindow::connectSpeech()
 {
     const std::pair<SpinButton*, QLineEdit*> steps[] = {
-        {ui_->generalASpin, ui_->generalABox},          {ui_->generalBSpin, ui_->generalBBox},
-        {ui_->generalCSpin, ui_->generalCBox},          {ui_->vertexASpin, ui_->vertexABox},
-        {ui_->vertexPSpin, ui_->vertexPBox},          {ui_->vertexQSpin, ui_->vertexQBox},
-        {ui_->domainLeftSpin, ui_->domainLeftBox},      {ui_->domainRightSpin, ui_->domainRightBox},
+        {ui_->generalASpin, ui_->generalABox},     {ui_->generalBSpin, ui_->generalBBox},
+        {ui_->generalCSpin, ui_->generalCBox},     {ui_->vertexASpin, ui_->vertexABox},
+        {ui_->vertexPSpin, ui_->vertexPBox},       {ui_->vertexQSpin, ui_->vertexQBox},
+        {ui_->domainLeftSpin, ui_->domainLeftBox}, {ui_->domainRightSpin, ui_->domainRightBox},
         {ui_->domainShiftSpin, ui_->domainLeftBox}};
     QList<QWidget*> controls;
     for (const auto& [spin, box] : steps) {

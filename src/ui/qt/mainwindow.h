@@ -37,10 +37,6 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The state the handlers work on, for tests and diagnostics.
-    const WindowState& state() const { return *state_; }
-    const PlotState& plotState() const { return *plot_; }
-
     QPoint clientPosition() const { return geometry().topLeft(); }
     void setClientPosition(QPoint position);
 

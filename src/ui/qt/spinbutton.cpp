@@ -2,6 +2,7 @@
 #include "ui/qt/spinbutton.h"
 
 #include "model/numbertext.h"
+#include "ui/qt/accessiblefactory.h"
 #include "ui/qt/devicepixels.h"
 
 #include <QAccessible>
@@ -22,31 +23,11 @@ namespace {
 
 double boxNumber(const QLineEdit& box) { return readNumber(box.text().toStdString()); }
 
-// The decimal places of the number as the box writes it ("1.25": 2,
-// "1.5e-07": 8), at most MaxPlaces.
-int decimalPlaces(double value)
-{
-    constexpr int MaxPlaces = 20;
-    if (!std::isfinite(value))
-        return 0;
-    const std::string text = formatNumber(value);
-    const std::size_t point = text.find('.');
-    const std::size_t exponent = text.find('e');
-    const std::size_t mantissaEnd = exponent == std::string::npos ? text.size() : exponent;
-    int places = point == std::string::npos || point > mantissaEnd
-                     ? 0
-                     : static_cast<int>(mantissaEnd - point - 1);
-    if (exponent != std::string::npos)
-        places -= std::stoi(text.substr(exponent + 1));
-    return std::clamp(places, 0, MaxPlaces);
-}
-
 // Lets assistive tools step a spin button through the standard increase and
-// decrease actions, and read the number of the box it steps as its value.
-// Orca 43 writes a value to the decimal places of its minimum increment, so
-// the increment is one unit of the box's last decimal place. Orca 48 writes
-// a value of 1 or more without decimals (1.1 as "1") but speaks a spin
-// button's text before its value: the text, read-only, is the box's.
+// decrease actions, and read the number of the box it steps as its value,
+// with an increment of one unit of the box's last decimal place, so a screen
+// reader writes the value to the box's decimals; its read-only text is the
+// box's, for screen readers that speak the text rather than the value.
 class AccessibleSpinButton : public QAccessibleWidget,
                              public QAccessibleValueInterface,
                              public QAccessibleTextInterface {
@@ -137,20 +118,11 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
     return nullptr;
 }
 
-void installAccessibleFactory()
-{
-    static bool installed = false;
-    if (!installed) {
-        QAccessible::installFactory(accessibleFactory);
-        installed = true;
-    }
-}
-
 }  // namespace
 
 SpinButton::SpinButton(QWidget* parent) : QWidget(parent)
 {
-    installAccessibleFactory();
+    installAccessibleFactory(accessibleFactory);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     repeatTimer_.setSingleShot(false);
@@ -180,14 +152,9 @@ QRect SpinButton::partRect(Part part) const
     const QRect all = rect();
     if (part == Part::None)
         return {};
-    if (orientation_ == Qt::Vertical) {
-        const int half = all.height() / 2;
-        return part == Part::Up ? QRect(0, 0, all.width(), half)
-                                : QRect(0, half, all.width(), all.height() - half);
-    }
-    const int half = all.width() / 2;
-    return part == Part::Down ? QRect(0, 0, half, all.height())
-                              : QRect(half, 0, all.width() - half, all.height());
+    const Halves halves = splitInHalves(all, orientation_);
+    const bool first = (orientation_ == Qt::Vertical) == (part == Part::Up);
+    return first ? halves.first : halves.second;
 }
 
 QColor SpinButton::outlineColor() const
@@ -315,7 +282,7 @@ void SpinButton::paintEvent(QPaintEvent*)
     const DevicePixels device(painter);
     const QRect whole = device.toDevice(rect());
     device.fill(whole, palette().color(QPalette::Button));
-    const Halves halves = splitInHalves(whole);
+    const Halves halves = splitInHalves(whole, orientation_);
     const int depth = arrowDepth(halves);
     paintPart(device, Part::Up, halves, depth);
     paintPart(device, Part::Down, halves, depth);
@@ -325,18 +292,6 @@ void SpinButton::paintEvent(QPaintEvent*)
         option.rect = rect().adjusted(2, 2, -2, -2);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
-}
-
-SpinButton::Halves SpinButton::splitInHalves(const QRect& whole) const
-{
-    if (orientation_ == Qt::Vertical) {
-        const int half = whole.height() / 2;
-        return {QRect(whole.left(), whole.top(), whole.width(), half),
-                QRect(whole.left(), whole.top() + half, whole.width(), whole.height() - half)};
-    }
-    const int half = whole.width() / 2;
-    return {QRect(whole.left(), whole.top(), half, whole.height()),
-            QRect(whole.left() + half, whole.top(), whole.width() - half, whole.height())};
 }
 
 // The arrow's depth in device pixels, from its tip to its base: a quarter of
@@ -372,23 +327,13 @@ void SpinButton::paintEdges(const DevicePixels& device, const QRect& r, bool sun
     const QColor light = palette().color(QPalette::Light);
     const QColor shadow = shadowColor();
     const QColor outline = outlineColor();
-    device.fill(QRect(r.left(), r.top(), r.width(), e), outline);
-    device.fill(QRect(r.left(), r.bottom() - e + 1, r.width(), e), outline);
-    device.fill(QRect(r.left(), r.top(), e, r.height()), outline);
-    device.fill(QRect(r.right() - e + 1, r.top(), e, r.height()), outline);
-
     const QRect inner = r.adjusted(e, e, -e, -e);
-    const QRect top(inner.left(), inner.top(), inner.width(), e);
-    const QRect left(inner.left(), inner.top(), e, inner.height());
-    if (sunken) {
-        device.fill(top, shadow);
-        device.fill(left, shadow);
-        return;
-    }
-    device.fill(top, light);
-    device.fill(left, light);
-    device.fill(QRect(inner.left(), inner.bottom() - e + 1, inner.width(), e), shadow);
-    device.fill(QRect(inner.right() - e + 1, inner.top(), e, inner.height()), shadow);
+    device.fillBevel(r, inner, outline, outline);
+    const QRect face = inner.adjusted(e, e, -e, -e);
+    if (sunken)
+        device.fillBevel(inner, face, shadow, std::nullopt);
+    else
+        device.fillBevel(inner, face, light, shadow);
 }
 
 // The arrow, a triangle of rows one pixel deep, each two pixels wider than
@@ -413,12 +358,12 @@ void SpinButton::paintArrow(const DevicePixels& device, const Halves& halves, bo
     const int base = 2 * depth - 1;
     const int baseStart = acrossStart + (acrossLength - base) / 2;
     const int shift = sunken ? device.length(1) : 0;
-    const QColor colour = palette().color(isEnabled() ? QPalette::ButtonText : QPalette::Dark);
+    const QColor color = palette().color(isEnabled() ? QPalette::ButtonText : QPalette::Dark);
     for (int row = 0; row < depth; ++row) {
         const int along = tip + step * row;
         const int start = baseStart + depth - 1 - row;
         const int width = 2 * row + 1;
         const QRect line = vertical ? QRect(start, along, width, 1) : QRect(along, start, 1, width);
-        device.fill(line.translated(shift, shift), colour);
+        device.fill(line.translated(shift, shift), color);
     }
 }

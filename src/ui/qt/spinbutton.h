@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class DevicePixels;
+struct Halves;
 class QLineEdit;
 
 // A spin button: two arrow buttons in one control, an up press and a down
@@ -15,17 +16,17 @@ class QLineEdit;
 // first pause of autoRepeatDelay ms) while the pointer stays on it. With the
 // keyboard focus, Up/Down (horizontal: Right/Left) give the presses.
 //
-// Colours: the face, light edge and arrows are the palette's button colours.
+// Colors: the face, light edge and arrows are the palette's button colors.
 // The outline and the shadow edge depend on the scheme: Standard takes the
-// window-frame colour (QPalette::Shadow) for the outline and the button
-// shadow (QPalette::Dark) for the shadow; Coefficient takes dark grey
-// (64, 64, 64) for the outline and the button-text colour for the shadow.
+// window-frame color (QPalette::Shadow) for the outline and the button
+// shadow (QPalette::Dark) for the shadow; Coefficient takes dark gray
+// (64, 64, 64) for the outline and the button-text color for the shadow.
 //
 // Edges and arrows are drawn in whole device pixels, so at every device pixel
 // ratio the two arrows have the same size and shape, one the other mirrored.
 //
 // Orientation and scheme are properties, so a form sets them; a spin button
-// made without them is vertical in the standard colours.
+// made without them is vertical in the standard colors.
 //
 // To assistive tools it is a spin box with the increase and decrease
 // actions. Given the box it steps, its accessible value is that box's number,
@@ -53,12 +54,9 @@ public:
 
     void setAutoRepeatDelay(int ms) { repeatDelay_ = ms; }
     void setAutoRepeatInterval(int ms) { repeatInterval_ = ms; }
-    int autoRepeatInterval() const { return repeatInterval_; }
 
     // The area of each arrow, in widget coordinates.
     QRect partRect(Part part) const;
-    QColor outlineColor() const;
-    QColor shadowColor() const;
 
     // A press as the user gives it, for the keyboard and assistive tools.
     void press(Part part);
@@ -83,17 +81,12 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    QColor outlineColor() const;
+    QColor shadowColor() const;
     Part partAt(QPoint position) const;
     void repeat();
 
-    // The button's device pixels cut in two along the arrows' axis: the upper
-    // or left half first; of an odd length, the second half is the longer.
-    struct Halves {
-        QRect first;
-        QRect second;
-    };
     static constexpr int MinimumArrowDepth = 2;
-    Halves splitInHalves(const QRect& whole) const;
     int arrowDepth(const Halves& halves) const;
     void paintPart(const DevicePixels& device, Part part, const Halves& halves, int depth) const;
     void paintEdges(const DevicePixels& device, const QRect& r, bool sunken) const;

@@ -12,24 +12,16 @@ class PlotRecord;
 
 // The plot told to a screen reader. After every plot, the plot's accessible
 // description becomes the core's description of it followed by the plot's
-// designed description: a student who moves to the plot hears it whole.
+// designed description, so a student who moves to the plot hears it whole.
 //
-// The controls given here, the boxes and spin buttons that move the curve,
-// carry the core's short summary of the plot once for each change of it, so
-// that Tabbing through them does not repeat it at every stop. When the
-// summary changes, the control that has the focus (the one that made the
-// change) puts it before its designed description at once, where a screen
-// reader's "where am I" reads it; with the focus elsewhere, the first of the
-// controls to get the focus afterwards carries it, and a screen reader
-// speaks it there with the control's name and value. The carrier takes its
-// designed description back when the focus comes to it again, or when the
-// summary changes while the focus is elsewhere.
-//
-// A description is written only when its text changes, which raises the
-// accessibility event for a changed description. A control takes the summary
-// or gives it up as the focus arrives, before the toolkit tells assistive
-// tools of the new focus, so the change is not spoken on its own (a screen
-// reader speaks only the focused object's changed description).
+// The controls given here (the boxes and spin buttons that move the curve)
+// carry the core's short summary once for each change of it: the focused
+// control at once, else the first of them to get the focus afterwards, which
+// puts it before its designed description and takes that back when the
+// focus returns or the summary changes meanwhile. Descriptions are written
+// only when their text changes, and a control takes or gives up the summary
+// before the toolkit announces the new focus, so the change is not spoken on
+// its own.
 class SpokenPlot : public QObject {
     Q_OBJECT
 public:

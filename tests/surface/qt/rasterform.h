@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "fakewindow.h"
+#include "graphpixel.h"
 #include "surface/qt/rastersurface.h"
-#include "testform.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QRgb>
 
-#include <cmath>
 #include <random>
 
 // A raster surface that draws its circles in the way chosen.
@@ -23,11 +23,11 @@ public:
 };
 
 // A WindowState wired to the fake controls with the window's start values,
-// drawing on a RasterSurface of the window's drawing area (503 x 501 pixels,
-// which is 7545 x 7515 logical units) instead of the recording surface.
+// drawing on a RasterSurface of the window's drawing area instead of the
+// recording surface.
 struct RasterForm {
-    static constexpr int WidthInPixels = 503;
-    static constexpr int HeightInPixels = 501;
+    static constexpr int WidthInPixels = formvalues::DrawingArea.width;
+    static constexpr int HeightInPixels = formvalues::DrawingArea.height;
 
     explicit RasterForm(qreal devicePixelRatio = 1,
                         RasterSurface::CircleMode mode = RasterSurface::CircleMode::Stamped)
@@ -42,20 +42,12 @@ struct RasterForm {
     const QImage& image() const { return surface.image(); }
 
     // The device pixel the surface point (sx, sy) falls in, in the frame in
-    // force (the centred one after drawBackground).
-    QPoint pixelAt(double sx, double sy) const
-    {
-        const double x = (sx - surface.frame().left) * devicePixelRatio
-                         / RasterSurface::TwipsPerPixel;
-        const double y = (sy - surface.frame().top) * devicePixelRatio
-                         / RasterSurface::TwipsPerPixel;
-        return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
-    }
-    // The device pixel of the graph point (x, y), through (-x*u, y*u).
+    // force (the centered one after drawBackground).
+    QPoint pixelAt(double sx, double sy) const { return devicePixelAt(surface, {sx, sy}); }
+    // The device pixel of the graph point (x, y), through the plot's mapping.
     QPoint pixelOfGraph(double x, double y) const
     {
-        const double u = test.plot.gridUnit;
-        return pixelAt(-x * u, y * u);
+        return devicePixelOf(surface, test.plot.mapping, {x, y});
     }
     QRgb pixel(QPoint p) const { return image().pixel(p); }
 
@@ -91,7 +83,7 @@ struct RasterForm {
         // The trails stay full: a full trail records nothing more.
     }
 
-    TestForm test;
+    FakeWindow test;
     WindowState& state = test.state;
     PlotState& plot = test.plot;
     TestRasterSurface surface;

@@ -4,7 +4,6 @@
 
 #include "rasterform.h"
 
-#include "markers/extremes.h"
 #include "plot/background.h"
 #include "plot/curve.h"
 #include "ui/handlers.h"
@@ -22,7 +21,7 @@ constexpr QRgb Band = qRgb(235, 235, 255);
 constexpr QRgb MaximumRed = qRgb(230, 0, 0);
 constexpr QRgb MinimumGreen = qRgb(0, 180, 0);
 
-// The columns of a row (or the rows of a column) that hold the given colour.
+// The columns of a row (or the rows of a column) that hold the given color.
 std::set<int> columnsOf(const QImage& image, int row, QRgb color)
 {
     std::set<int> found;
@@ -56,13 +55,13 @@ std::set<int> runFrom(int first, int count)
     return run;
 }
 
-// The members of `found` within a few pixels of `centre`.
-std::set<int> near(const std::set<int>& found, int centre)
+// The members of `found` within a few pixels of `center`.
+std::set<int> near(const std::set<int>& found, int center)
 {
-    return {found.lower_bound(centre - 6), found.upper_bound(centre + 6)};
+    return {found.lower_bound(center - 6), found.upper_bound(center + 6)};
 }
 
-// The columns near `line` that hold axis colour in any row from `from` to
+// The columns near `line` that hold axis color in any row from `from` to
 // `to` (a vertical line), or the rows near it in any of those columns.
 std::set<int> inkedAcross(const QImage& image, int from, int to, int line, bool vertical)
 {
@@ -73,7 +72,7 @@ std::set<int> inkedAcross(const QImage& image, int from, int to, int line, bool 
     return found;
 }
 
-// The lengths of the runs of axis colour and of the gaps between them down
+// The lengths of the runs of axis color and of the gaps between them down
 // a column (or along a row) from `from` to `to`, less the first and the
 // last run, which the range may cut.
 std::vector<int> runsAlong(const QImage& image, int line, int from, int to, bool vertical)
@@ -114,14 +113,14 @@ class RasterFrameTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void axesCrossAtTheCentre()
+    void axesCrossAtTheCenter()
     {
         RasterForm f;
         drawBackground(f.state, f.plot);
-        QCOMPARE(f.plot.gridUnit, -343);
-        const QPoint centre = f.pixelAt(0, 0);
-        QCOMPARE(centre, QPoint(251, 250));  // the middle pixel of 503 x 501
-        QCOMPARE(f.pixel(centre), Axis);
+        QCOMPARE(f.plot.mapping.gridUnit, -343);
+        const QPoint center = f.pixelAt(0, 0);
+        QCOMPARE(center, QPoint(251, 250));  // the middle pixel of 503 x 501
+        QCOMPARE(f.pixel(center), Axis);
 
         // Solid and one pixel wide over the grid's full height and width,
         // and nothing beyond +-10 units.
@@ -130,14 +129,14 @@ private slots:
         const int left = f.pixelOfGraph(-10, 0).x();
         const int right = f.pixelOfGraph(10, 0).x();
         for (int y = top; y <= bottom; ++y)
-            QCOMPARE(f.pixel({centre.x(), y}), Axis);
+            QCOMPARE(f.pixel({center.x(), y}), Axis);
         for (int x = left; x <= right; ++x)
-            QCOMPARE(f.pixel({x, centre.y()}), Axis);
+            QCOMPARE(f.pixel({x, center.y()}), Axis);
         const int cellMiddle = f.pixelOfGraph(0, 0.5).y();
-        QCOMPARE(columnsOf(f.image(), cellMiddle, Axis).count(centre.x() - 1), 0u);
-        QCOMPARE(columnsOf(f.image(), cellMiddle, Axis).count(centre.x() + 1), 0u);
-        QCOMPARE(f.pixel({centre.x(), top - 3}), White);
-        QCOMPARE(f.pixel({right + 3, centre.y()}), White);
+        QCOMPARE(columnsOf(f.image(), cellMiddle, Axis).count(center.x() - 1), 0u);
+        QCOMPARE(columnsOf(f.image(), cellMiddle, Axis).count(center.x() + 1), 0u);
+        QCOMPARE(f.pixel({center.x(), top - 3}), White);
+        QCOMPARE(f.pixel({right + 3, center.y()}), White);
     }
 
     void gridLinesAreOneUnitApartAndDotted()
@@ -252,7 +251,7 @@ private slots:
             const QRgb c = f.pixel(f.pixelOfGraph(x, 0.2 * (x - 1) * (x - 1) - 3));
             QVERIFY2(isBluish(c), qPrintable(QString::number(c, 16)));
         }
-        // The curve's colour is pale outside the domain.
+        // The curve's color is pale outside the domain.
         const QRgb outside = f.pixel(f.pixelOfGraph(-7, 0.2 * 64 - 3));
         QVERIFY2(qRed(outside) > 120 && qBlue(outside) > qRed(outside),
                  qPrintable(QString::number(outside, 16)));
@@ -309,7 +308,7 @@ private slots:
         RasterForm f(ratio);
         f.test.setCoefficients(0, 0, 3.5);  // a horizontal curve: its rows are exact
         plotCurve(f.state, f.plot);
-        QCOMPARE(f.plot.gridUnit, -343);
+        QCOMPARE(f.plot.mapping.gridUnit, -343);
 
         const std::set<int> curveRows = rowsOf(f.image(), f.pixelOfGraph(2.5, 0).x(),
                                                qRgb(0, 0, 200));

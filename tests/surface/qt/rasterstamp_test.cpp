@@ -180,7 +180,7 @@ private slots:
                     s->drawCircle((px + 0.5) * 15 / ratio, (py + 0.5) * 15 / ratio, radius);
                 }
                 QVERIFY2(stamped.image() == plain.image(),
-                         qPrintable(QString("centre (%1, %2): ").arg(px).arg(py)
+                         qPrintable(QString("center (%1, %2): ").arg(px).arg(py)
                                     + differences(stamped.image(), plain.image())));
             }
         }
@@ -193,7 +193,7 @@ private slots:
         s.setFillColor({0, 180, 0});
         s.drawCircle(750, 750, 150);
         s.drawCircle(750, 750, 150);
-        s.drawLine(0, 750, 1500, 750);  // through the centre, in black
+        s.drawLine(0, 750, 1500, 750);  // through the center, in black
         QCOMPARE(s.image().pixel(50, 50), qRgb(0, 0, 0));
         s.drawCircle(750, 750, 150);
         QCOMPARE(s.image().pixel(50, 50), qRgb(0, 180, 0));

@@ -16,15 +16,15 @@ constexpr QRgb White = qRgb(255, 255, 255);
 constexpr QRgb Black = qRgb(0, 0, 0);
 constexpr QRgb Red = qRgb(230, 0, 0);
 constexpr QRgb Green = qRgb(0, 180, 0);
-constexpr double Twips = RasterSurface::TwipsPerPixel;
+constexpr double Twips = raster::TwipsPerPixel;
 constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-// A surface of the window's size with its origin at the centre, as the plot
+// A surface of the window's size with its origin at the center, as the plot
 // leaves it; pixel (251, 250) holds the origin.
-struct Centred {
+struct Centered {
     RasterSurface surface{QSize(503, 501)};
-    Centred() { surface.moveFrameTo(-surface.frame().width / 2, -surface.frame().height / 2); }
+    Centered() { surface.moveFrameTo(-surface.frame().width / 2, -surface.frame().height / 2); }
     QRgb at(int x, int y) const { return surface.image().pixel(x, y); }
 };
 
@@ -52,7 +52,7 @@ QList<int> inkedRows(const QImage& image, int column)
     return rows;
 }
 
-// The columns of a row darker than mid-grey.
+// The columns of a row darker than mid-gray.
 QList<int> darkColumns(const QImage& image, int row)
 {
     QList<int> columns;
@@ -62,7 +62,7 @@ QList<int> darkColumns(const QImage& image, int row)
     return columns;
 }
 
-// The rows of a column that hold the colour, as the lengths of their runs
+// The rows of a column that hold the color, as the lengths of their runs
 // of neighbouring rows, top first.
 QList<int> runsDown(const QImage& image, int column, QRgb color)
 {
@@ -122,12 +122,12 @@ private slots:
         QCOMPARE(countOf(surface.image(), Black), 2);
     }
 
-    void penWidthStyleAndColour()
+    void penWidthStyleAndColor()
     {
-        Centred c;
+        Centered c;
         c.surface.setPenColor({230, 0, 0});
         c.surface.setPenWidth(3);
-        c.surface.drawLine(-1500, -1500, 1500, -1500);  // y = -100 px from the centre
+        c.surface.drawLine(-1500, -1500, 1500, -1500);  // y = -100 px from the center
         QCOMPARE(inkedRows(c.surface.image(), 251), (QList<int>{149, 150, 151}));
         QCOMPARE(c.at(251, 150), Red);
 
@@ -183,7 +183,7 @@ private slots:
         s.setFilled(true);
         s.setFillColor({0, 180, 0});
         s.setPenWidth(width);
-        s.drawLine(-1500, -900, 1500, -900);  // 60 px above the centre
+        s.drawLine(-1500, -900, 1500, -900);  // 60 px above the center
         s.drawBox(-1200, 600, 1200, 1050);    // 40 to 70 px below it
         s.drawCircle(0, 0, 300);              // 20 px about it
         const QImage& image = s.image();
@@ -192,10 +192,10 @@ private slots:
         // its bottom.
         QCOMPARE(runsDown(image, qRound(60 * ratio), Red), (QList<int>{pixels, pixels, pixels}));
 
-        // Right from the circle's centre pixel: fill, outline, nothing.
-        const int centre = static_cast<int>(100 * ratio);
+        // Right from the circle's center pixel: fill, outline, nothing.
+        const int center = static_cast<int>(100 * ratio);
         const int row = static_cast<int>(80 * ratio);
-        int x = centre;
+        int x = center;
         while (image.pixel(x, row) == Green)
             ++x;
         const int outline = x;
@@ -204,15 +204,15 @@ private slots:
         QCOMPARE(x - outline, pixels);
         QCOMPARE(image.pixel(x, row), White);
         // The outline's middle lies on the radius, 20 px out, to within the
-        // pixel the centre is snapped to.
+        // pixel the center is snapped to.
         const double middle = (outline + x) / 2.0;
-        QVERIFY2(std::fabs(middle - (centre + 0.5 + 20 * ratio)) <= 1,
+        QVERIFY2(std::fabs(middle - (center + 0.5 + 20 * ratio)) <= 1,
                  qPrintable(QString("outline %1 to %2").arg(outline).arg(x)));
     }
 
     void settingsOutlastCls()
     {
-        Centred c;
+        Centered c;
         c.surface.setPenColor({0, 180, 0});
         c.surface.setPenWidth(2);
         c.surface.clear();
@@ -238,7 +238,7 @@ private slots:
     {
         QFETCH(QPointF, first);
         QFETCH(QPointF, second);
-        Centred c;
+        Centered c;
         c.surface.setFilled(true);
         c.surface.setFillColor({0, 180, 0});
         c.surface.drawBox(first.x(), first.y(), second.x(), second.y());
@@ -258,20 +258,20 @@ private slots:
 
     void boxAndCircleWithoutFillKeepTheirInside()
     {
-        Centred c;
+        Centered c;
         c.surface.setFillColor({0, 180, 0});  // fill style stays at no fill
         c.surface.drawBox(-600, -300, 900, 450);
         c.surface.drawCircle(-2000, -2000, 300);
         QCOMPARE(c.at(240, 260), White);
         QCOMPARE(c.at(211, 260), Black);
-        QCOMPARE(c.at(118, 117), White);  // the circle's centre
+        QCOMPARE(c.at(118, 117), White);  // the circle's center
         QCOMPARE(c.at(118 + 20, 117), Black);
         QCOMPARE(countOf(c.surface.image(), Green), 0);
     }
 
     void circleIsFilledAndOutlined()
     {
-        Centred c;
+        Centered c;
         c.surface.setFilled(true);
         c.surface.setFillColor({0, 180, 0});
         c.surface.setPenColor({230, 0, 0});
@@ -290,10 +290,10 @@ private slots:
 
     void clippedAtTheImageEdge()
     {
-        Centred c;
+        Centered c;
         c.surface.setFilled(true);
         c.surface.setFillColor({0, 180, 0});
-        c.surface.drawCircle(-c.surface.frame().width / 2, 0, 300);  // centred on the left edge
+        c.surface.drawCircle(-c.surface.frame().width / 2, 0, 300);  // centered on the left edge
         c.surface.drawLine(3000, 3000, 5000, 5000);                  // runs off the bottom right
         QCOMPARE(c.at(0, 250), Green);
         QCOMPARE(c.at(20, 250), Black);
@@ -304,7 +304,7 @@ private slots:
 
     void changeAndRepaintNotices()
     {
-        Centred c;
+        Centered c;
         int changes = 0;
         int repaints = 0;
         c.surface.onChanged([&] { ++changes; });
@@ -361,7 +361,7 @@ private slots:
     {
         QFETCH(QString, op);
         QFETCH(QList<double>, args);
-        Centred c;
+        Centered c;
         c.surface.setFilled(true);
         c.surface.setPenStyle(PenStyle::Dotted);
         if (op == "line")
@@ -376,7 +376,7 @@ private slots:
     // Segments from far beyond the image draw exactly their visible part.
     void farReachingSegmentsDrawTheirVisiblePart()
     {
-        Centred c;
+        Centered c;
         c.surface.drawLine(-1e30, 0, 1e30, 0);
         c.surface.drawLine(0, 1e30, 0, -1e30);
         for (int x = 0; x < 503; ++x)
@@ -384,7 +384,7 @@ private slots:
         QCOMPARE(inkedRows(c.surface.image(), 251).size(), 501);
         QCOMPARE(countOf(c.surface.image(), Black), 503 + 501 - 1);
 
-        // The diagonals through the centre, one solid and one dotted, with
+        // The diagonals through the center, one solid and one dotted, with
         // ends more than 600,000 pixels out.
         c.surface.clear();
         c.surface.drawLine(-1e7, -1e7, 1e7, 1e7);  // device y = x - 1
@@ -413,7 +413,7 @@ private slots:
     void farReachingBoxesReachTheEdge()
     {
         QFETCH(double, far);
-        Centred c;
+        Centered c;
         c.surface.setFilled(true);
         c.surface.setFillColor({0, 180, 0});
         c.surface.drawBox(-far, 0, far, far);  // the lower half, from row 250 down
@@ -438,13 +438,13 @@ private slots:
     // image's size, are drawn; those far larger than the image are culled.
     void largeCirclesAreDrawnAndHugeOnesCulled()
     {
-        Centred c;
+        Centered c;
         c.surface.setFilled(true);
         c.surface.setFillColor({0, 180, 0});
         c.surface.drawCircle(0, 0, 9000);  // 600 pixels: the surface lies inside it
         QCOMPARE(countOf(c.surface.image(), Green), 503 * 501);
 
-        // 900 pixels, its edge 100 pixels right of the centre.
+        // 900 pixels, its edge 100 pixels right of the center.
         c.surface.clear();
         c.surface.drawCircle(15000, 0, 13500);
         QCOMPARE(c.at(349, 250), White);

@@ -29,9 +29,9 @@ QImage iconImage(const QIcon& icon, int size)
     return icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-// A stretch of pixels of one exact colour.
+// A stretch of pixels of one exact color.
 struct Run {
-    QRgb colour;
+    QRgb color;
     int length;
 };
 
@@ -44,7 +44,7 @@ QList<Run> edgeFrom(const QImage& image, QPoint from, QPoint step)
         const QRgb c = image.pixel(p);
         if (runs.isEmpty() && c == kTransparent)
             continue;
-        if (!runs.isEmpty() && runs.last().colour == c)
+        if (!runs.isEmpty() && runs.last().color == c)
             ++runs.last().length;
         else if (runs.size() == 2)
             break;
@@ -54,7 +54,7 @@ QList<Run> edgeFrom(const QImage& image, QPoint from, QPoint step)
     return runs;
 }
 
-// The lowest pixel of a colour class (largest y), leftmost on that row.
+// The lowest pixel of a color class (largest y), leftmost on that row.
 QPoint lowest(const QImage& image, bool (*match)(QRgb))
 {
     for (int y = image.height() - 1; y >= 0; --y)
@@ -144,7 +144,7 @@ private slots:
         // Seen from outside, a row in the lower part of the plot and a
         // column in its right part, clear of the curves, meet whole pixels: from the left and the
         // top the black outline and then the white paper, from the right and
-        // the bottom the grey shadow and then the outline, each at least a
+        // the bottom the gray shadow and then the outline, each at least a
         // pixel and about a sixteenth of the icon wide. A blurred edge would
         // show a partly transparent or a mixed pixel first.
         const int row = size * 11 / 16, column = size * 25 / 32;
@@ -152,10 +152,10 @@ private slots:
         const auto expectEdge = [&](QPoint from, QPoint step, QRgb outer, QRgb inner) {
             const QList<Run> runs = edgeFrom(image, from, step);
             QCOMPARE(runs.size(), 2);
-            QCOMPARE(runs[0].colour, outer);
+            QCOMPARE(runs[0].color, outer);
             QVERIFY2(runs[0].length >= line && runs[0].length <= line + 1,
                      qPrintable(QStringLiteral("edge %1 px wide").arg(runs[0].length)));
-            QCOMPARE(runs[1].colour, inner);
+            QCOMPARE(runs[1].color, inner);
         };
         expectEdge({0, row}, {1, 0}, kBlack, kWhite);
         expectEdge({column, 0}, {0, 1}, kBlack, kWhite);

@@ -8,6 +8,7 @@
 #include "windowtest.h"
 
 #include "model/numbertext.h"
+#include "ui/qt/adapters.h"
 #include "ui/qt/spinbutton.h"
 
 #include <QApplication>
@@ -76,7 +77,7 @@ constexpr BoxAndSpin Boxes[] = {
 };
 
 // Puts the domain in force and shown and both markers on, so every event
-// runs the band, the domain colouring and the extremum search.
+// runs the band, the domain coloring and the extremum search.
 void everythingOn(const MainWindow& w)
 {
     for (const char* name : {"domainInForceCheck", "showDomainCheck", "showMaximumCheck",
@@ -122,25 +123,22 @@ QString boxText(const MainWindow& w, const QString& name)
     return control<QLineEdit>(w, name)->text();
 }
 
-// The window answers, the picture holds the frame, and every box the core
-// reads shows the text the core sees.
+// The window answers, the picture holds the frame, and the core's view of
+// every box it reads gives the text the box shows.
 void verifyAlive(const MainWindow& w, const QString& step)
 {
     QVERIFY2(answers(), qPrintable(step));
     QVERIFY2(countPixels(surfaceImage(w), AxisColor) > 0, qPrintable(step + ": no frame drawn"));
-    const Controls& c = w.state().controls;
-    for (int i = 0; i < 6; ++i)
-        QVERIFY2(c.coefficientBoxes[i]->text() == boxText(w, CoefficientBoxes[i]).toStdString(),
-                 qPrintable(step));
-    for (int i = 0; i < 2; ++i)
-        QVERIFY2(c.domainEndBoxes[i]->text() == boxText(w, DomainEndBoxes[i]).toStdString(),
-                 qPrintable(step));
+    for (const QString& name : CoefficientBoxes + DomainEndBoxes)
+        QVERIFY2(LineEditTextBox(box(w, name)).text() == boxText(w, name).toStdString(),
+                 qPrintable(step + ": " + name));
 }
 
-// The row updateCoefficients wrote holds the program's texts.
-void verifyOtherRow(const MainWindow& w, const QString& step)
+// The row the program wrote from the row of the box the user entered or
+// stepped holds the program's texts.
+void verifyOtherRow(const MainWindow& w, const QString& source, const QString& step)
 {
-    const int first = w.state().generalRowIsSource ? 3 : 0;
+    const int first = CoefficientBoxes.indexOf(source) < 3 ? 3 : 0;
     for (int i = first; i < first + 3; ++i) {
         const QString text = boxText(w, CoefficientBoxes[i]);
         QVERIFY2(programRowText(text),
@@ -211,7 +209,7 @@ private slots:
             QTest::keyClick(edit, Qt::Key_Return);
             verifyAlive(*w, name + " Enter");
             if (CoefficientBoxes.contains(name))
-                verifyOtherRow(*w, name + " Enter");
+                verifyOtherRow(*w, name, name + " Enter");
 
             for (Part part : {Part::Up, Part::Down}) {
                 const QString step = name + (part == Part::Up ? " up" : " down");
@@ -219,7 +217,7 @@ private slots:
                 verifyAlive(*w, step);
                 if (CoefficientBoxes.contains(name)) {
                     QVERIFY2(programText(edit->text()), qPrintable(step));
-                    verifyOtherRow(*w, step);
+                    verifyOtherRow(*w, name, step);
                 } else if (DomainEndBoxes.contains(name)) {
                     QVERIFY2(programText(edit->text()), qPrintable(step));
                 } else if (name == QLatin1String("domainStepBox")) {
@@ -267,7 +265,7 @@ private slots:
                               boxText(*w, "vertexQBox")}),
                  vertex);
         if (minimumAtOrigin)
-            QVERIFY(colourNear(*w, 0, 0, MinimumColor));
+            QVERIFY(colorNear(*w, 0, 0, MinimumColor));
     }
 
     // Steps of 1e308 pressed again and again run every coefficient and
@@ -285,12 +283,11 @@ private slots:
             }
         }
         // Past the largest double a coefficient shows " ∞", which reads back
-        // as the infinity it shows: the box and the state agree, a further
-        // press stays there, and the vertex row is no straight line's.
+        // as the infinity it shows: the vertex row converted from it shows
+        // it too and is no straight line's, and a further press stays there.
         typeInto(box(*w, CoefficientBoxes[0]), "1e308");
         press(*w, "generalASpin", Part::Up);
         QCOMPARE(boxText(*w, "generalABox"), QStringLiteral(" \u221E"));
-        QCOMPARE(w->state().coefA, std::numeric_limits<double>::infinity());
         QCOMPARE(boxText(*w, "vertexABox"), QStringLiteral(" \u221E"));
         QVERIFY(boxText(*w, "vertexPBox") != QStringLiteral("\u00D7"));  // not a straight line
         press(*w, "generalASpin", Part::Down);
@@ -311,8 +308,8 @@ private slots:
         typeInto(box(*w, DomainEndBoxes[0]), "-5");
         typeInto(box(*w, DomainEndBoxes[1]), "5");
         QTest::keyClick(box(*w, DomainEndBoxes[1]), Qt::Key_Return);
-        QVERIFY(colourNear(*w, 2, 4, InsideColor));
-        QVERIFY(colourNear(*w, 0, 0, MinimumColor));
+        QVERIFY(colorNear(*w, 2, 4, InsideColor));
+        QVERIFY(colorNear(*w, 0, 0, MinimumColor));
     }
 };
 

@@ -3,7 +3,9 @@
 // palette and style such a theme gives it, then takes the designed look as
 // the program does. The boxes stay light, the general a box's "1" and the
 // vertex q box's "0" keep their contrast, the spin arrows stay dark on light
-// faces.
+// faces. The palette is Fusion's light one as Qt 6.4 gives it; from Qt 6.5
+// on, Fusion's own palette turns dark on a dark desktop, so the program
+// builds that light palette itself.
 #include "windowtest.h"
 
 #include "ui/qt/designedlook.h"

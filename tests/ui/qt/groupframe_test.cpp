@@ -80,22 +80,22 @@ int lowestInkBelow(const Drawn& drawn, int fromRow, int left, int right)
     return lowest;
 }
 
-// The colours met walking length pixels from a point of the image by step,
+// The colors met walking length pixels from a point of the image by step,
 // one letter a pixel: S the frame's shadow, L its light, . the background,
 // ? any other.
 QString walk(const QImage& image, QPoint from, QPoint step, int length, const QPalette& palette)
 {
-    // The palette's colours in the image's 8 bits a channel.
+    // The palette's colors in the image's 8 bits a channel.
     const QRgb shadow = palette.color(QPalette::Dark).rgb();
     const QRgb light = palette.color(QPalette::Light).rgb();
     const QRgb background = palette.color(QPalette::Window).rgb();
     QString letters;
     for (QPoint p = from; letters.size() < length && image.valid(p); p += step) {
-        const QRgb colour = image.pixel(p);
-        letters += colour == shadow       ? QLatin1Char('S')
-                   : colour == light      ? QLatin1Char('L')
-                   : colour == background ? QLatin1Char('.')
-                                          : QLatin1Char('?');
+        const QRgb color = image.pixel(p);
+        letters += color == shadow       ? QLatin1Char('S')
+                   : color == light      ? QLatin1Char('L')
+                   : color == background ? QLatin1Char('.')
+                                         : QLatin1Char('?');
     }
     return letters;
 }

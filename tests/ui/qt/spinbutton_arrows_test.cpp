@@ -29,7 +29,7 @@ QImage drawnAt(SpinButton* spin, qreal ratio)
     return image;
 }
 
-// The pixels of the ink colour in the part of the image, as a mask cut to
+// The pixels of the ink color in the part of the image, as a mask cut to
 // their bounding box and the place of that box in the image.
 struct Arrow {
     QImage mask;
@@ -81,7 +81,7 @@ QString describe(const QImage& mask)
 
 // The two halves of a spin button's image across the arrows' direction,
 // less a margin that keeps the edges out (the coefficient buttons' shadow
-// has the arrows' colour): top and bottom, or left and right.
+// has the arrows' color): top and bottom, or left and right.
 std::pair<QRect, QRect> halvesOf(const QImage& image, Qt::Orientation orientation, qreal ratio)
 {
     const int margin = int(std::ceil(3 * ratio));
@@ -190,7 +190,7 @@ private slots:
                 const QString what = name + (part == Part::Up ? " up" : " down");
 
                 // Sought where it should have gone, clear of the sunken
-                // edge, which may have the arrow's colour.
+                // edge, which may have the arrow's color.
                 const auto before = inkIn(released, heldHalf, Ink);
                 const auto sunk = inkIn(held, heldHalf.translated(shift, shift), Ink);
                 QVERIFY2(before && sunk, qPrintable(what + " lacks an arrow"));

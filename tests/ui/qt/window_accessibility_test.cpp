@@ -5,6 +5,8 @@
 // a box raise nothing.
 #include "windowtest.h"
 
+#include "ui/qt/adapters.h"
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QSignalSpy>
@@ -31,7 +33,7 @@ bool perform(QCheckBox* box, const QString& action, Qt::CheckState expected)
     return QTest::qWaitFor([&] { return box->checkState() == expected; });
 }
 
-bool minimumMarkedAtVertex(const MainWindow& w) { return colourNear(w, 0, 0, MinimumColor); }
+bool minimumMarkedAtVertex(const MainWindow& w) { return colorNear(w, 0, 0, MinimumColor); }
 
 }  // namespace
 
@@ -48,13 +50,13 @@ private slots:
         QTest::newRow("press") << QAccessibleActionInterface::pressAction();
     }
 
-    // Each handler leaves its mark: with the minimum shown, every plot adds
-    // one point to its trail, so the count tells how often a handler ran.
+    // Each handler ends in one plot, so the plots tell how often a handler
+    // ran.
     void actionsActAsAClick()
     {
         QFETCH(QString, action);
         auto w = openWindow();
-        const Trails& trails = w->plotState().trails;
+        QSignalSpy plots(plotOf(*w), &GraphWidget::repainted);
         QCheckBox* showMinimum = checkBox(*w, "showMinimumCheck");
         QCheckBox* keepMinimum = checkBox(*w, "keepMinimumCheck");
         QCheckBox* keepMaximum = checkBox(*w, "keepMaximumCheck");
@@ -65,62 +67,64 @@ private slots:
                     ->actionNames()
                     .contains(QAccessibleActionInterface::toggleAction()));
         click(showMinimum);
-        QCOMPARE(trails.minimum.points().size(), std::size_t(1));
+        QCOMPARE(plots.count(), 1);
 
-        // A box without a write of its own: one plot, one point more.
+        // A box without a write of its own: one plot for each action.
         QVERIFY(perform(keepOld, action, Qt::Checked));
-        QCOMPARE(trails.minimum.points().size(), std::size_t(2));
+        QCOMPARE(plots.count(), 2);
         QVERIFY(perform(keepOld, action, Qt::Unchecked));
-        QCOMPARE(trails.minimum.points().size(), std::size_t(3));
+        QCOMPARE(plots.count(), 3);
 
-        // The show box greys its keep box and empties the trails.
+        // The show box grays its keep box and takes the marker away.
         QVERIFY(perform(showMinimum, action, Qt::Unchecked));
         QCOMPARE(keepMinimum->checkState(), Qt::PartiallyChecked);
-        QCOMPARE(trails.minimum.points().size(), std::size_t(0));
+        QCOMPARE(plots.count(), 4);
         QVERIFY(!minimumMarkedAtVertex(*w));
         QVERIFY(perform(showMinimum, action, Qt::Checked));
         QCOMPARE(keepMinimum->checkState(), Qt::Unchecked);
-        QCOMPARE(trails.minimum.points().size(), std::size_t(1));
+        QCOMPARE(plots.count(), 5);
         QVERIFY(minimumMarkedAtVertex(*w));
         QCOMPARE(keepMinimumClicks.count(), 0);
 
-        // A greyed keep box is ticked, as a click ticks it, and starts the
-        // trails afresh.
+        // A grayed keep box is ticked, as a click ticks it, and starts the
+        // trails afresh: of the minimum's kept points at x = 0, 1 and 2
+        // only the last one stays.
+        QVERIFY(perform(keepMinimum, action, Qt::Checked));
+        typeInto(control<QLineEdit>(*w, "coefficientStepBox"), "1");
         press(*w, CoefficientSpins[4], Part::Up, 2);
-        QCOMPARE(trails.minimum.points().size(), std::size_t(3));
+        QCOMPARE(plots.count(), 8);
+        QVERIFY(colorNear(*w, 0, 0, MinimumColor, 0, 0));
         QCOMPARE(keepMaximum->checkState(), Qt::PartiallyChecked);
         QVERIFY(perform(keepMaximum, action, Qt::Checked));
-        QCOMPARE(trails.minimum.points().size(), std::size_t(1));
-        QCOMPARE(trails.maximum.points().size(), std::size_t(0));
+        QCOMPARE(plots.count(), 9);
+        QVERIFY(!colorNear(*w, 0, 0, MinimumColor, 1, 0));
+        QVERIFY(colorNear(*w, 2, 0, MinimumColor, 0, 0));
     }
 
-    // Whatever state a box is in, the program's write of any value raises
-    // no click and runs no handler.
+    // Whatever state a box is in, the program's write of any value, through
+    // the core's view of the box, raises no click and runs no handler.
     void programWritesRaiseNothing()
     {
         auto w = openWindow();
-        const Trails& trails = w->plotState().trails;
         click(checkBox(*w, "showMinimumCheck"));
-        const Controls& c = w->state().controls;
-        const std::pair<QCheckBox*, CheckBox*> boxes[] = {
-            {checkBox(*w, "domainInForceCheck"), c.domainInForceCheck},
-            {checkBox(*w, "showDomainCheck"), c.showDomainCheck},
-            {checkBox(*w, "keepCurvesCheck"), c.keepCurvesCheck},
-            {checkBox(*w, "showMaximumCheck"), c.showExtremeChecks[ExtremeBox::Maximum]},
-            {checkBox(*w, "keepMinimumCheck"), c.keepTrailChecks[ExtremeBox::Minimum]}};
+        QSignalSpy plots(plotOf(*w), &GraphWidget::repainted);
         const QImage before = surfaceImage(*w);
-        for (const auto& [widget, port] : boxes) {
+        for (const char* name : {"domainInForceCheck", "showDomainCheck", "keepCurvesCheck",
+                                 "showMaximumCheck", "keepMinimumCheck"}) {
+            QCheckBox* widget = checkBox(*w, name);
+            CheckBoxAdapter port(widget);
             QSignalSpy clicks(widget, &QCheckBox::clicked);
-            for (CheckState from : {CheckState::Unchecked, CheckState::Checked, CheckState::Greyed})
+            for (CheckState from :
+                 {CheckState::Unchecked, CheckState::Checked, CheckState::PartiallyChecked})
                 for (CheckState to :
-                     {CheckState::Unchecked, CheckState::Checked, CheckState::Greyed}) {
-                    port->setCheckState(from);
-                    port->setCheckState(to);
-                    QCOMPARE(port->checkState(), to);
+                     {CheckState::Unchecked, CheckState::Checked, CheckState::PartiallyChecked}) {
+                    port.setCheckState(from);
+                    port.setCheckState(to);
+                    QCOMPARE(port.checkState(), to);
                 }
-            QVERIFY2(clicks.isEmpty(), qPrintable(widget->objectName()));
+            QVERIFY2(clicks.isEmpty(), name);
         }
-        QCOMPARE(trails.minimum.points().size(), std::size_t(1));
+        QCOMPARE(plots.count(), 0);
         QCOMPARE(surfaceImage(*w), before);
     }
 };

@@ -24,42 +24,27 @@ const QString CopyCaption = QStringLiteral("グラフをコピー");
 
 QClipboard& clipboard() { return *QGuiApplication::clipboard(); }
 
-// The points of a trail.
-std::vector<std::pair<double, double>> pointsOf(const Trail& trail)
-{
-    std::vector<std::pair<double, double>> points;
-    for (const GraphPoint& p : trail.points())
-        points.emplace_back(p.x, p.y);
-    return points;
-}
-
-// The window's state, the plot's and the texts of the coefficient boxes.
+// What the window shows and tells: the texts of its boxes, the states of
+// its check boxes and the plot's description for a screen reader, which
+// tells the curves, the band and the kept points drawn.
 struct Snapshot {
-    explicit Snapshot(const MainWindow& w)
-        : state(w.state()),
-          gridUnit(w.plotState().gridUnit),
-          maxTrail(pointsOf(w.plotState().trails.maximum)),
-          minTrail(pointsOf(w.plotState().trails.minimum))
+    explicit Snapshot(const MainWindow& w) : plotDescription(plotOf(w)->accessibleDescription())
     {
-        for (int i = 0; i < 6; ++i)
-            texts << box(w, CoefficientBoxes[i])->text();
+        for (const QLineEdit* edit : w.findChildren<QLineEdit*>())
+            texts << edit->objectName() + '=' + edit->text();
+        for (const QCheckBox* check : w.findChildren<QCheckBox*>())
+            checks << check->checkState();
     }
 
     bool operator==(const Snapshot& other) const
     {
-        const WindowState& a = state;
-        const WindowState& b = other.state;
-        return gridUnit == other.gridUnit && a.generalRowIsSource == b.generalRowIsSource
-               && a.coefA == b.coefA && a.coefB == b.coefB && a.coefC == b.coefC
-               && a.coefP == b.coefP && a.coefQ == b.coefQ && maxTrail == other.maxTrail
-               && minTrail == other.minTrail && texts == other.texts;
+        return texts == other.texts && checks == other.checks
+               && plotDescription == other.plotDescription;
     }
 
-    WindowState state;
-    int gridUnit;
-    std::vector<std::pair<double, double>> maxTrail;
-    std::vector<std::pair<double, double>> minTrail;
     QStringList texts;
+    QList<Qt::CheckState> checks;
+    QString plotDescription;
 };
 
 // A picture that is not the start-up one: a vertex off the origin, marked.
@@ -118,8 +103,8 @@ private slots:
     }
 
     // The clipboard gets the surface's image, pixel for pixel at its
-    // device pixel ratio; the plot, the boxes and the state stay as they
-    // were, and the plot keeps the focus.
+    // device pixel ratio; the plot, the boxes, the check boxes and what the
+    // plot tells stay as they were, and the plot keeps the focus.
     void copies()
     {
         QFETCH(bool, byMenu);

@@ -4,8 +4,8 @@
 #include "windowtest.h"
 
 #include "ui/qt/adapters.h"
-#include "ui/qt/greyablecheckbox.h"
-#include "ui/qt/lineedit.h"
+#include "ui/qt/enterlineedit.h"
+#include "ui/qt/grayablecheckbox.h"
 #include "ui/qt/spinbutton.h"
 
 #include <QApplication>
@@ -43,7 +43,7 @@ protected:
 };
 
 // The way the arrow painted in one half of a spin button points, read from
-// its pixels: the rows (columns, for a horizontal arrow) of the ink colour
+// its pixels: the rows (columns, for a horizontal arrow) of the ink color
 // away from the half's edges narrow towards the arrow's point.
 enum class Points { Up, Down, Left, Right, Nowhere };
 
@@ -88,7 +88,7 @@ CheckState stateOf(const QCheckBox* box)
     case Qt::Checked:
         return CheckState::Checked;
     case Qt::PartiallyChecked:
-        return CheckState::Greyed;
+        return CheckState::PartiallyChecked;
     case Qt::Unchecked:
         break;
     }
@@ -104,16 +104,16 @@ SpinButton* spinButton(Qt::Orientation orientation, SpinButton::Scheme scheme, Q
     return spin;
 }
 
-// A greyable check box with a caption, as the form makes one.
-GreyableCheckBox* greyableCheckBox(const QString& caption, QWidget* parent)
+// A grayable check box with a caption, as the form makes one.
+GrayableCheckBox* grayableCheckBox(const QString& caption, QWidget* parent)
 {
-    auto* box = new GreyableCheckBox(parent);
+    auto* box = new GrayableCheckBox(parent);
     box->setText(caption);
     return box;
 }
 
 // The control's look, as the screen shows it. Where nothing is painted the
-// grab is transparent, with colour values of no meaning, so the pixels are
+// grab is transparent, with color values of no meaning, so the pixels are
 // compared unpremultiplied.
 QImage look(QWidget* widget)
 {
@@ -133,7 +133,7 @@ private slots:
     void textBoxKeepsItsUtf8Text()
     {
         QWidget parent;
-        auto* edit = new LineEdit(QStringLiteral("0.1"), &parent);
+        auto* edit = new EnterLineEdit(QStringLiteral("0.1"), &parent);
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
         LineEditTextBox box(edit);
@@ -161,8 +161,8 @@ private slots:
     void onlyEnterReachesTheHandler()
     {
         QWidget parent;
-        auto* edit = new LineEdit(&parent);
-        QSignalSpy entered(edit, &LineEdit::entered);
+        auto* edit = new EnterLineEdit(&parent);
+        QSignalSpy entered(edit, &EnterLineEdit::entered);
         QTest::keyClicks(edit, QStringLiteral("12"));
         for (Qt::Key key :
              {Qt::Key_Escape, Qt::Key_Left, Qt::Key_Delete, Qt::Key_Space, Qt::Key_Tab})
@@ -178,11 +178,11 @@ private slots:
     void checkBoxValues()
     {
         QWidget parent;
-        auto* widget = greyableCheckBox(QStringLiteral("box"), &parent);
+        auto* widget = grayableCheckBox(QStringLiteral("box"), &parent);
         CheckBoxAdapter box(widget);
         QCOMPARE(box.checkState(), CheckState::Unchecked);
-        for (CheckState state :
-             {CheckState::Greyed, CheckState::Checked, CheckState::Unchecked, CheckState::Greyed}) {
+        for (CheckState state : {CheckState::PartiallyChecked, CheckState::Checked,
+                                 CheckState::Unchecked, CheckState::PartiallyChecked}) {
             box.setCheckState(state);
             QCOMPARE(box.checkState(), state);
         }
@@ -192,17 +192,17 @@ private slots:
         QCOMPARE(clicks.count(), 0);
     }
 
-    // A greyed box is ticked by a user click; clicks and the space bar then
-    // toggle it and never grey it. The click arrives with the new value.
-    void userClicksNeverGrey()
+    // A grayed box is ticked by a user click; clicks and the space bar then
+    // toggle it and never gray it. The click arrives with the new value.
+    void userClicksNeverGray()
     {
         QWidget parent;
-        auto* widget = greyableCheckBox(QStringLiteral("最大値の表示を残す"), &parent);
+        auto* widget = grayableCheckBox(QStringLiteral("最大値の表示を残す"), &parent);
         widget->resize(200, 20);
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
         CheckBoxAdapter box(widget);
-        box.setCheckState(CheckState::Greyed);
+        box.setCheckState(CheckState::PartiallyChecked);
         std::vector<CheckState> seen;
         QObject::connect(widget, &QCheckBox::clicked, [&] { seen.push_back(box.checkState()); });
 
@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(seen, (std::vector<CheckState>{CheckState::Checked, CheckState::Unchecked,
                                                 CheckState::Checked, CheckState::Unchecked}));
 
-        box.setCheckState(CheckState::Greyed);
+        box.setCheckState(CheckState::PartiallyChecked);
         QTest::keyClick(widget, Qt::Key_Space);
         QCOMPARE(box.checkState(), CheckState::Checked);
     }
@@ -333,17 +333,39 @@ private slots:
         QCOMPARE(ups.count(), released);
     }
 
-    // The window's spin buttons, held, step their box repeatedly.
+    // The window's spin buttons, held with the program's own timings, step
+    // their box again and again, each step a whole plot: the row the box
+    // belongs to is converted into the other at every repeat.
+    void heldSpinStepsTheBoxRepeatedly_data()
+    {
+        QTest::addColumn<QString>("spin");
+        QTest::addColumn<QString>("stepped");
+        QTest::addColumn<double>("beyond");     // more than two steps on from the start
+        QTest::addColumn<QString>("follower");  // a box of the other row that shows the same
+        QTest::newRow("general a") << "generalASpin"
+                                   << "generalABox" << 1.25 << "vertexABox";
+        QTest::newRow("vertex q") << "vertexQSpin"
+                                  << "vertexQBox" << 0.25 << "generalCBox";
+        QTest::newRow("domain right end") << "domainRightSpin"
+                                          << "domainRightBox" << 5.5 << "";
+        QTest::newRow("domain shift") << "domainShiftSpin"
+                                      << "domainLeftBox" << -4.5 << "";
+    }
+
     void heldSpinStepsTheBoxRepeatedly()
     {
+        QFETCH(QString, spin);
+        QFETCH(QString, stepped);
+        QFETCH(double, beyond);
+        QFETCH(QString, follower);
         auto w = openWindow();
-        auto* spin = control<SpinButton>(*w, CoefficientSpins[0]);
-        spin->setAutoRepeatDelay(1);
-        spin->setAutoRepeatInterval(1);
-        QTest::mousePress(spin, Qt::LeftButton, {}, spin->partRect(Part::Up).center());
-        QTRY_VERIFY(w->state().coefA >= 1.35);
-        QTest::mouseRelease(spin, Qt::LeftButton, {}, spin->partRect(Part::Up).center());
-        QCOMPARE(box(*w, CoefficientBoxes[3])->text(), box(*w, CoefficientBoxes[0])->text());
+        auto* button = control<SpinButton>(*w, spin);
+        const QPoint up = button->partRect(Part::Up).center();
+        QTest::mousePress(button, Qt::LeftButton, {}, up);
+        QTRY_VERIFY(box(*w, stepped)->text().toDouble() > beyond);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, up);
+        if (!follower.isEmpty())
+            QCOMPARE(box(*w, follower)->text(), box(*w, stepped)->text());
     }
 
     // The first repeat comes after the first delay and the later ones at the
@@ -368,7 +390,6 @@ private slots:
         spin->resize(15, 23);
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
-        QCOMPARE(spin->autoRepeatInterval(), 50);
         spin->setAutoRepeatDelay(delay);
         spin->setAutoRepeatInterval(interval);
         QSignalSpy ups(spin, &SpinButton::upPressed);
@@ -424,20 +445,20 @@ private slots:
         QCOMPARE(downs.count(), 1);
     }
 
-    // Each of the core's views of a control reads and writes its own widget:
-    // every text box (repaint() paints it, and only it, at once), every
-    // check box in all three states, the slider, and the plot's surface.
+    // The core's views of the controls, over the window's widgets, each
+    // read and write their own widget: every text box (repaint() paints it,
+    // and only it, at once), every check box in all three states, and the
+    // slider.
     void eachAdapterReadsAndWritesItsOwnWidget()
     {
         auto w = openWindow();
-        const Controls& c = w->state().controls;
+        std::vector<std::unique_ptr<LineEditTextBox>> textPorts;
         QList<std::pair<QLineEdit*, TextBox*>> texts;
-        for (int i = 0; i < 6; ++i)
-            texts.append({box(*w, CoefficientBoxes[i]), c.coefficientBoxes[i]});
-        for (int i = 0; i < 2; ++i)
-            texts.append({box(*w, DomainEndBoxes[i]), c.domainEndBoxes[i]});
-        texts.append({control<QLineEdit>(*w, "coefficientStepBox"), c.coefficientStepBox});
-        texts.append({control<QLineEdit>(*w, "domainStepBox"), c.domainStepBox});
+        for (const QString& name : CoefficientBoxes + DomainEndBoxes
+                                       + QStringList{"coefficientStepBox", "domainStepBox"}) {
+            textPorts.push_back(std::make_unique<LineEditTextBox>(box(*w, name)));
+            texts.append({box(*w, name), textPorts.back().get()});
+        }
         for (int k = 0; k < texts.size(); ++k)
             typeInto(texts[k].first, QString::number(k + 10));
         for (int k = 0; k < texts.size(); ++k) {
@@ -459,13 +480,14 @@ private slots:
                                     + texts[j].first->objectName()));
         }
 
-        QList<std::pair<QCheckBox*, CheckBox*>> checks{
-            {control<QCheckBox>(*w, "domainInForceCheck"), c.domainInForceCheck},
-            {control<QCheckBox>(*w, "showDomainCheck"), c.showDomainCheck},
-            {control<QCheckBox>(*w, "keepCurvesCheck"), c.keepCurvesCheck}};
-        for (int i = 0; i < 2; ++i) {
-            checks.append({control<QCheckBox>(*w, ShowExtremeChecks[i]), c.showExtremeChecks[i]});
-            checks.append({control<QCheckBox>(*w, KeepTrailChecks[i]), c.keepTrailChecks[i]});
+        std::vector<std::unique_ptr<CheckBoxAdapter>> checkPorts;
+        QList<std::pair<QCheckBox*, CheckBox*>> checks;
+        for (const QString& name :
+             QStringList{"domainInForceCheck", "showDomainCheck", "keepCurvesCheck"}
+                 + ShowExtremeChecks + KeepTrailChecks) {
+            auto* widget = control<QCheckBox>(*w, name);
+            checkPorts.push_back(std::make_unique<CheckBoxAdapter>(widget));
+            checks.append({widget, checkPorts.back().get()});
         }
         const auto verifyAllAgree = [&](const QString& step) {
             for (const auto& [widget, port] : checks)
@@ -478,7 +500,7 @@ private slots:
                 verifyAllAgree(widget->objectName() + " set");
             }
             for (CheckState state :
-                 {CheckState::Greyed, CheckState::Checked, CheckState::Unchecked}) {
+                 {CheckState::PartiallyChecked, CheckState::Checked, CheckState::Unchecked}) {
                 port->setCheckState(state);
                 QCOMPARE(stateOf(widget), state);
                 verifyAllAgree(widget->objectName() + " written");
@@ -486,11 +508,11 @@ private slots:
         }
 
         auto* slider = control<QSlider>(*w, "densitySlider");
+        const SliderAdapter sliderPort(slider);
         for (int position : {1, 8, 10}) {
             slider->setValue(position);
-            QCOMPARE(c.densitySlider->value(), position);
+            QCOMPARE(sliderPort.value(), position);
         }
-        QCOMPARE(w->plotState().surface, static_cast<Surface*>(&plotOf(*w)->surface()));
     }
 
     // Only the control with the keyboard focus shows it. Before the keyboard
@@ -498,7 +520,7 @@ private slots:
     // style draws them only after the keyboard has moved the focus), so
     // that look is each control's look without the focus; Tab then visits
     // every control, which alone changes its look, and the plot's border takes
-    // the highlight colour only while it has the focus.
+    // the highlight color only while it has the focus.
     void onlyTheFocusedControlShowsFocus()
     {
         auto w = openWindow();
@@ -520,7 +542,7 @@ private slots:
         for (int step = 1; step <= controls.size(); ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             // Painted whole, as the screen shows it: the style draws a
-            // slider's tick marks in the focus colour when it first draws
+            // slider's tick marks in the focus color when it first draws
             // the slider in a new state, and correctly from then on.
             w->repaint();
             QWidget* focused = controls[step % controls.size()];

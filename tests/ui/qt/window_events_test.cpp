@@ -63,15 +63,10 @@ private slots:
         QTest::keyClick(box(*w, CoefficientBoxes[1]), Qt::Key(key),
                         Qt::KeyboardModifiers(modifiers));
 
-        const WindowState& s = w->state();
-        QCOMPARE(s.generalRowIsSource, true);
-        QCOMPARE(s.coefA, 2.0);
-        QCOMPARE(s.coefB, 3.0);
-        QCOMPARE(s.coefC, 0.0);
         QCOMPARE(valueTexts(*w), (QStringList{"2", "3", " 0", " 2", "-0.75", "-1.125"}));
-        QVERIFY(colourNear(*w, 1, 5, CurveColor));
-        QVERIFY(colourNear(*w, -1, -1, CurveColor));
-        QVERIFY(!colourNear(*w, 1, 1, CurveColor));
+        QVERIFY(colorNear(*w, 1, 5, CurveColor));
+        QVERIFY(colorNear(*w, -1, -1, CurveColor));
+        QVERIFY(!colorNear(*w, 1, 1, CurveColor));
     }
 
     void enterInTheVertexRow()
@@ -81,10 +76,9 @@ private slots:
         typeInto(box(*w, CoefficientBoxes[4]), "3");
         typeInto(box(*w, CoefficientBoxes[5]), "-4");
         enter(box(*w, CoefficientBoxes[5]));
-        QCOMPARE(w->state().generalRowIsSource, false);
         QCOMPARE(valueTexts(*w), (QStringList{" 2", "-12", " 14", "2", "3", "-4"}));
-        QVERIFY(colourNear(*w, 3, -4, CurveColor));
-        QVERIFY(colourNear(*w, 2, -2, CurveColor));
+        QVERIFY(colorNear(*w, 3, -4, CurveColor));
+        QVERIFY(colorNear(*w, 2, -2, CurveColor));
     }
 
     // A digit an input method commits in its full-width form counts as the
@@ -100,9 +94,9 @@ private slots:
         QCOMPARE(c->text(), QStringLiteral("\uFF19"));
         enter(c);
         QCOMPARE(texts(*w, CoefficientBoxes.mid(3)), (QStringList{" 1", " 0", " 9"}));
-        QVERIFY(colourNear(*w, 0, 9, CurveColor));
-        QVERIFY(colourNear(*w, -0.5, 9.25, CurveColor));
-        QVERIFY(!colourNear(*w, 0, 0, CurveColor));
+        QVERIFY(colorNear(*w, 0, 9, CurveColor));
+        QVERIFY(colorNear(*w, -0.5, 9.25, CurveColor));
+        QVERIFY(!colorNear(*w, 0, 0, CurveColor));
     }
 
     // Typing, leaving a box and other keys change nothing; the next event
@@ -118,13 +112,11 @@ private slots:
         QTest::keyClick(a, Qt::Key_Tab);
         typeInto(box(*w, DomainEndBoxes[0]), "-1");
         QTest::keyClick(box(*w, DomainEndBoxes[0]), Qt::Key_Tab);
-        QCOMPARE(w->state().coefA, 1.0);
         QCOMPARE(box(*w, CoefficientBoxes[3])->text(), QStringLiteral(" 1"));
         QCOMPARE(surfaceImage(*w), before);
 
         click(check(*w, "domainInForceCheck"));
         QCOMPARE(valueTexts(*w), (QStringList{" 1", " 0", " 0", " 1", " 0", " 0"}));
-        QCOMPARE(w->state().generalRowIsSource, false);
     }
 
     void coefficientSpins_data()
@@ -159,8 +151,14 @@ private slots:
         auto w = openWindow();
         press(*w, CoefficientSpins[index], up ? Part::Up : Part::Down);
         QCOMPARE(valueTexts(*w), boxes);
-        QCOMPARE(w->state().generalRowIsSource, index < 3);
-        QVERIFY(colourNear(*w, x, y, CurveColor));
+        QVERIFY(colorNear(*w, x, y, CurveColor));
+
+        // The pressed box's row is the one the next plot reads: a 5 typed
+        // into the other row without Enter is overwritten by it.
+        const int other = index < 3 ? 3 : 0;
+        typeInto(box(*w, CoefficientBoxes[other]), "5");
+        click(check(*w, "keepCurvesCheck"));
+        QCOMPARE(valueTexts(*w), boxes);
     }
 
     // A spin press starts from the box's text: "×" reads as 0, and the step
@@ -173,11 +171,8 @@ private slots:
         QCOMPARE(texts(*w, CoefficientBoxes).mid(3), (QStringList{" 0", "×", "×"}));
         typeInto(control<QLineEdit>(*w, "coefficientStepBox"), "2");
         press(*w, CoefficientSpins[4], Part::Up);
-        QCOMPARE(w->state().generalRowIsSource, false);
         QCOMPARE(valueTexts(*w), (QStringList{" 0", " 0", " 0", " 0", " 2", "×"}));
-        QCOMPARE(w->state().coefP, 2.0);
-        QCOMPARE(w->state().coefQ, 0.0);
-        QVERIFY(colourNear(*w, 5, 0, CurveColor));  // the line y = 0
+        QVERIFY(colorNear(*w, 5, 0, CurveColor));  // the line y = 0
     }
 
     // With the domain not in force the domain events draw nothing, but the
@@ -196,16 +191,16 @@ private slots:
 
         click(check(*w, "domainInForceCheck"));
         QCOMPARE(check(*w, "domainInForceCheck")->checkState(), Qt::Checked);
-        QVERIFY(colourNear(*w, 1, 1, InsideColor));
-        QVERIFY(!colourNear(*w, 1, 1, CurveColor, 2, 0));
+        QVERIFY(colorNear(*w, 1, 1, InsideColor));
+        QVERIFY(!colorNear(*w, 1, 1, CurveColor, 2, 0));
         // The band waits for its own box, which is still unticked.
-        QVERIFY(colourNear(*w, 2.5, -5.5, White, 0, 0));
+        QVERIFY(colorNear(*w, 2.5, -5.5, White, 0, 0));
 
         typeInto(box(*w, DomainEndBoxes[0]), "0");
         enter(box(*w, DomainEndBoxes[0]));
-        QVERIFY(colourNear(*w, 1, 1, InsideColor));
-        QVERIFY(colourNear(*w, -1, 1, OutsideColor, 2, 10));
-        QVERIFY(!colourNear(*w, -1, 1, InsideColor));
+        QVERIFY(colorNear(*w, 1, 1, InsideColor));
+        QVERIFY(colorNear(*w, -1, 1, OutsideColor, 2, 10));
+        QVERIFY(!colorNear(*w, -1, 1, InsideColor));
 
         // The band shows from the next drawing after ticking its box.
         const QImage beforeBand = surfaceImage(*w);
@@ -213,38 +208,39 @@ private slots:
         QCOMPARE(surfaceImage(*w), beforeBand);
         press(*w, DomainEndSpins[1], Part::Up);
         QCOMPARE(box(*w, DomainEndBoxes[1])->text(), QStringLiteral(" 4.8"));
-        QVERIFY(colourNear(*w, 2.5, -5.5, BandColor, 0, 0));
-        QVERIFY(colourNear(*w, 4.5, -5.5, BandColor, 0, 0));
-        QVERIFY(colourNear(*w, -2.5, -5.5, White, 0, 0));
-        QVERIFY(colourNear(*w, 5.5, -5.5, White, 0, 0));
+        QVERIFY(colorNear(*w, 2.5, -5.5, BandColor, 0, 0));
+        QVERIFY(colorNear(*w, 4.5, -5.5, BandColor, 0, 0));
+        QVERIFY(colorNear(*w, -2.5, -5.5, White, 0, 0));
+        QVERIFY(colorNear(*w, 5.5, -5.5, White, 0, 0));
 
         // Moving the domain moves the band, one step for both ends.
         press(*w, "domainShiftSpin", Part::Down, 3);
         QCOMPARE(texts(*w, DomainEndBoxes), (QStringList{"-0.6", " 4.2"}));
-        QVERIFY(colourNear(*w, -0.3, -5.5, BandColor, 0, 0));
-        QVERIFY(colourNear(*w, 4.5, -5.5, White, 0, 0));
+        QVERIFY(colorNear(*w, -0.3, -5.5, BandColor, 0, 0));
+        QVERIFY(colorNear(*w, 4.5, -5.5, White, 0, 0));
     }
 
+    // 初期化 writes y = x² into the general row and plots it; the domain
+    // box, the check boxes and the kept trail stay as they were.
     void initialiseButton()
     {
         auto w = openWindow();
         click(check(*w, ShowExtremeChecks[1]));
+        click(check(*w, KeepTrailChecks[1]));
+        typeInto(control<QLineEdit>(*w, "coefficientStepBox"), "1");
         press(*w, CoefficientSpins[2], Part::Up);
         typeInto(box(*w, DomainEndBoxes[0]), "-3");
-        QCOMPARE(w->plotState().trails.minimum.points().size(), std::size_t(2));
+        QVERIFY(colorNear(*w, 0, 1, MinimumColor, 0, 0));
 
         click(*w, "resetCoefficientsButton");
         QCOMPARE(valueTexts(*w), (QStringList{"1", "0", "0", " 1", " 0", " 0"}));
-        const WindowState& s = w->state();
-        QCOMPARE(s.generalRowIsSource, true);
-        QCOMPARE(s.coefA, 1.0);
-        QCOMPARE(s.coefC, 0.0);
-        QCOMPARE(w->plotState().trails.minimum.points().size(),
-                 std::size_t(3));  // the trail is kept
         QCOMPARE(box(*w, DomainEndBoxes[0])->text(), QStringLiteral("-3"));
         QCOMPARE(check(*w, ShowExtremeChecks[1])->checkState(), Qt::Checked);
-        QVERIFY(colourNear(*w, 2, 4, CurveColor));
-        QVERIFY(colourNear(*w, 0, 0, MinimumColor, 0, 0));
+        QCOMPARE(check(*w, KeepTrailChecks[1])->checkState(), Qt::Checked);
+        QVERIFY(colorNear(*w, 2, 4, CurveColor));
+        QVERIFY(!colorNear(*w, 2, 5, CurveColor));
+        QVERIFY(colorNear(*w, 0, 0, MinimumColor, 0, 0));
+        QVERIFY2(colorNear(*w, 0, 1, MinimumColor, 0, 0), "the trail was not kept");
     }
 
     // The clear button leaves the background alone, also over kept curves;
@@ -254,26 +250,26 @@ private slots:
         auto w = openWindow();
         click(check(*w, "keepCurvesCheck"));
         click(check(*w, ShowExtremeChecks[1]));
+        click(check(*w, KeepTrailChecks[1]));
         typeInto(control<QLineEdit>(*w, "coefficientStepBox"), "1");
         press(*w, CoefficientSpins[2], Part::Up);
-        QVERIFY(colourNear(*w, 0.5, 0.25, CurveColor));
-        QVERIFY(colourNear(*w, 0.5, 1.25, CurveColor));
-        QVERIFY(w->plotState().trails.minimum.points().size() > 0);
+        QVERIFY(colorNear(*w, 0.5, 0.25, CurveColor));
+        QVERIFY(colorNear(*w, 0.5, 1.25, CurveColor));
+        QVERIFY(colorNear(*w, 0, 0, MinimumColor, 0, 0));
 
+        // The kept trail, which the background draws, is gone too.
         click(*w, "clearButton");
-        QCOMPARE(w->plotState().trails.minimum.points().size(), std::size_t(0));
-        QCOMPARE(w->plotState().trails.maximum.points().size(), std::size_t(0));
         for (double x : {0.5, 1.0, 2.0, -2.0}) {
-            QVERIFY(!colourNear(*w, x, x * x, CurveColor));
-            QVERIFY(!colourNear(*w, x, x * x + 1, CurveColor));
+            QVERIFY(!colorNear(*w, x, x * x, CurveColor));
+            QVERIFY(!colorNear(*w, x, x * x + 1, CurveColor));
         }
         QCOMPARE(countPixels(surfaceImage(*w), MinimumColor), 0);
-        QVERIFY(colourNear(*w, 0, -5, AxisColor, 0, 0));
+        QVERIFY(colorNear(*w, 0, -5, AxisColor, 0, 0));
         QCOMPARE(valueTexts(*w), (QStringList{" 1", " 0", " 1", " 1", " 0", " 1"}));
 
         press(*w, CoefficientSpins[2], Part::Up);
-        QVERIFY(colourNear(*w, 0.5, 2.25, CurveColor));
-        QVERIFY(!colourNear(*w, 0.5, 1.25, CurveColor));
+        QVERIFY(colorNear(*w, 0.5, 2.25, CurveColor));
+        QVERIFY(!colorNear(*w, 0.5, 1.25, CurveColor));
     }
 
     // The screen follows the plot's image: 画面消去 takes the curves off the
@@ -296,7 +292,7 @@ private slots:
     }
 
     // Ticking a show box unticks its keep box and empties both trails;
-    // unticking greys the keep box again.
+    // unticking grays the keep box again.
     void showExtremeBoxes()
     {
         auto w = openWindow();
@@ -306,13 +302,10 @@ private slots:
         QCOMPARE(showMin->checkState(), Qt::Checked);
         QCOMPARE(keepMin->checkState(), Qt::Unchecked);
         QCOMPARE(check(*w, KeepTrailChecks[0])->checkState(), Qt::PartiallyChecked);
-        QCOMPARE(w->plotState().trails.minimum.points().size(), std::size_t(1));
-        QCOMPARE(w->plotState().trails.maximum.points().size(), std::size_t(0));
-        QVERIFY(colourNear(*w, 0, 0, MinimumColor, 0, 0));
+        QVERIFY(colorNear(*w, 0, 0, MinimumColor, 0, 0));
 
         click(showMin);
         QCOMPARE(keepMin->checkState(), Qt::PartiallyChecked);
-        QCOMPARE(w->plotState().trails.minimum.points().size(), std::size_t(0));
         QCOMPARE(countPixels(surfaceImage(*w), MinimumColor), 0);
 
         // The maximum of an upward parabola exists over a domain only: at
@@ -323,11 +316,8 @@ private slots:
         QCheckBox* showMax = check(*w, ShowExtremeChecks[0]);
         click(showMax);
         QCOMPARE(check(*w, KeepTrailChecks[0])->checkState(), Qt::Unchecked);
-        QCOMPARE(w->plotState().trails.maximum.points().size(), std::size_t(1));
-        QCOMPARE(w->plotState().trails.maximum.points()[0].x, 3.0);
-        QCOMPARE(w->plotState().trails.maximum.points()[0].y, 9.0);
-        QVERIFY(colourNear(*w, 3, 9, MaximumColor, 0, 0));
-        QVERIFY(!colourNear(*w, -2, 4, MaximumColor, 3, 0));
+        QVERIFY(colorNear(*w, 3, 9, MaximumColor, 0, 0));
+        QVERIFY(!colorNear(*w, -2, 4, MaximumColor, 3, 0));
     }
 
     // (x - 0.1)² over -0.6 ≦ x ≦ 0.8 has its maximum 0.49 at both ends,
@@ -361,21 +351,18 @@ private slots:
         QCheckBox* keepMin = check(*w, KeepTrailChecks[1]);
         click(keepMin);
         QCOMPARE(keepMin->checkState(), Qt::Checked);
-        QCOMPARE(w->plotState().trails.minimum.points().size(), std::size_t(1));
+        QVERIFY(colorNear(*w, 0, 0, MinimumColor, 0, 0));
 
         typeInto(control<QLineEdit>(*w, "coefficientStepBox"), "1");
         press(*w, CoefficientSpins[4], Part::Up, 3);
-        QCOMPARE(w->plotState().trails.minimum.points().size(), std::size_t(4));
         for (double x : {0.0, 1.0, 2.0, 3.0})
-            QVERIFY2(colourNear(*w, x, 0, MinimumColor, 0, 0), qPrintable(QString::number(x)));
+            QVERIFY2(colorNear(*w, x, 0, MinimumColor, 0, 0), qPrintable(QString::number(x)));
 
         QCheckBox* keepMax = check(*w, KeepTrailChecks[0]);
         click(keepMax);
-        QCOMPARE(keepMax->checkState(), Qt::Checked);  // a greyed box is ticked by a click
-        QCOMPARE(w->plotState().trails.maximum.points().size(), std::size_t(0));
-        QCOMPARE(w->plotState().trails.minimum.points().size(), std::size_t(1));
-        QVERIFY(colourNear(*w, 3, 0, MinimumColor, 0, 0));
-        QVERIFY(!colourNear(*w, 1, 0, MinimumColor, 2, 0));
+        QCOMPARE(keepMax->checkState(), Qt::Checked);  // a grayed box is ticked by a click
+        QVERIFY(colorNear(*w, 3, 0, MinimumColor, 0, 0));
+        QVERIFY(!colorNear(*w, 1, 0, MinimumColor, 2, 0));
     }
 
     void keepPreviousGraphBox()
@@ -385,12 +372,12 @@ private slots:
         click(keep);
         typeInto(control<QLineEdit>(*w, "coefficientStepBox"), "1");
         press(*w, CoefficientSpins[2], Part::Up);
-        QVERIFY(colourNear(*w, 0.5, 0.25, CurveColor));
-        QVERIFY(colourNear(*w, 0.5, 1.25, CurveColor));
+        QVERIFY(colorNear(*w, 0.5, 0.25, CurveColor));
+        QVERIFY(colorNear(*w, 0.5, 1.25, CurveColor));
         click(keep);
         QCOMPARE(keep->checkState(), Qt::Unchecked);
-        QVERIFY(!colourNear(*w, 0.5, 0.25, CurveColor));
-        QVERIFY(colourNear(*w, 0.5, 1.25, CurveColor));
+        QVERIFY(!colorNear(*w, 0.5, 0.25, CurveColor));
+        QVERIFY(colorNear(*w, 0.5, 1.25, CurveColor));
     }
 
     // The slider and the display box have no handler: moving or ticking
@@ -418,7 +405,6 @@ private slots:
             QCOMPARE(focus()->objectName(), name);
         };
         const auto key = [&](Qt::Key k) { QTest::keyClick(focus(), k); };
-        const WindowState& s = w->state();
         QCOMPARE(focus(), plotOf(*w));
 
         tabTo("exitButton");
@@ -431,10 +417,10 @@ private slots:
         typeInto(focus(), "1");
         key(Qt::Key_Enter);
         QCOMPARE(box(*w, CoefficientBoxes[5])->text(), QStringLiteral(" 1"));
-        QVERIFY(colourNear(*w, 1, 3, CurveColor));
+        QVERIFY(colorNear(*w, 1, 3, CurveColor));
         tabTo("clearButton");
         key(Qt::Key_Space);
-        QVERIFY(!colourNear(*w, 1, 3, CurveColor));
+        QVERIFY(!colorNear(*w, 1, 3, CurveColor));
 
         tabTo("generalASpin");
         key(Qt::Key_Up);
@@ -442,9 +428,7 @@ private slots:
         for (int i = 1; i <= 5; ++i)
             tabTo(CoefficientSpins[i]);
         key(Qt::Key_Down);
-        QCOMPARE(box(*w, CoefficientBoxes[5])->text(), QStringLiteral(" 0.9"));
-        QCOMPARE(s.generalRowIsSource, false);
-        QCOMPARE(s.coefC, 0.9);
+        QCOMPARE(valueTexts(*w), (QStringList{" 2.1", " 0", " 0.9", " 2.1", " 0", " 0.9"}));
         for (int i = 3; i <= 5; ++i)
             tabTo(CoefficientBoxes[i]);
         tabTo("resetCoefficientsButton");
@@ -478,19 +462,17 @@ private slots:
         QCOMPARE(control<QSlider>(*w, "densitySlider")->value(), 4);
         tabTo("domainInForceCheck");
         key(Qt::Key_Space);
-        QVERIFY(colourNear(*w, 1, 1, InsideColor));
-        QVERIFY(colourNear(*w, -1, 1, OutsideColor, 2, 10));
+        QVERIFY(colorNear(*w, 1, 1, InsideColor));
+        QVERIFY(colorNear(*w, -1, 1, OutsideColor, 2, 10));
         tabTo("showDomainCheck");
         key(Qt::Key_Space);
         QCOMPARE(check(*w, "showDomainCheck")->checkState(), Qt::Checked);
         tabTo("showMinimumCheck");
         key(Qt::Key_Space);
-        QCOMPARE(w->plotState().trails.minimum.points().size(), std::size_t(1));
-        QVERIFY(colourNear(*w, 0, 0, MinimumColor, 0, 0));
-        QVERIFY(colourNear(*w, 2.5, -5.5, BandColor, 0, 0));
+        QVERIFY(colorNear(*w, 0, 0, MinimumColor, 0, 0));
+        QVERIFY(colorNear(*w, 2.5, -5.5, BandColor, 0, 0));
         tabTo("showMaximumCheck");
         key(Qt::Key_Space);
-        QCOMPARE(w->plotState().trails.maximum.points().size(), std::size_t(1));
         QCOMPARE(check(*w, "keepMaximumCheck")->checkState(), Qt::Unchecked);
         tabTo("keepMaximumCheck");
         key(Qt::Key_Space);

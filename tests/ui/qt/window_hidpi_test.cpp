@@ -20,22 +20,22 @@ namespace {
 // y0 to y1, that hold any pixel other than white.
 QSet<int> inkedColumns(const QImage& image, const MainWindow& w, double x, double y0, double y1)
 {
-    const int centre = pixelAt(w, x, y0).x();
+    const int center = pixelAt(w, x, y0).x();
     const int top = pixelAt(w, x, y1).y();
     const int bottom = pixelAt(w, x, y0).y();
     QSet<int> columns;
     for (int row = top; row <= bottom; ++row)
-        for (int column = centre - 4; column <= centre + 4; ++column)
+        for (int column = center - 4; column <= center + 4; ++column)
             if (image.pixelColor(column, row) != White)
                 columns.insert(column);
     return columns;
 }
 
-// A colour the window never paints, on which it is drawn.
+// A color the window never paints, on which it is drawn.
 const QColor Unpainted(255, 0, 255);
 
 // The whole window at the screen's ratio as it reaches the screen, drawn on
-// a canvas of the unpainted colour, one canvas pixel per device pixel.
+// a canvas of the unpainted color, one canvas pixel per device pixel.
 QImage drawnWindow(MainWindow& w)
 {
     const qreal ratio = w.devicePixelRatioF();
@@ -46,18 +46,18 @@ QImage drawnWindow(MainWindow& w)
     return canvas;
 }
 
-// The first pixel of the colour, or a null point.
-QPoint find(const QImage& image, QColor colour)
+// The first pixel of the color, or a null point.
+QPoint find(const QImage& image, QColor color)
 {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) == colour)
+            if (image.pixelColor(x, y) == color)
                 return QPoint(x, y);
     return {};
 }
 
 // One side of the plot's border, crossed from outside in: where it starts
-// on the canvas, the step inwards, and the colours of its outer and inner
+// on the canvas, the step inwards, and the colors of its outer and inner
 // lines from the palette.
 struct BorderSide {
     const char* name;
@@ -68,7 +68,7 @@ struct BorderSide {
 };
 
 // The four sides, crossed through the middle of each edge. The widget's
-// device pixels are those whose centres lie inside its rectangle scaled by
+// device pixels are those whose centers lie inside its rectangle scaled by
 // the ratio.
 QList<BorderSide> borderSides(const GraphWidget& graph, qreal ratio, bool focused)
 {
@@ -80,21 +80,21 @@ QList<BorderSide> borderSides(const GraphWidget& graph, qreal ratio, bool focuse
     const int bottom = device(g.top() + g.height()) - 1;
     const QPoint middle((left + right) / 2, (top + bottom) / 2);
     // As the canvas holds them: 8-bit RGB, whatever form the palette keeps.
-    const auto colour = [&graph](QPalette::ColorRole role) {
+    const auto color = [&graph](QPalette::ColorRole role) {
         return QColor(graph.palette().color(role).rgb());
     };
-    const QColor highlight = colour(QPalette::Highlight);
-    const QColor topLeft = focused ? highlight : colour(QPalette::Dark);
-    const QColor bottomRight = focused ? highlight : colour(QPalette::Light);
-    const QColor shadow = colour(QPalette::Shadow);
-    const QColor midlight = colour(QPalette::Midlight);
+    const QColor highlight = color(QPalette::Highlight);
+    const QColor topLeft = focused ? highlight : color(QPalette::Dark);
+    const QColor bottomRight = focused ? highlight : color(QPalette::Light);
+    const QColor shadow = color(QPalette::Shadow);
+    const QColor midlight = color(QPalette::Midlight);
     return {{"left", {left, middle.y()}, {1, 0}, topLeft, shadow},
             {"top", {middle.x(), top}, {0, 1}, topLeft, shadow},
             {"right", {right, middle.y()}, {-1, 0}, bottomRight, midlight},
             {"bottom", {middle.x(), bottom}, {0, -1}, bottomRight, midlight}};
 }
 
-// The colours met from the start, as runs of equal pixels: the first few.
+// The colors met from the start, as runs of equal pixels: the first few.
 QList<std::pair<QColor, int>> runs(const QImage& image, QPoint start, QPoint step, int length)
 {
     QList<std::pair<QColor, int>> found;
@@ -111,8 +111,8 @@ QList<std::pair<QColor, int>> runs(const QImage& image, QPoint start, QPoint ste
 QString describeRuns(const QList<std::pair<QColor, int>>& found)
 {
     QStringList parts;
-    for (const auto& [colour, count] : found)
-        parts << QStringLiteral("%1 x%2").arg(colour.name()).arg(count);
+    for (const auto& [color, count] : found)
+        parts << QStringLiteral("%1 x%2").arg(color.name()).arg(count);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -137,8 +137,8 @@ private slots:
 
     // Every device pixel of the window is painted: the plot's border and
     // drawing area leave no gap between them, whatever the ratio rounds.
-    // Each side of the border is its two lines in the palette's colours,
-    // the outer one in the highlight colour while the plot has the focus,
+    // Each side of the border is its two lines in the palette's colors,
+    // the outer one in the highlight color while the plot has the focus,
     // each a device-independent pixel wide rounded to whole device pixels,
     // and the white drawing area right inside.
     void borderIsWhole_data()
@@ -187,9 +187,12 @@ private slots:
         QCOMPARE(image.devicePixelRatio(), 2.0);
         QCOMPARE(image.size(), QSize(1006, 1002));
         QCOMPARE(image.deviceIndependentSize(), QSizeF(503, 501));
-        // The logical frame is the same as at ratio 1.
+        // The logical frame is the same as at ratio 1, and so is the grid:
+        // the grid lines at x = ±9 lie 9 × 343 logical units either side of
+        // the center, (3772.5 ∓ 3087) / 15 logical pixels from the left edge.
         QCOMPARE(plotOf(*w)->surface().frame().width, 503.0f * 15);
-        QCOMPARE(w->plotState().gridUnit, -343);
+        QCOMPARE(inkedColumns(image, *w, -9, -5.9, -5.1), (QSet<int>{90, 91}));
+        QCOMPARE(inkedColumns(image, *w, 9, -5.9, -5.1), (QSet<int>{914, 915}));
     }
 
     // The y axis (solid) and the grid line at x = 2 (dotted) are each one
@@ -207,7 +210,7 @@ private slots:
             const int left = *std::min_element(columns.begin(), columns.end());
             QVERIFY(columns.contains(left + 1));
         }
-        QVERIFY(colourNear(*w, 0, -5.5, AxisColor, 0, 0));
+        QVERIFY(colorNear(*w, 0, -5.5, AxisColor, 0, 0));
 
         QImage shown = plotOf(*w)->grab().toImage();
         QCOMPARE(shown.devicePixelRatio(), 2.0);

@@ -37,11 +37,11 @@ QString captionOf(QWidget* widget)
     return {};
 }
 
-bool contains(const QImage& image, QColor colour, int tolerance = 0)
+bool contains(const QImage& image, QColor color, int tolerance = 0)
 {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (close(image.pixelColor(x, y), colour, tolerance))
+            if (close(image.pixelColor(x, y), color, tolerance))
                 return true;
     return false;
 }
@@ -55,13 +55,13 @@ bool containsAny(const QImage& image, bool (*matches)(QColor))
     return false;
 }
 
-// The text colour of the palette below, smoothed at the glyphs' edges.
+// The text color of the palette below, smoothed at the glyphs' edges.
 bool reddish(QColor c) { return c.red() - std::max(c.green(), c.blue()) > 80; }
 bool blackish(QColor c) { return std::max({c.red(), c.green(), c.blue()}) < 90; }
 
-// A palette in which every colour role a control here uses has a colour of
+// A palette in which every color role a control here uses has a color of
 // its own, unlike the standard one, where text, button text and the
-// window-frame colour are all black.
+// window-frame color are all black.
 QPalette otherPalette()
 {
     QPalette palette = QApplication::palette();
@@ -129,6 +129,35 @@ private slots:
         QCOMPARE(plotOf(*w)->surface().frame().height, area.height() * 15.0f);
     }
 
+    // Nothing the user does moves or resizes a control: after long numbers
+    // entered in every box, a press of every spin button, a click on every
+    // check box and the focus walked round, each lies where it lay when the
+    // window opened, and the window keeps its size.
+    void placesHoldWhileTheWindowIsUsed()
+    {
+        auto w = openWindow();
+        const auto places = [&w] {
+            QStringList found{describe(w.get())};
+            for (const QWidget* widget : w->findChildren<QWidget*>())
+                if (!widget->objectName().isEmpty())
+                    found << describe(widget);
+            return found;
+        };
+        const QStringList opened = places();
+        for (QLineEdit* edit : w->findChildren<QLineEdit*>()) {
+            typeInto(edit, QString(60, QLatin1Char('8')));
+            enter(edit);
+        }
+        for (SpinButton* spin : w->findChildren<SpinButton*>())
+            QTest::mouseClick(spin, Qt::LeftButton, {},
+                              spin->partRect(SpinButton::Part::Up).center());
+        for (QCheckBox* check : w->findChildren<QCheckBox*>())
+            click(check);
+        for (int i = 0; i < FocusOrder.size(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(places(), opened);
+    }
+
     void captions_data()
     {
         QTest::addColumn<QString>("name");
@@ -186,7 +215,7 @@ private slots:
             QCOMPARE(control<QLineEdit>(*w, qstring(t.name))->text(), qstring(t.text));
         const std::map<CheckState, Qt::CheckState> qtState{{CheckState::Unchecked, Qt::Unchecked},
                                                            {CheckState::Checked, Qt::Checked},
-                                                           {CheckState::Greyed,
+                                                           {CheckState::PartiallyChecked,
                                                             Qt::PartiallyChecked}};
         for (const formvalues::Check& c : formvalues::Checks)
             QCOMPARE(control<QCheckBox>(*w, qstring(c.name))->checkState(), qtState.at(c.state));
@@ -202,40 +231,19 @@ private slots:
         QVERIFY(slider->tickPosition() != QSlider::NoTicks);
         QVERIFY(!control(*w, "enterHintLabel")->property("text").toString().isEmpty());
 
-        // The spin buttons: the six coefficient ones vertical in their own
-        // colours, the domain ones standard, the shift one horizontal.
-        for (int i = 0; i < 6; ++i) {
-            auto* spin = control<SpinButton>(*w, CoefficientSpins[i]);
-            QCOMPARE(spin->orientation(), Qt::Vertical);
-            QCOMPARE(spin->outlineColor(), QColor(64, 64, 64));
-            QCOMPARE(spin->shadowColor(), spin->palette().color(QPalette::ButtonText));
-            QCOMPARE(spin->autoRepeatInterval(), 50);
-        }
-        for (const QString& name :
-             {DomainEndSpins[0], DomainEndSpins[1], QStringLiteral("domainShiftSpin")}) {
-            auto* spin = control<SpinButton>(*w, name);
-            QCOMPARE(spin->orientation(),
-                     name == "domainShiftSpin" ? Qt::Horizontal : Qt::Vertical);
-            QCOMPARE(spin->shadowColor(), spin->palette().color(QPalette::Dark));
-            QCOMPARE(spin->autoRepeatInterval(), 50);
-        }
-
-        // The state after the load event.
-        const WindowState& s = w->state();
-        QCOMPARE(s.coefA, 1.0);
-        QCOMPARE(s.coefB, 0.0);
-        QCOMPARE(s.coefC, 0.0);
-        QCOMPARE(s.generalRowIsSource, false);
-        QCOMPARE(w->plotState().trails.maximum.points().size(), std::size_t(0));
-        QCOMPARE(w->plotState().trails.minimum.points().size(), std::size_t(0));
-        QVERIFY(w->plotState().gridUnit < 0);
+        // The spin buttons: the six coefficient ones and the two domain end
+        // ones vertical, the shift one horizontal.
+        QStringList spins = CoefficientSpins + DomainEndSpins;
+        for (const QString& name : spins)
+            QCOMPARE(control<SpinButton>(*w, name)->orientation(), Qt::Vertical);
+        QCOMPARE(control<SpinButton>(*w, "domainShiftSpin")->orientation(), Qt::Horizontal);
     }
 
-    // The colours the layout sets hold whatever the user's palette: black
+    // The colors the layout sets hold whatever the user's palette: black
     // text in the general a and the vertex q box (the others take the palette's),
-    // the coefficient spin buttons' dark grey outline against the domain
-    // ones' window-frame colour and button shadow, and the white plot.
-    void layoutColoursHoldUnderAnotherPalette()
+    // the coefficient spin buttons' dark gray outline against the domain
+    // ones' window-frame color and button shadow, and the white plot.
+    void layoutColorsHoldUnderAnotherPalette()
     {
         const QPalette palette = otherPalette();
         const PaletteGuard guard(palette);
@@ -248,8 +256,8 @@ private slots:
                 QVERIFY2(containsAny(text, blackish), qPrintable(CoefficientBoxes[i]));
         }
 
-        const QColor darkGrey(64, 64, 64);
-        const QColor frameColour = palette.color(QPalette::Shadow);
+        const QColor darkGray(64, 64, 64);
+        const QColor frameColor = palette.color(QPalette::Shadow);
         const QColor buttonShadow = palette.color(QPalette::Dark);
         QStringList spins{"domainLeftSpin", "domainRightSpin", "domainShiftSpin"};
         for (int i = 0; i < 6; ++i)
@@ -259,9 +267,14 @@ private slots:
             const bool coefficient = CoefficientSpins.contains(spin);
             const QByteArray nameBytes = spin.toLatin1();
             const char* name = nameBytes.constData();
-            QCOMPARE(look.pixelColor(0, 0), coefficient ? darkGrey : frameColour);
-            QVERIFY2(contains(look, darkGrey) == coefficient, name);
-            QVERIFY2(contains(look, frameColour) != coefficient, name);
+            QCOMPARE(look.pixelColor(0, 0), coefficient ? darkGray : frameColor);
+            // Inside the outline, the light edge at the top left and the
+            // shadow edge at the bottom right.
+            QCOMPARE(look.pixelColor(1, 1), palette.color(QPalette::Light));
+            QCOMPARE(look.pixelColor(look.width() - 2, look.height() - 2),
+                     coefficient ? palette.color(QPalette::ButtonText) : buttonShadow);
+            QVERIFY2(contains(look, darkGray) == coefficient, name);
+            QVERIFY2(contains(look, frameColor) != coefficient, name);
             QVERIFY2(contains(look, buttonShadow) != coefficient, name);
             for (QPalette::ColorRole role :
                  {QPalette::Button, QPalette::Light, QPalette::ButtonText})
@@ -279,10 +292,10 @@ private slots:
     {
         auto w = openWindow();
         for (double x : {-2.0, -1.0, 0.5, 1.0, 3.0})
-            QVERIFY2(colourNear(*w, x, x * x, CurveColor), qPrintable(QString::number(x)));
-        QVERIFY(!colourNear(*w, 1, 2, CurveColor));
-        QVERIFY(colourNear(*w, 0, -5, AxisColor, 0, 0));
-        QVERIFY(colourNear(*w, -5, 0, AxisColor, 0, 0));
+            QVERIFY2(colorNear(*w, x, x * x, CurveColor), qPrintable(QString::number(x)));
+        QVERIFY(!colorNear(*w, 1, 2, CurveColor));
+        QVERIFY(colorNear(*w, 0, -5, AxisColor, 0, 0));
+        QVERIFY(colorNear(*w, -5, 0, AxisColor, 0, 0));
         QCOMPARE(countPixels(surfaceImage(*w), MaximumColor), 0);
         QCOMPARE(countPixels(surfaceImage(*w), MinimumColor), 0);
         // What the widget shows is the surface's image.

@@ -42,8 +42,11 @@ void record(QAccessibleEvent* event)
     if (event->type() == QAccessible::ValueChanged)
         value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
     QString description;
-    if (event->type() == QAccessible::Focus)
-        description = event->accessibleInterface()->text(QAccessible::Description);
+    // Qt 6.8 tells the focus leaving a widget that is being destroyed, which
+    // no longer has an interface.
+    QAccessibleInterface* interface = event->accessibleInterface();
+    if (event->type() == QAccessible::Focus && interface)
+        description = interface->text(QAccessible::Description);
     const QObject* object = event->object();
     heard().push_back(
         {object ? object->objectName() : QString(), event->type(), value, description});
@@ -86,7 +89,18 @@ QString designed(const QString& name)
     return {};
 }
 
-QString summary(const MainWindow& w) { return QString::fromStdString(summarizePlot(w.plotState().record)); }
+// The curves' summaries: of y = x², and of y = x² + 2x without and with the
+// domain -5 ≦ x ≦ 5.
+const QString SquareSummary = QStringLiteral(
+    "グラフは下に凸の放物線で、頂点の座標は (0, 0)、軸は直線 x = 0。最小値 0（x = 0 "
+    "のとき）、最大値はありません。");
+const QString ShiftedSummary = QStringLiteral(
+    "グラフは下に凸の放物線で、頂点の座標は (-1, -1)、軸は直線 x = -1。最小値 -1（x = -1 "
+    "のとき）、最大値はありません。");
+const QString ShiftedOnDomainSummary = QStringLiteral(
+    "グラフは下に凸の放物線で、頂点の座標は (-1, -1)、軸は直線 x = "
+    "-1。定義域（x が -5 以上 5 以下）では、最大値 35（x = 5 のとき）、最小値 -1（x = -1 "
+    "のとき）。");
 
 // The boxes and spin buttons that move the curve.
 const QStringList MovingControls = CoefficientBoxes + CoefficientSpins + DomainEndBoxes
@@ -174,9 +188,10 @@ private slots:
         typeInto(b, "2");
         enter(b);
         const QString text = graph->text(QAccessible::Description);
-        QVERIFY2(text.startsWith(QStringLiteral("一般形 y = x2乗 + 2x のグラフ。標準形では y = (x + "
-                                                "1)2乗 - 1。グラフは下に凸の放物線で、"
-                                                "頂点の座標は (-1, -1)、軸は直線 x = -1。")),
+        QVERIFY2(text.startsWith(
+                     QStringLiteral("一般形 y = x2乗 + 2x のグラフ。標準形では y = (x + "
+                                    "1)2乗 - 1。グラフは下に凸の放物線で、"
+                                    "頂点の座標は (-1, -1)、軸は直線 x = -1。")),
                  qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("x 軸との共有点は (-2, 0) と (0, 0)。")));
         QVERIFY(text.endsWith(QLatin1Char(' ') + DesignedPlotText));
@@ -217,6 +232,10 @@ private slots:
             << QStringLiteral("domainShiftSpin") << DomainEndBoxes[0] << -5.0;
     }
 
+    // Orca 43 (Debian 12) writes a value to the decimal places of its minimum
+    // increment, hence one unit of the box's last place; Orca 48 (Debian 13)
+    // writes a value of 1 or more without decimals (1.1 as "1") but speaks a
+    // spin button's text before its value, hence the box's text.
     void aSpinButtonsValueIsItsBox()
     {
         QFETCH(QString, spin);
@@ -333,16 +352,19 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("carrier");  // the control heard with it
-        QTest::newRow("start-up, from the plot") << "start" << CoefficientBoxes[0];
-        QTest::newRow("domain put in force") << "domain" << CoefficientBoxes[0];
-        QTest::newRow("initialise button") << "initialise" << DomainEndBoxes[0];
-        QTest::newRow("Enter in the box of b") << "enter" << QString();
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("start-up, from the plot") << "start" << CoefficientBoxes[0] << SquareSummary;
+        QTest::newRow("domain put in force")
+            << "domain" << CoefficientBoxes[0] << ShiftedOnDomainSummary;
+        QTest::newRow("initialise button") << "initialise" << DomainEndBoxes[0] << SquareSummary;
+        QTest::newRow("Enter in the box of b") << "enter" << QString() << ShiftedSummary;
     }
 
     void tabbingTellsTheSummaryOnce()
     {
         QFETCH(QString, change);
         QFETCH(QString, carrier);
+        QFETCH(QString, summary);
         auto w = openWindow();
         QLineEdit* b = box(*w, CoefficientBoxes[1]);
         if (change != "start") {
@@ -357,7 +379,7 @@ private slots:
         // The control that made the change says where the curve went.
         if (change == "enter")
             QCOMPARE(b->accessibleDescription(),
-                     summary(*w) + QLatin1Char(' ') + designed(b->objectName()));
+                     summary + QLatin1Char(' ') + designed(b->objectName()));
 
         for (const bool first : {true, false}) {
             tabAround();
@@ -367,11 +389,11 @@ private slots:
             for (const Heard& stop : stops) {
                 if (stop.object == QLatin1String("plot"))
                     continue;
-                told += stop.description.contains(summary(*w));
+                told += stop.description.contains(summary);
                 if (MovingControls.contains(stop.object))
                     QCOMPARE(stop.description,
                              first && stop.object == carrier
-                                 ? summary(*w) + QLatin1Char(' ') + designed(stop.object)
+                                 ? summary + QLatin1Char(' ') + designed(stop.object)
                                  : designed(stop.object));
             }
             QCOMPARE(told, first && !carrier.isEmpty() ? 1 : 0);

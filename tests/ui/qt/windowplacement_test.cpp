@@ -96,7 +96,7 @@ private slots:
                    available.right());
         verifyAxis("y", frame.top(), frame.height(), designedFrame.y(), available.top(),
                    available.bottom());
-        QCOMPARE(w->size(), QSize(829, 516));
+        QCOMPARE(w->size(), QSize(formvalues::WindowSize.width, formvalues::WindowSize.height));
         if (available.contains(QRect(designedFrame, frame.size())))
             QCOMPARE(w->geometry().topLeft(), DesignedClientPosition);
         else

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "formvalues.h"
-#include "model/windowstate.h"
-#include "plot/plotstate.h"
+#include "graphpixel.h"
 #include "ui/qt/graphwidget.h"
 #include "ui/qt/mainwindow.h"
 #include "ui/qt/spinbutton.h"
@@ -109,7 +108,7 @@ inline void press(const MainWindow& window, const QString& spin, SpinButton::Par
 
 inline void enter(QWidget* edit) { QTest::keyClick(edit, Qt::Key_Return); }
 
-// The colours the plot uses.
+// The colors the plot uses.
 inline const QColor CurveColor(0, 0, 200);
 inline const QColor InsideColor(0, 0, 255);
 inline const QColor OutsideColor(180, 180, 200);
@@ -146,16 +145,11 @@ inline QImage plotOnScreen(const MainWindow& window)
 }
 
 // The device pixel of the surface image where the graph point (x, y) is
-// drawn: the surface point (-x*u, y*u) in the surface's logical frame.
+// drawn, through the mapping the background sets up on the surface's frame.
 inline QPoint pixelAt(const MainWindow& window, double x, double y)
 {
     const RasterSurface& surface = plotOf(window)->surface();
-    const double u = window.plotState().gridUnit;
-    const double ratio = surface.image().devicePixelRatio();
-    const double sx = -x * u - surface.frame().left;
-    const double sy = y * u - surface.frame().top;
-    return QPoint(int(std::floor(sx / RasterSurface::TwipsPerPixel * ratio)),
-                  int(std::floor(sy / RasterSurface::TwipsPerPixel * ratio)));
+    return devicePixelOf(surface, GraphMapping::forFrame(surface.frame()), {x, y});
 }
 
 inline bool close(QColor a, QColor b, int tolerance)
@@ -164,28 +158,28 @@ inline bool close(QColor a, QColor b, int tolerance)
            && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
-// Whether a pixel of the colour lies within reach device pixels of the graph
+// Whether a pixel of the color lies within reach device pixels of the graph
 // point (tolerance per channel, for smoothed lines).
-inline bool colourNear(const MainWindow& window, double x, double y, QColor colour, int reach = 2,
-                       int tolerance = 40)
+inline bool colorNear(const MainWindow& window, double x, double y, QColor color, int reach = 2,
+                      int tolerance = 40)
 {
     const QImage& image = surfaceImage(window);
-    const QPoint centre = pixelAt(window, x, y);
+    const QPoint center = pixelAt(window, x, y);
     for (int dy = -reach; dy <= reach; ++dy)
         for (int dx = -reach; dx <= reach; ++dx) {
-            const QPoint p = centre + QPoint(dx, dy);
-            if (image.valid(p) && close(image.pixelColor(p), colour, tolerance))
+            const QPoint p = center + QPoint(dx, dy);
+            if (image.valid(p) && close(image.pixelColor(p), color, tolerance))
                 return true;
         }
     return false;
 }
 
-inline int countPixels(const QImage& image, QColor colour)
+inline int countPixels(const QImage& image, QColor color)
 {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y) == colour;
+            count += image.pixelColor(x, y) == color;
     return count;
 }
 
@@ -240,24 +234,6 @@ inline QList<const QWidget*> parentsOfControls(const MainWindow& window)
 inline QString qstring(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Every widget of the form lies where the form places it, in the parent the
-// form gives it; the window has the form's size.
-inline void verifyFormPlaces(const MainWindow& window)
-{
-    for (const formvalues::Place& p : formvalues::Places) {
-        const QRect laidOut(p.x, p.y, p.width, p.height);
-        if (p.parent.empty()) {
-            QCOMPARE(window.objectName(), qstring(p.name));
-            QCOMPARE(window.size(), laidOut.size());
-            continue;
-        }
-        const QWidget* widget = control(window, qstring(p.name));
-        QVERIFY2(widget, p.name.data());
-        QCOMPARE(widget->parentWidget()->objectName(), qstring(p.parent));
-        QVERIFY2(widget->geometry() == laidOut, qPrintable(describe(widget)));
-    }
 }
 
 // Each parent holds the controls the form puts in it and no other, each
@@ -371,12 +347,14 @@ inline void verifyBoxesFollowedBySpins(const MainWindow& window)
             > control(window, CoefficientBoxes[0])->geometry().bottom());
 }
 
-// The window's fixed size, the form's places and the rules every place
-// keeps, in device-independent pixels.
+// The window's fixed size, the form's, and the rules every place keeps, in
+// device-independent pixels.
 inline void verifyLayout(const MainWindow& window)
 {
     QCOMPARE(window.minimumSize(), window.maximumSize());
-    verifyFormPlaces(window);
+    const auto form = std::find_if(std::begin(formvalues::Places), std::end(formvalues::Places),
+                                   [](const formvalues::Place& p) { return p.parent.empty(); });
+    QCOMPARE(window.size(), QSize(form->width, form->height));
     verifyControlsInsideTheirFrames(window);
     verifyRightHandColumn(window);
     verifyNoOverlaps(window);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "plot/frame/plotframe.h"
+#include "plot/plotframe.h"
 
 #include <array>
 #include <cstddef>

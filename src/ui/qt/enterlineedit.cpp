@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/qt/lineedit.h"
+#include "ui/qt/enterlineedit.h"
 
 #include <QKeyEvent>
 
-void LineEdit::keyPressEvent(QKeyEvent* event)
+void EnterLineEdit::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "markers/extremes.h"
+#include "plot/markers.h"
 
+#include "fakewindow.h"
 #include "model/coefficients.h"
 #include "opqueries.h"
 #include "plot/background.h"
 #include "plot/curve.h"
-#include "testform.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,6 @@ namespace {
 constexpr Rgb Red{230, 0, 0};
 constexpr Rgb Green{0, 180, 0};
 constexpr int U = -343;  // the grid unit of the window's surface
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
 struct Point {
@@ -59,11 +58,11 @@ void fill(Trail& trail, GraphPoint last)
 
 // A form ready for markExtremes as plotCurve leaves it: the grid unit set,
 // the pen solid at width 2, both show boxes ticked.
-struct MarkerForm : TestForm {
+struct MarkerForm : FakeWindow {
     MarkerForm(double a, double b, double c, const char* x0 = nullptr, const char* x1 = nullptr)
     {
         setCoefficients(a, b, c);
-        plot.gridUnit = U;
+        plot.mapping.gridUnit = U;
         surface.setPenStyle(PenStyle::Solid);
         surface.setPenWidth(2);
         showExtremeChecks[0].state = CheckState::Checked;
@@ -228,7 +227,7 @@ TEST(MarkExtremes, EachStepRunsOnlyWithItsShowBox)
     const ShowCase cases[] = {
         {"domain, maximum only", 1, true, On, Off, 1, 0},
         {"domain, minimum only", 1, true, Off, On, 0, 1},
-        {"domain, greyed maximum box counts", 1, true, CheckState::Greyed, Off, 1, 0},
+        {"domain, grayed maximum box counts", 1, true, CheckState::PartiallyChecked, Off, 1, 0},
         {"opening up, maximum only: nothing", 1, false, On, Off, 0, 0},
         {"opening down, minimum only: nothing", -1, false, Off, On, 0, 0},
         {"line, no domain, both: nothing", 0, false, On, On, 0, 0},
@@ -237,8 +236,8 @@ TEST(MarkExtremes, EachStepRunsOnlyWithItsShowBox)
     for (const ShowCase& c : cases) {
         SCOPED_TRACE(c.name);
         MarkerForm t(c.a, 1, 0, c.domain ? " 1" : nullptr, " 2");
-        t.showExtremeChecks[ExtremeBox::Maximum].state = c.showMax;
-        t.showExtremeChecks[ExtremeBox::Minimum].state = c.showMin;
+        t.showExtremeChecks[index(ExtremeBox::Maximum)].state = c.showMax;
+        t.showExtremeChecks[index(ExtremeBox::Minimum)].state = c.showMin;
         const SurfaceSettings before = t.surface.settings();
         markExtremes(t.state, t.plot.frame(), t.plot.trails);
         std::size_t red = 0, green = 0;
@@ -250,7 +249,7 @@ TEST(MarkExtremes, EachStepRunsOnlyWithItsShowBox)
         EXPECT_EQ(c.green, green);
         EXPECT_EQ(c.red, t.plot.trails.maximum.points().size());
         EXPECT_EQ(c.green, t.plot.trails.minimum.points().size());
-        // A step that runs leaves its colours; none leaves the surface as it was.
+        // A step that runs leaves its colors; none leaves the surface as it was.
         const SurfaceSettings after = t.surface.settings();
         if (c.green > 0) {
             EXPECT_EQ(Green, after.penColor);
@@ -313,10 +312,10 @@ TEST(MarkExtremes, TheNextBackgroundsKeptPointsInheritTheMarkersFill)
     for (const FillCase& c : cases) {
         SCOPED_TRACE(c.name);
         MarkerForm t(-1, 0, 3, "-1", " 2");
-        t.showExtremeChecks[ExtremeBox::Maximum].state = c.showMax ? CheckState::Checked
-                                                                : CheckState::Unchecked;
-        t.showExtremeChecks[ExtremeBox::Minimum].state = c.showMin ? CheckState::Checked
-                                                                : CheckState::Unchecked;
+        t.showExtremeChecks[index(ExtremeBox::Maximum)].state = c.showMax ? CheckState::Checked
+                                                                          : CheckState::Unchecked;
+        t.showExtremeChecks[index(ExtremeBox::Minimum)].state = c.showMin ? CheckState::Checked
+                                                                          : CheckState::Unchecked;
         t.showDomainCheck.state = c.band ? CheckState::Checked : CheckState::Unchecked;
         plotCurve(t.state, t.plot);
         t.surface.clearRecord();
@@ -331,49 +330,6 @@ TEST(MarkExtremes, TheNextBackgroundsKeptPointsInheritTheMarkersFill)
             EXPECT_EQ(PenStyle::Dotted, op.settings.penStyle);
             EXPECT_EQ(1, op.settings.penWidth);
         }
-    }
-}
-
-TEST(FindExtremes, SearchTheEndsAndAVertexInsideTheClosedDomain)
-{
-    struct SearchCase {
-        const char* name;
-        const char* x0;
-        const char* x1;
-        double yL, yR, yv, xv;
-        bool hasVertex;
-        double minimum, maximum;
-    };
-    // clang-format off
-    const SearchCase cases[] = {
-        {"vertex inside", "-1", " 1", 3, 5, -2, 0, true, -2, 5},
-        {"vertex on the left end counts", "-1", " 1", 3, 5, -2, -1, true, -2, 5},
-        {"vertex on the right end counts", "-1", " 1", 3, 5, 9, 1, true, 3, 9},
-        {"vertex just outside", "-1", " 1", 3, 5, -2, 1.0000000000000002, true, 3, 5},
-        {"reversed domain", " 1", "-1", 3, 5, -2, 0, true, 3, 5},
-        {"no vertex", "-1", " 1", 3, 5, -2, 0, false, 3, 5},
-        {"equal ends", "-1", " 1", 4, 4, 4, 0, true, 4, 4},
-        // A value that is no number takes no part; NaN when none is left.
-        {"the left end is no number", "-1", " 1", NaN, 5, 7, 0, true, 5, 7},
-        {"both ends are no number", "-1e400", "1e400", NaN, NaN, 2, 0, true, 2, 2},
-        {"the vertex is no number", "-1", " 1", 3, 5, NaN, 0, true, 3, 5},
-        {"nothing is a number", "-1", " 1", NaN, NaN, NaN, 0, true, NaN, NaN},
-        {"no number and no vertex", "-1", " 1", NaN, NaN, 2, 0, false, NaN, NaN},
-    };
-    // clang-format on
-    for (const SearchCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        TestForm t;
-        t.domainEndBoxes[0].contents = c.x0;
-        t.domainEndBoxes[1].contents = c.x1;
-        const auto expectSame = [](double expected, double actual) {
-            if (std::isnan(expected))
-                EXPECT_TRUE(std::isnan(actual)) << actual;
-            else
-                EXPECT_EQ(expected, actual);
-        };
-        expectSame(c.minimum, findMinimum(t.state, c.yL, c.yR, c.yv, c.xv, c.hasVertex));
-        expectSame(c.maximum, findMaximum(t.state, c.yL, c.yR, c.yv, c.xv, c.hasVertex));
     }
 }
 

@@ -13,7 +13,7 @@
 // A WindowState wired to fake controls that hold the form's start values,
 // and a PlotState on a recording surface of the window's size. The plot's
 // state is kept on the heap: it holds both trails.
-struct TestForm {
+struct FakeWindow {
     WindowState state;
     std::unique_ptr<PlotState> plotState = std::make_unique<PlotState>();
     PlotState& plot = *plotState;
@@ -39,7 +39,7 @@ struct TestForm {
     RecordingSurface surface;
     FakeProgramEnd programEnd;
 
-    TestForm()
+    FakeWindow()
     {
         Controls& c = state.controls;
         for (int i = 0; i < 6; ++i)
@@ -58,13 +58,13 @@ struct TestForm {
         c.programEnd = &programEnd;
         plot.surface = &surface;
     }
-    TestForm(const TestForm&) = delete;
-    TestForm& operator=(const TestForm&) = delete;
+    FakeWindow(const FakeWindow&) = delete;
+    FakeWindow& operator=(const FakeWindow&) = delete;
 
     void setCoefficients(double a, double b, double c)
     {
-        state.coefA = a;
-        state.coefB = b;
-        state.coefC = c;
+        state.coefficients.a = a;
+        state.coefficients.b = b;
+        state.coefficients.c = c;
     }
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "markers/trail.h"
+#include "plot/trail.h"
 
 void Trail::record(GraphPoint point)
 {

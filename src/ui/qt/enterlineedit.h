@@ -6,7 +6,7 @@
 // A single-line box that reports Return and the keypad's Enter, whatever
 // modifiers are held, as one `entered` signal, and takes the key itself.
 // Every other key goes to the line edit as usual.
-class LineEdit : public QLineEdit {
+class EnterLineEdit : public QLineEdit {
     Q_OBJECT
 public:
     using QLineEdit::QLineEdit;

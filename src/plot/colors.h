@@ -3,8 +3,8 @@
 
 #include "surface/rgb.h"
 
-// Every colour the plot is drawn in, over the surface's white.
-namespace colours {
+// Every color the plot is drawn in, over the surface's white.
+namespace colors {
 
 constexpr Rgb Axis{100, 100, 100};  // axes and grid
 constexpr Rgb Band{235, 235, 255};  // the domain band, outline and fill
@@ -16,4 +16,4 @@ constexpr Rgb CurveOutside{180, 180, 200};  // outside the domain
 constexpr Rgb Maximum{230, 0, 0};  // the maximum's marker, outline and fill
 constexpr Rgb Minimum{0, 180, 0};  // the minimum's marker, outline and fill
 
-}  // namespace colours
+}  // namespace colors
