@@ -56,7 +56,10 @@ void ImposedStates::follow(Qt::WindowStates states)
 // compositor's size exactly: Weston ends a client at its next commit
 // otherwise, and lifting the fixed size would commit. So there the window
 // is taken off the screen and shown again, maximised from the start without
-// a fixed size.
+// a fixed size. Its first frame may still be painted at the window's size
+// before the compositor's is applied, and mutter then shrinks the maximised
+// window to that frame, at the screen's corner; a window the screen's size
+// paints a frame no smaller than the compositor's size.
 void ImposedStates::takeMaximized(Qt::WindowStates states)
 {
     if (!waylandPlatform_) {
@@ -65,6 +68,7 @@ void ImposedStates::takeMaximized(Qt::WindowStates states)
     }
     window_->hide();
     lift();
+    window_->resize(window_->screen()->geometry().size());
     window_->setWindowState(states);
     window_->show();
 }
