@@ -20,17 +20,15 @@ program runs on throughout, and no control is left black.
 import os
 import subprocess
 import sys
-import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_titlebar import window_geometry_size  # noqa: E402
-from e2e_wayland import client_requests, program_messages  # noqa: E402
-from e2e_window import check, failures, plot_mapping, wait_for  # noqa: E402
+from e2e_wayland import client_requests  # noqa: E402
+from e2e_window import check, plot_mapping, wait_for  # noqa: E402
 from swaysession import Sway  # noqa: E402
 from windowstates import (DESIGN_H, DESIGN_W, Screen, black_blocks,  # noqa: E402
                           check_background_beyond, check_layout_whole, check_running, check_soon,
-                          layout_origin)
+                          layout_origin, run_states_test)
 from xsession import kill  # noqa: E402
 
 OUTPUT_W, OUTPUT_H = 1280, 1024
@@ -103,21 +101,8 @@ def run(program, mapping, app_id, sway, log):
 
 def main():
     program, mapping, app_id = sys.argv[1], plot_mapping(sys.argv[2]), sys.argv[3]
-    started = time.monotonic()
-    with tempfile.TemporaryFile() as log:
-        try:
-            with Sway(OUTPUT_W, OUTPUT_H) as sway:
-                try:
-                    run(program, mapping, app_id, sway, log)
-                finally:
-                    if failures:
-                        print("sway's log:\n" + sway.output()[-3000:])
-        except RuntimeError as e:
-            check(False, str(e))
-        if failures and program_messages(log).strip():
-            print("program output:\n" + program_messages(log)[-3000:])
-    print(f"sway states test {'failed' if failures else 'passed'} in {time.monotonic() - started:.1f} s")
-    return 1 if failures else 0
+    return run_states_test("sway", lambda: Sway(OUTPUT_W, OUTPUT_H),
+                           lambda sway, log: run(program, mapping, app_id, sway, log))
 
 
 if __name__ == "__main__":

@@ -15,20 +15,20 @@ again; the same keys bring the window back to its design size, which it
 tells the compositor again.
 """
 
+import contextlib
 import os
 import re
 import subprocess
 import sys
-import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_titlebar import one_size_told, size_hints, window_geometry_size  # noqa: E402
-from e2e_wayland import client_requests, program_messages  # noqa: E402
-from e2e_window import check, failures, plot_mapping, wait_for  # noqa: E402
+from e2e_wayland import client_requests  # noqa: E402
+from e2e_window import check, plot_mapping, wait_for  # noqa: E402
 from westonsession import Weston  # noqa: E402
 from windowstates import (Screen, check_background_beyond,  # noqa: E402
-                          check_layout_whole, check_running, check_soon, layout_origin)
+                          check_layout_whole, check_running, check_soon, layout_origin,
+                          run_states_test)
 from xsession import Xvfb, kill  # noqa: E402
 
 SCREEN_W, SCREEN_H = 1024, 768
@@ -109,22 +109,16 @@ def run(program, mapping, x, weston, log):
 
 def main():
     program, mapping = sys.argv[1], plot_mapping(sys.argv[2])
-    started = time.monotonic()
-    with tempfile.TemporaryFile() as log:
-        try:
-            with Xvfb(SCREEN_W, SCREEN_H) as x, \
-                    Weston(OUTPUT_W, OUTPUT_H, x_display=x.display, config=CONFIG) as weston:
-                try:
-                    run(program, mapping, x, weston, log)
-                finally:
-                    if failures:
-                        print("Weston's log:\n" + weston.output()[-3000:])
-        except RuntimeError as e:
-            check(False, str(e))
-        if failures and program_messages(log).strip():
-            print("program output:\n" + program_messages(log)[-3000:])
-    print(f"Weston states test {'failed' if failures else 'passed'} in {time.monotonic() - started:.1f} s")
-    return 1 if failures else 0
+
+    @contextlib.contextmanager
+    def weston_on_x():
+        with Xvfb(SCREEN_W, SCREEN_H) as x, \
+                Weston(OUTPUT_W, OUTPUT_H, x_display=x.display, config=CONFIG) as weston:
+            weston.x = x
+            yield weston
+
+    return run_states_test("Weston", weston_on_x,
+                           lambda weston, log: run(program, mapping, weston.x, weston, log))
 
 
 if __name__ == "__main__":

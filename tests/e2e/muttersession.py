@@ -6,17 +6,17 @@ of its own (mutter needs one) and its settings in a key file of its own
 runtime directory. Standard library only."""
 
 import os
-import shutil
 import subprocess
 import tempfile
 import time
 
+from westonsession import Compositor
 from xsession import stop
 
 START_TIMEOUT = 30
 
 
-class Mutter:
+class Mutter(Compositor):
     """mutter for the life of a with-block, its output of the given size
     at the top-left corner of the X server's screen; keybindings maps
     names of org.gnome.desktop.wm.keybindings to the keys that do them,
@@ -26,11 +26,7 @@ class Mutter:
         self.x_display = x_display
         self.size = (width, height)
         self.keybindings = keybindings or {}
-        self.runtime_dir = None
-        self.socket = None
         self.bus = None
-        self.proc = None
-        self.log = None
 
     def __enter__(self):
         self.runtime_dir = tempfile.mkdtemp(prefix="qg-mutter-")
@@ -87,28 +83,5 @@ class Mutter:
             time.sleep(0.05)
 
     def __exit__(self, *exc):
-        stop(self.proc)
+        super().__exit__(*exc)
         stop(self.bus)
-        if self.log:
-            self.log.close()
-            self.log = None
-        if self.runtime_dir:
-            shutil.rmtree(self.runtime_dir, ignore_errors=True)
-
-    def output(self):
-        """What mutter has logged so far."""
-        if not self.log:
-            return ""
-        self.log.flush()
-        with open(self.log.name) as f:
-            return f.read()
-
-    def env(self, base=None):
-        """The environment of a client of this compositor, as westonsession's."""
-        env = dict(os.environ if base is None else base)
-        for name in ("DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_SOCKET", "XDG_CURRENT_DESKTOP",
-                     "QT_WAYLAND_DECORATION"):
-            env.pop(name, None)
-        env.update(XDG_RUNTIME_DIR=self.runtime_dir, WAYLAND_DISPLAY=self.socket,
-                   XDG_SESSION_TYPE="wayland")
-        return env

@@ -7,6 +7,8 @@ Openbox. Standard library only."""
 
 import os
 import sys
+import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_wayland import plot_corner  # noqa: E402
@@ -139,3 +141,28 @@ def check_soon(condition, message, timeout=10):
 
 def check_running(proc, when):
     return check(proc.poll() is None, f"{when}: the program ended with status {proc.returncode}")
+
+
+def run_states_test(name, compositor, run):
+    """The frame of a states test: opens compositor (a with-block of one
+    session, or of several through contextlib), calls run(session, log) with
+    a file that takes the program's output, shows the compositor's log and
+    the program's output on a failure, and returns the exit status."""
+    from e2e_wayland import program_messages
+    from e2e_window import failures
+
+    started = time.monotonic()
+    with tempfile.TemporaryFile() as log:
+        try:
+            with compositor() as session:
+                try:
+                    run(session, log)
+                finally:
+                    if failures:
+                        print(f"{name}'s log:\n" + session.output()[-3000:])
+        except RuntimeError as e:
+            check(False, str(e))
+        if failures and program_messages(log).strip():
+            print("program output:\n" + program_messages(log)[-3000:])
+    print(f"{name} states test {'failed' if failures else 'passed'} in {time.monotonic() - started:.1f} s")
+    return 1 if failures else 0
