@@ -153,7 +153,8 @@ def run(program, mapping, x, mutter, log):
                               f" its geometry {window_geometry_size(client_requests(log))},"
                               f" at the start {start_geometry}"):
             shot = screen.settled("the window restored")
-        check_layout_whole(shot, mapping, "restored")
+        # Whole on mutter's output, not only on the X screen around it.
+        check_layout_whole(shot.crop(0, 0, OUTPUT_W, OUTPUT_H), mapping, "restored")
     finally:
         kill(proc)
 

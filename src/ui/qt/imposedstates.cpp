@@ -71,6 +71,7 @@ void ImposedStates::takeMaximized(Qt::WindowStates states)
     window_->resize(window_->screen()->geometry().size());
     window_->setWindowState(states);
     window_->show();
+    shownMaximized_ = true;
 }
 
 // A full-screen window may be smaller than the screen, so here the window
@@ -89,10 +90,26 @@ void ImposedStates::takeFullScreen()
 // it there. So the size is fixed once the window has its geometry back.
 void ImposedStates::restoreDesignSize()
 {
-    if (waylandPlatform_ || window_->size() == designSize_)
+    if (shownMaximized_)
+        showAnewAtDesignSize();
+    else if (waylandPlatform_ || window_->size() == designSize_)
         window_->setFixedSize(designSize_);
     else
         awaitingRestore_ = true;
+}
+
+// A Wayland window shown anew maximised has never floated on the
+// compositor, which has no place of its own to bring it back to: mutter 43
+// puts it at the screen's corner, mutter 48 its corner at the screen's
+// center, the rest of the window beyond the screen's edges. So the window
+// is taken off the screen and shown again at its design size, and the
+// compositor places it as it places a new window.
+void ImposedStates::showAnewAtDesignSize()
+{
+    shownMaximized_ = false;
+    window_->hide();
+    window_->setFixedSize(designSize_);
+    window_->show();
 }
 
 // A floating Wayland window chooses its size, whatever size the compositor

@@ -30,6 +30,7 @@ private:
     void takeMaximized(Qt::WindowStates states);
     void takeFullScreen();
     void restoreDesignSize();
+    void showAnewAtDesignSize();
     void keepDesignSize();
     bool isImposedState() const;
     bool isFixed() const;
@@ -40,4 +41,5 @@ private:
     bool waylandPlatform_ = false;
     bool watchingStates_ = false;   // the filter is on the window's QWindow too
     bool awaitingRestore_ = false;  // normal again, the size not yet given back
+    bool shownMaximized_ = false;   // shown anew maximised, never floating since
 };
