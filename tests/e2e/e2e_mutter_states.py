@@ -14,7 +14,7 @@ output, the designed layout whole at the client area's top-left corner
 with no control left black and the window's background around it. From
 there mutter's key makes it full screen, and back, with the same layout;
 the restore button brings the window back to its design size, which it
-tells the compositor again.
+tells the compositor again, whole on mutter's output.
 """
 
 import contextlib
