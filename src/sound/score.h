@@ -47,6 +47,11 @@ struct Score {
 // seconds <= 0 gives an empty score.
 Score scoreOf(const DrawnCurve& curve, double seconds);
 
+// The tone of the curve at x held for `seconds`, as the sweep plays it
+// there, with the cues of the place of interest at x, if any. seconds <= 0
+// gives an empty score.
+Score pointScore(const DrawnCurve& curve, double x, double seconds);
+
 // The pitch of y: 220 Hz at y = -10 to 880 Hz at y = 10, the same musical
 // step for each unit of y (two octaves over twenty units); beyond the grid
 // it keeps rising and falling on the same scale.
