@@ -8,6 +8,7 @@
 #include "plot/plotrecord.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {

@@ -5,7 +5,7 @@
 
 struct DrawnCurve;
 
-// The colour of the tone: one above the x-axis, another below it.
+// The timbre of the tone: one above the x-axis, another below it.
 enum class Timbre { Above, Below };
 
 // The short sounds that mark a place on the curve as the sweep passes it.
