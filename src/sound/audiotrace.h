@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "sound/curveplaces.h"
+#include "sound/pointsofinterest.h"
+#include "sound/score.h"
+
+#include <optional>
+#include <string>
+
+class PlotRecord;
+struct DrawnCurve;
+
+// A place on the curve: the trace point and the ring drawn round it.
+struct TracePoint {
+    double x = 0;
+    double y = 0;
+};
+
+// The trace point on the newest curve and the keys that play and move it,
+// without Qt: each key gives what the window is to do. The window plays a
+// reply's score and says its text; it is the window that knows whether a
+// sweep is still playing, so pressing H again to stop is its affair.
+class AudioTrace {
+public:
+    // What a key press asks of the window: the text to speak (empty: none),
+    // where the ring is (nullopt: no ring, also when the trace point lies
+    // above or below the grid), a score to play (empty: none), and whether
+    // to stop what is playing first (with every score, and on Escape).
+    struct Reply {
+        std::string spoken;
+        std::optional<TracePoint> ring;
+        Score score;
+        bool stop = false;
+    };
+
+    // H: the newest curve, swept at the speed set. No curve: says so.
+    Reply play(const PlotRecord& record);
+    // Shift+H: each kept curve in turn, newest first, a short pause between.
+    Reply playKept(const PlotRecord& record);
+    // ←/→ (direction -1/1): the first press puts the trace point at the
+    // vertex (for a line at x = 0) and says "頂点、x = 1, y = 4"; each
+    // further press moves it by 1, or by a tenth when fine, exactly, and
+    // says "x = 2, y = 4". It stays within x = -10..10.
+    Reply step(const PlotRecord& record, int direction, bool fine);
+    // Home/End (direction -1/1): to x = -10 or 10, or to the domain's end
+    // on that side while it is in force (within the grid).
+    Reply toEnd(const PlotRecord& record, int direction);
+    // Page Up/Down (direction -1/1): to the previous or next point of
+    // interest in x order, saying what it is; from no trace point, to the
+    // first or the last. Past the last one it says there is none and stays.
+    Reply jump(const PlotRecord& record, int direction);
+    // 1..9, remembered for the run: the sweep takes 4 s at 5, twice as long
+    // at 1 and half as long at 9. Other digits change nothing.
+    Reply setSpeed(int digit);
+    Reply escape();  // stops the sound, clears the ring
+    void plotted();  // a new plot: the ring goes, the next ← or → starts at the vertex again
+
+private:
+    double sweepSeconds() const;
+    Reply moveTo(const DrawnCurve& curve, const CurveX& x, const std::string& prefix);
+    Reply ringAndTone(const DrawnCurve& curve, std::string spoken) const;
+
+    std::optional<CurveX> traceX_;
+    int speed_ = 5;
+};
