@@ -7,6 +7,7 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QMediaDevices>
+#include <QtGlobal>
 
 namespace {
 
@@ -22,6 +23,43 @@ QAudioFormat pcmFormat()
     return format;
 }
 
+// Qt Multimedia 6.4 tells the console, as a plain warning, when it finds no
+// sound server ("PulseAudioService: pa_context_connect() failed"): a student
+// without sound is not to be told. While the player opens and starts the
+// output, the messages of the sound system are dropped; any other goes on
+// as before.
+class QuietSound {
+public:
+    QuietSound() : previous_(qInstallMessageHandler(drop)) { outer() = previous_; }
+    ~QuietSound() { qInstallMessageHandler(previous_); }
+    QuietSound(const QuietSound&) = delete;
+    QuietSound& operator=(const QuietSound&) = delete;
+
+private:
+    static QtMessageHandler& outer()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static bool fromSound(const QMessageLogContext& context, const QString& message)
+    {
+        const QByteArrayView category(context.category ? context.category : "");
+        return category.startsWith("qt.multimedia") || message.startsWith(u"PulseAudio")
+               || message.startsWith(u"QPulseAudio") || message.startsWith(u"QAudio");
+    }
+    static void drop(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (fromSound(context, message))
+            return;
+        if (outer())
+            outer()(type, context, message);
+        else
+            qt_message_output(type, context, message);
+    }
+
+    QtMessageHandler previous_;
+};
+
 }  // namespace
 
 SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
@@ -34,7 +72,10 @@ void SoundPlayer::play(const Score& score)
     if (score.tones.empty() && score.cues.empty())
         return;
     const std::vector<std::int16_t> samples = render(score, SampleRate);
-    if (samples.empty() || !openOutput())
+    if (samples.empty())
+        return;
+    const QuietSound quiet;
+    if (!openOutput())
         return;
     buffer_.setData(reinterpret_cast<const char*>(samples.data()),
                     static_cast<int>(samples.size() * sizeof(std::int16_t)));
