@@ -208,6 +208,11 @@ private slots:
                  surfaceImage(*w));
         press(*w, Qt::Key_Right);
         QVERIFY(ringAt(*w, 0, 0));
+        // Playing and the speed leave the trace point where it is.
+        press(*w, Qt::Key_H);
+        press(*w, Qt::Key_7);
+        QVERIFY(ringAt(*w, 0, 0));
+        QVERIFY2(printed().isEmpty(), qPrintable(printed().join(QLatin1Char('\n'))));
     }
 
     // 音で聞く stands in the plot's menu after グラフをコピー, shows its key,
