@@ -185,11 +185,15 @@ private slots:
     {
         auto w = openWindow();
         press(*w, Qt::Key_Right);
-        QCOMPARE(said(), std::vector<QString>{QStringLiteral("x = 0, y = 0")});
+        // Said once, as where the point is ("頂点、x = 0, y = 0").
+        QCOMPARE(said().size(), std::size_t(1));
+        QVERIFY2(said()[0].endsWith(QStringLiteral("x = 0, y = 0")), qPrintable(said()[0]));
         press(*w, Qt::Key_Right);
         QCOMPARE(said().back(), QStringLiteral("x = 1, y = 1"));
         press(*w, Qt::Key_End);
-        QCOMPARE(said().back(), QStringLiteral("x = 10, y = 100"));
+        // Off the grid, with a word on that after the numbers.
+        QVERIFY2(said().back().startsWith(QStringLiteral("x = 10, y = 100")),
+                 qPrintable(said().back()));
     }
 
     // Playing with no sound server neither blocks nor prints; the keys go on
