@@ -139,6 +139,8 @@ void GraphWidget::setRing(std::optional<SurfacePoint> at)
 
 void GraphWidget::announce(const QString& text)
 {
+    if (!QAccessible::isActive())
+        return;
     if (auto* graph = dynamic_cast<GraphAccessible*>(QAccessible::queryAccessibleInterface(this)))
         graph->announce(text);
 }
