@@ -49,6 +49,8 @@ def png_info(path):
 def expected_files(prefix, app_id):
     share = f"{prefix}/share"
     files = {f"{prefix}/bin/{EXECUTABLE}",
+             # The sound output, loaded on the first play.
+             f"{prefix}/lib/{EXECUTABLE}/plugins/lib{EXECUTABLE}-sound.so",
              f"{share}/applications/{app_id}.desktop",
              f"{share}/metainfo/{app_id}.metainfo.xml",
              f"{share}/icons/hicolor/scalable/apps/{app_id}.svg",
