@@ -27,7 +27,6 @@ import argparse
 import os
 import shutil
 import signal
-import statistics
 import subprocess
 import sys
 import tempfile
@@ -39,21 +38,14 @@ sys.path.insert(0, here)
 from e2e_window import check, failures  # noqa: E402
 from pulsesession import PulseAudio  # noqa: E402
 from soundframes import frames  # noqa: E402
+from tracecontour import BOTTOM, TOP, contour_faults, tone_of  # noqa: E402
 from xsession import Xvfb, stop  # noqa: E402
 
 CAPTION = "２次関数のグラフ"
 RATE = 16000
-# The tone's pitch: 220 Hz at the grid's bottom (y = -10), 440 Hz on the
-# x-axis, 880 Hz at its top, in equal steps per unit of y.
-BOTTOM, AXIS, TOP = 220.0, 440.0, 880.0
-PITCH_TOLERANCE = 0.1
 # The whole curve takes about four seconds at the speed of the start; the
 # device is opened on the first play. What a play may take, all told.
 PLAY_SECONDS = 8.0
-# A frame of the tone: at least this share of the loudest frame's level,
-# and most of its energy at one frequency (a cue or a tick is neither).
-TONE_LEVEL = 0.2
-TONE_PURITY = 0.4
 # Silence: below this share of the tone's level.
 SILENT_LEVEL = 0.01
 # "At once": the sound ends within this time of the key press, where the
@@ -104,62 +96,12 @@ class Session:
         self.press("Tab", "Tab", *text, "Return", "F6")
 
 
-def tone_of(heard):
-    """The frames of the tone among those heard."""
-    loudest = max((f.level for f in heard), default=0)
-    return [f for f in heard if loudest > 0 and f.level >= TONE_LEVEL * loudest
-            and f.purity >= TONE_PURITY]
-
-
 def describe(heard):
     """The frames with sound, one a line; silence only counted."""
     lines = [f"  {f.time:6.2f} s  level {f.level:.4f}  L {f.left:.4f} R {f.right:.4f}  "
              f"{f.frequency:6.1f} Hz  purity {f.purity:.2f}" for f in heard if f.level > 0]
     silent = sum(f.level == 0 for f in heard)
     return "\n".join(lines + [f"  and {silent} frames of silence"])
-
-
-def near(frequency, want):
-    return abs(frequency - want) <= PITCH_TOLERANCE * want
-
-
-def thirds(values):
-    n = len(values)
-    return values[:n // 3], values[n // 3:n - n // 3], values[n - n // 3:]
-
-
-def check_contour(tone, shape, edge, when):
-    """The tone's pitch: `shape` "valley" or "hill", from the grid's edge
-    (`edge` Hz) to the x-axis at the vertex and back, gliding at both ends;
-    its pan from the left to the right."""
-    if not check(len(tone) >= 10, f"{when}: only {len(tone)} frames of a tone"):
-        return
-    pitches = [f.frequency for f in tone]
-    first, middle, last = (statistics.median(p) for p in thirds(pitches))
-    deepest = (min if shape == "valley" else max)(range(len(pitches)), key=pitches.__getitem__)
-    check(len(pitches) / 4 <= deepest <= 3 * len(pitches) / 4,
-          f"{when}: the {shape}'s bottom at {tone[deepest].time:.2f} s, not in the tone's middle")
-    check(near(pitches[deepest], AXIS),
-          f"{when}: at the vertex on the x-axis the pitch is {pitches[deepest]:.0f} Hz, not {AXIS:.0f}")
-    for name, pitch in (("start", pitches[0]), ("end", pitches[-1])):
-        check(near(pitch, edge), f"{when}: at the grid's edge, the tone's {name}, the pitch is "
-              f"{pitch:.0f} Hz, not {edge:.0f}")
-    outer = (first, last)
-    check(all(p > middle * 1.2 for p in outer) if shape == "valley" else
-          all(p * 1.2 < middle for p in outer),
-          f"{when}: not a {shape}: the thirds' median pitches {first:.0f}, {middle:.0f}, {last:.0f} Hz")
-    # Near the edge the curve is steep: a tone held at the edge's pitch
-    # while the curve is off the grid would be flat there.
-    span = max(3, len(tone) // 8)
-    for name, stretch in (("first", pitches[:span]), ("last", pitches[-span:])):
-        check(max(stretch) > min(stretch) * 1.05,
-              f"{when}: the pitch stands still over the tone's {name} {span} frames: "
-              f"{min(stretch):.0f}..{max(stretch):.0f} Hz")
-    balances = [statistics.mean((f.right - f.left) / (f.right + f.left) for f in part)
-                for part in thirds(tone)]
-    check(balances[0] < -0.05 and balances[2] > 0.05 and balances[0] < balances[1] < balances[2],
-          f"{when}: not panned from the left to the right: the thirds' balances (-1 left, 1 right) "
-          f"{', '.join(f'{b:+.2f}' for b in balances)}")
 
 
 def play(s, shape, edge, when):
@@ -170,7 +112,8 @@ def play(s, shape, edge, when):
     before = len(failures)
     check(all(f.level < SILENT_LEVEL * tone[0].level for f in heard[-10:]) if tone else True,
           f"{when}: still sounding {PLAY_SECONDS} s after H")
-    check_contour(tone, shape, edge, when)
+    for fault in contour_faults(tone, shape, edge):
+        check(False, f"{when}: {fault}")
     if len(failures) > before:
         print(f"{when}, the frames heard after H:\n{describe(heard)}")
 
