@@ -2,13 +2,13 @@
 #include "plot/curvedescription.h"
 
 #include "model/exactcoefficients.h"
-#include "model/exactnumber.h"
 #include "model/exacttext.h"
 #include "model/extremes.h"
 #include "model/numbertext.h"
 #include "model/quadratic.h"
 #include "model/quadraticroots.h"
 #include "model/windowstate.h"
+#include "plot/exactcurve.h"
 #include "plot/plotframe.h"
 #include "plot/plotrecord.h"
 #include "plot/spokennumbers.h"
@@ -26,7 +26,6 @@ namespace {
 constexpr std::array<const char*, 3> GeneralLetters{"a", "b", "c"};
 constexpr std::array<const char*, 3> VertexLetters{"a", "p", "q"};
 constexpr std::array<const char*, 2> DomainLetters{"定義域の左端 x0", "定義域の右端 x1"};
-constexpr int FirstVertexIndex = 3;
 
 constexpr const char* NoCommonPoint = "x 軸との共有点はありません。";
 constexpr const char* Ellipsis = "\u2026";
@@ -37,44 +36,6 @@ std::string minusText() { return std::string(notation::MinusSign); }
 std::string between(bool negative)
 {
     return " " + std::string(negative ? notation::MinusSign : notation::PlusSign) + " ";
-}
-
-// A box that holds a text a plot read, for the exact reading of its row.
-class KeptBox : public TextBox {
-public:
-    explicit KeptBox(std::string_view text = {}) : text_(text) {}
-    std::string text() const override { return std::string(text_); }
-    void setText(std::string_view) override {}
-    void repaint() override {}
-
-private:
-    std::string_view text_;
-};
-
-// The source row's texts read exactly, as exactCoefficients reads the
-// boxes; none when a text was too long to keep whole.
-std::optional<ExactCoefficients> exactOf(const DrawnCurve& curve)
-{
-    for (const ReadText& text : curve.source) {
-        if (!text.text.whole())
-            return std::nullopt;
-    }
-    std::array<KeptBox, 3> source{KeptBox(curve.source[0].text.view()),
-                                  KeptBox(curve.source[1].text.view()),
-                                  KeptBox(curve.source[2].text.view())};
-    KeptBox other;
-    WindowState state;
-    state.generalRowIsSource = curve.generalRowIsSource;
-    state.coefficients.a = curve.a;
-    state.coefficients.b = curve.b;
-    state.coefficients.c = curve.c;
-    state.coefficients.p = curve.p;
-    state.coefficients.q = curve.q;
-    state.controls.coefficientBoxes.fill(&other);
-    const int first = curve.generalRowIsSource ? 0 : FirstVertexIndex;
-    for (int i = 0; i < 3; ++i)
-        state.controls.coefficientBoxes[first + i] = &source[i];
-    return exactCoefficients(state);
 }
 
 // The text without the blanks around it, ASCII and ideographic; a text cut
@@ -168,7 +129,7 @@ WrittenNumber fromDouble(double v, bool& finite)
 Numbers numbersOf(const DrawnCurve& curve)
 {
     Numbers n;
-    n.exact = exactOf(curve);
+    n.exact = exactCoefficientsOf(curve);
     if (n.exact) {
         const ExactCoefficients& f = *n.exact;
         n.a = writtenExact(f.a);
@@ -368,16 +329,7 @@ struct End {
     bool infinite = false;
 };
 
-End endOf(const ReadText& read)
-{
-    End end{&read, std::nullopt, std::isinf(read.value)};
-    if (!end.infinite && read.text.whole()) {
-        const ExactNumber number = readExactNumber(read.text.view());
-        if (number.reading == NumberReading::Number || number.reading == NumberReading::NoNumber)
-            end.exact = number.value;
-    }
-    return end;
-}
+End endOf(const ReadText& read) { return End{&read, exactDomainEnd(read), std::isinf(read.value)}; }
 
 std::string endText(const End& end)
 {

@@ -70,6 +70,31 @@ void DevicePixels::fillSparing(const QRect& device, const QColor& color, const Q
         fill(part, color);
 }
 
+void DevicePixels::fillRing(QPoint center, int radius, int width, const QColor& color,
+                            const QRect& clip) const
+{
+    const int outer = radius * radius;
+    const int inner = std::max(0, radius - width);
+    const auto lit = [&](int dx, int dy) {
+        const int d = dx * dx + dy * dy;
+        return d <= outer && d > inner * inner;
+    };
+    // Each row of the ring is one or two runs of pixels, left and right of
+    // the hole.
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius;) {
+            if (!lit(dx, dy)) {
+                ++dx;
+                continue;
+            }
+            const int start = dx;
+            while (dx <= radius && lit(dx, dy))
+                ++dx;
+            fill(QRect(center.x() + start, center.y() + dy, dx - start, 1).intersected(clip),
+                 color);
+        }
+}
+
 void DevicePixels::drawImage(const QRect& device, const QImage& image) const
 {
     if (device.isEmpty())

@@ -41,6 +41,13 @@ public:
     void fillBevel(const QRect& outside, const QRect& inside, const QColor& topLeft,
                    const std::optional<QColor>& bottomRight, const QRect& spared = {}) const;
 
+    // A ring about the center of the device pixel center: the pixels whose
+    // centers lie more than radius - width and at most radius device pixels
+    // from that center, so it is the same seen from every side. Only the
+    // pixels inside clip are painted.
+    void fillRing(QPoint center, int radius, int width, const QColor& color,
+                  const QRect& clip) const;
+
     // Copies the image's pixels from its top-left corner into the rectangle
     // of device pixels, one image pixel to each device pixel, whatever the
     // image's own ratio.

@@ -3,9 +3,9 @@
 
 #include "ui/qt/accessiblefactory.h"
 #include "ui/qt/devicepixels.h"
+#include "ui/qt/graphaccessible.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,17 +14,24 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 const char* const CopyCaption = "グラフをコピー";
 // Each of the border's two lines is one device-independent pixel wide.
 constexpr int BorderLine = 1;
+// The trace point's ring, in device-independent pixels: larger than the
+// markers of the extremes, so a marker inside it stays in sight.
+constexpr int RingRadius = 9;
+constexpr int RingWidth = 3;
+const QColor RingColor(255, 128, 0);
 
 // The plot is a picture to assistive tools, not a frame they pass over.
 QAccessibleInterface* accessibleGraph(const QString& className, QObject* object)
 {
     if (className == QLatin1String("GraphWidget") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+        return new GraphAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 
@@ -77,6 +84,7 @@ void GraphWidget::paintEvent(QPaintEvent* event)
     if (!contentsRect().contains(event->rect()))
         paintBorder(device, area);
     device.drawImage(area, image);
+    paintRing(device, area);
 }
 
 // The contents rectangle in device pixels, its edges rounded. The image,
@@ -104,6 +112,37 @@ void GraphWidget::paintBorder(const DevicePixels& device, const QRect& area) con
     device.fillBevel(innerLine, area, p.color(QPalette::Shadow), p.color(QPalette::Midlight));
 }
 
+// The ring about the device pixel of the image that the point falls in, the
+// pixel the plot would draw it in.
+void GraphWidget::paintRing(const DevicePixels& device, const QRect& area) const
+{
+    if (!ring_)
+        return;
+    const RasterSurface& surface = *surface_;
+    const raster::DeviceMapping mapping(surface.frame(), surface.image().devicePixelRatio());
+    const raster::Point p = mapping.toDevice(Surface::toFloatSaturating(ring_->x),
+                                             Surface::toFloatSaturating(ring_->y));
+    if (!raster::isFinite(p) || std::abs(p.x) > area.width() * 2.0
+        || std::abs(p.y) > area.height() * 2.0)
+        return;
+    const QPoint center = area.topLeft()
+                          + QPoint(static_cast<int>(std::floor(p.x)),
+                                   static_cast<int>(std::floor(p.y)));
+    device.fillRing(center, device.length(RingRadius), device.length(RingWidth), RingColor, area);
+}
+
+void GraphWidget::setRing(std::optional<SurfacePoint> at)
+{
+    ring_ = at;
+    update(contentsRect());
+}
+
+void GraphWidget::announce(const QString& text)
+{
+    if (auto* graph = dynamic_cast<GraphAccessible*>(QAccessible::queryAccessibleInterface(this)))
+        graph->announce(text);
+}
+
 void GraphWidget::focusInEvent(QFocusEvent* event)
 {
     update();
@@ -113,6 +152,10 @@ void GraphWidget::focusInEvent(QFocusEvent* event)
 void GraphWidget::focusOutEvent(QFocusEvent* event)
 {
     update();
+    if (QAccessible::isActive())
+        if (auto* graph = dynamic_cast<GraphAccessible*>(
+                QAccessible::queryAccessibleInterface(this)))
+            graph->forget();
     QFrame::focusOutEvent(event);
 }
 
@@ -127,7 +170,7 @@ void GraphWidget::contextMenuEvent(QContextMenuEvent* event)
 {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(copyAction_);
+    menu->addActions(actions());
     menu->popup(event->globalPos());
     event->accept();
 }

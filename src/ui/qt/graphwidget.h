@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "plot/graphmapping.h"
 #include "surface/qt/rastersurface.h"
 
 #include <QFrame>
+#include <QPoint>
 
 #include <memory>
+#include <optional>
 
 class DevicePixels;
 class QAction;
@@ -20,11 +23,15 @@ class QContextMenuEvent;
 // repaints at once.
 //
 // The platform's copy keys (Ctrl+C) while the widget has the focus, and
-// 「グラフをコピー」 in its context menu, put the picture on the clipboard.
+// 「グラフをコピー」 in its context menu, put the picture on the clipboard. The
+// context menu holds the widget's actions, that one first, then those the
+// form adds to it.
 //
-// To assistive tools the widget is a graphic (an image on the desktop's
-// accessibility bus, which screen readers present on focus), described by
-// its accessible description.
+// Over the picture the widget can draw a ring, the trace point's: a bright
+// orange, a color the plot never uses, laid out in whole device pixels.
+//
+// To assistive tools the widget is a GraphAccessible: a graphic, described
+// by its accessible description, which can also say a short text.
 class GraphWidget : public QFrame {
     Q_OBJECT
 public:
@@ -41,6 +48,11 @@ public:
     // changes: no file is written and the plot's state is not touched.
     void copyToClipboard();
 
+    // Rings the point of the surface, or, with nullopt, takes the ring away.
+    void setRing(std::optional<SurfacePoint> at);
+    // Tells assistive tools the text, while the widget has the focus.
+    void announce(const QString& text);
+
 signals:
     // The surface was repainted: a plot has just been finished.
     void repainted();
@@ -54,7 +66,9 @@ protected:
 private:
     QRect drawingArea(const DevicePixels& device, const QImage& image) const;
     void paintBorder(const DevicePixels& device, const QRect& area) const;
+    void paintRing(const DevicePixels& device, const QRect& area) const;
 
     std::unique_ptr<RasterSurface> surface_;
     QAction* copyAction_;
+    std::optional<SurfacePoint> ring_;
 };

@@ -12,6 +12,7 @@
 #include "ui/qt/imposedstates.h"
 #include "ui/qt/spinbutton.h"
 #include "ui/qt/spokenplot.h"
+#include "ui/qt/tracekeys.h"
 #include "ui/qt/windowplacement.h"
 #include "ui_mainwindow.h"
 
@@ -63,6 +64,7 @@ MainWindow::MainWindow(QWidget* parent)
     connectExtremes();
     connectGeneralSettings();
     connectSpeech();
+    connectTrace();
     connectPlotKey();
     // The focus starts on the plot, the first of the tab stops.
     ui_->plot->setFocus();
@@ -249,6 +251,13 @@ void MainWindow::connectSpeech()
     auto* spoken = new SpokenPlot(plot_->record, ui_->plot, controls, this);
     // 画面消去 draws the background without repainting the surface at once.
     connect(ui_->clearButton, &QPushButton::clicked, spoken, &SpokenPlot::update);
+}
+
+// The audio trace on the plot; 画面消去 starts it over as a plot does.
+void MainWindow::connectTrace()
+{
+    auto* trace = new TraceKeys(*plot_, ui_->plot, ui_->listenAction, this);
+    connect(ui_->clearButton, &QPushButton::clicked, trace, &TraceKeys::plotted);
 }
 
 // F6, the form's key for moving between the window's panes, takes the focus

@@ -24,8 +24,8 @@ class MainWindow;
 // texts and object names are the form mainwindow.ui; this class connects
 // them to the core, each control to the adapter the core reads it through
 // and each event to its handler in ui/handlers.h, has the plot told to a
-// screen reader (SpokenPlot), gives the form's F6 key its work, and puts the
-// window on the screen at its designed place.
+// screen reader (SpokenPlot) and heard (TraceKeys), gives the form's F6 key
+// its work, and puts the window on the screen at its designed place.
 class MainWindow : public QWidget {
     Q_OBJECT
     // Where the window opens: the top-left corner of its client area on the
@@ -53,6 +53,7 @@ private:
     void connectExtremes();
     void connectGeneralSettings();
     void connectSpeech();
+    void connectTrace();
     void connectPlotKey();
     QMargins frameMargins() const;
     void fitOnScreen();

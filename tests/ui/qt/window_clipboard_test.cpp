@@ -175,7 +175,8 @@ private slots:
     }
 
     // The menu's entry shows the keys and reads its caption to a screen
-    // reader; closing the menu without a choice copies nothing.
+    // reader, 音で聞く after it; closing the menu without a choice copies
+    // nothing.
     void menuEntryIsAccessible()
     {
         auto w = openWindow();
@@ -188,7 +189,7 @@ private slots:
         QStringList names;
         for (int i = 0; i < accessible->childCount(); ++i)
             names << accessible->child(i)->text(QAccessible::Name);
-        QCOMPARE(names, QStringList{CopyCaption});
+        QCOMPARE(names, (QStringList{CopyCaption, QStringLiteral("音で聞く")}));
 
         clipboard().setText(QStringLiteral("before"));
         QTest::keyClick(menu, Qt::Key_Escape);

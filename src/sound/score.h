@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <vector>
+
+struct DrawnCurve;
+
+// The colour of the tone: one above the x-axis, another below it.
+enum class Timbre { Above, Below };
+
+// The short sounds that mark a place on the curve as the sweep passes it.
+enum class Cue { AxisCrossing, YIntercept, Vertex, DomainEnd, Maximum, Minimum };
+
+// One stretch of the continuous tone: its frequency and pan glide linearly
+// from their start values to their end values over its duration.
+struct Tone {
+    double start = 0;      // seconds from the start of the play
+    double duration = 0;   // seconds
+    double frequency = 0;  // Hz at its start
+    double endFrequency = 0;
+    double pan = 0;  // -1 left .. 1 right, at its start
+    double endPan = 0;
+    double gain = 0;  // 0 silent (off the grid), soft outside the domain, 1 full
+    Timbre timbre = Timbre::Above;
+};
+
+struct CueMark {
+    double time = 0;  // seconds from the start of the play
+    double pan = 0;   // -1 left .. 1 right
+    Cue cue = Cue::Vertex;
+};
+
+// What to play: the tones one after another, covering [0, seconds], and the
+// cues over them, in time order.
+struct Score {
+    double seconds = 0;
+    std::vector<Tone> tones;
+    std::vector<CueMark> cues;
+};
+
+// The curve swept from x = -10 to 10 in `seconds`: the pitch follows y, the
+// pan follows x from the left speaker to the right; silent where the curve
+// is off the grid, soft outside the domain while it is in force, the Below
+// timbre under the x-axis (the x-axis itself, y = 0, sounds Above). Cues
+// mark the x-axis crossings, the y-intercept, the vertex, the domain's ends
+// while it is in force, and the maximum and minimum whose markers were drawn.
+// seconds <= 0 gives an empty score.
+Score scoreOf(const DrawnCurve& curve, double seconds);
+
+// The pitch of y: 220 Hz at y = -10 to 880 Hz at y = 10, the same musical
+// step for each unit of y (two octaves over twenty units); beyond the grid
+// it keeps rising and falling on the same scale.
+double frequencyOf(double y);

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct Score;
+
+// Renders a score as 16-bit signed stereo PCM, interleaved L R, at
+// sampleRate, score.seconds long (plus the ring of a cue near its end): the
+// tone's phase runs on across its stretches, Above a sine and Below a
+// rounder tone of odd harmonics, panned at equal power, with a short
+// raised-cosine ramp wherever it starts, stops or changes gain, so that it
+// never clicks; cues as short distinct sounds over it (a blip for a crossing,
+// the y-intercept and a domain end, two tones for the vertex, a bell for the
+// maximum and the minimum). A sampleRate <= 0 gives nothing.
+std::vector<std::int16_t> render(const Score& score, int sampleRate);
