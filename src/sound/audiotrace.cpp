@@ -1,16 +1,241 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/audiotrace.h"
 
+#include "model/exacttext.h"
+#include "plot/curvedescription.h"
+#include "plot/exactcurve.h"
+#include "plot/plotframe.h"
 #include "plot/plotrecord.h"
 
-AudioTrace::Reply AudioTrace::play(const PlotRecord&) { return {}; }
-AudioTrace::Reply AudioTrace::playKept(const PlotRecord&) { return {}; }
-AudioTrace::Reply AudioTrace::step(const PlotRecord&, int, bool) { return {}; }
-AudioTrace::Reply AudioTrace::toEnd(const PlotRecord&, int) { return {}; }
-AudioTrace::Reply AudioTrace::jump(const PlotRecord&, int) { return {}; }
-AudioTrace::Reply AudioTrace::setSpeed(int) { return {}; }
-AudioTrace::Reply AudioTrace::escape() { return {}; }
-void AudioTrace::plotted() {}
+#include <algorithm>
+#include <array>
+#include <cmath>
 
-std::vector<PointOfInterest> pointsOfInterest(const DrawnCurve&) { return {}; }
-std::string spokenCoordinates(const DrawnCurve&, double) { return {}; }
+namespace {
+
+constexpr double Extent = plotframe::GridExtent;
+constexpr const char* NoCurve = "グラフはありません。";
+constexpr const char* Silent = "グラフは格子の範囲を通らないため、音はありません。";
+constexpr const char* NoPoints = "注目する点はありません。";
+constexpr const char* NoneLeft = "これより左に注目する点はありません。";
+constexpr const char* NoneRight = "これより右に注目する点はありません。";
+constexpr const char* AtVertex = "頂点、";
+constexpr std::array<const char*, 2> AtDomainEnd{"定義域の左端、", "定義域の右端、"};
+
+// The tone of the trace point, long enough to hear its pitch and timbre.
+constexpr double PointSeconds = 0.3;
+// The silence between two kept curves.
+constexpr double PauseSeconds = 0.5;
+// A sweep's seconds at the middle speed, and how many speed steps halve them.
+constexpr int MiddleSpeed = 5;
+constexpr double MiddleSeconds = 4;
+constexpr double StepsPerHalving = 4;
+
+AudioTrace::Reply said(std::string text)
+{
+    AudioTrace::Reply reply;
+    reply.spoken = std::move(text);
+    return reply;
+}
+
+const DrawnCurve* newestCurve(const PlotRecord& record)
+{
+    return record.curvesKept() > 0 ? &record.curve(0) : nullptr;
+}
+
+// A curve whose numbers a double cannot hold is not drawn: the description
+// tells why.
+bool tooLarge(const DrawnCurve& curve) { return curveFormula(curve).empty(); }
+
+bool audible(const Score& score)
+{
+    return std::any_of(score.tones.begin(), score.tones.end(),
+                       [](const Tone& tone) { return tone.gain > 0; });
+}
+
+// x kept within the grid's x range.
+CurveX withinGrid(const CurveX& x)
+{
+    if (x.value > Extent)
+        return exactX(Extent);
+    if (x.value < -Extent)
+        return exactX(-Extent);
+    return x;
+}
+
+CurveX startOf(const DrawnCurve& curve)
+{
+    if (curve.a == 0)
+        return exactX(0);
+    for (const CurvePlace& place : placesOf(curve)) {
+        if (place.vertex)
+            return place.x;
+    }
+    return withinGrid(doubleX(curve.p));  // the vertex lies beyond the grid's x range
+}
+
+CurveX movedBy(const CurveX& x, int direction, bool fine)
+{
+    const mpq_class step = fine ? mpq_class(1, 10) : mpq_class(1);
+    const mpq_class delta = direction < 0 ? mpq_class(-step) : step;
+    if (x.exact)
+        return withinGrid(exactX(*x.exact + delta));
+    return withinGrid(doubleX(x.value + delta.get_d()));
+}
+
+}  // namespace
+
+double AudioTrace::sweepSeconds() const
+{
+    return MiddleSeconds * std::exp2((MiddleSpeed - speed_) / StepsPerHalving);
+}
+
+AudioTrace::Reply AudioTrace::play(const PlotRecord& record)
+{
+    const DrawnCurve* curve = newestCurve(record);
+    if (curve == nullptr)
+        return said(NoCurve);
+    if (tooLarge(*curve))
+        return said(describeCurve(*curve));
+    Reply reply;
+    reply.stop = true;
+    reply.score = scoreOf(*curve, sweepSeconds());
+    if (!audible(reply.score)) {
+        reply.spoken = Silent;
+        reply.score = {};
+    }
+    return reply;
+}
+
+AudioTrace::Reply AudioTrace::playKept(const PlotRecord& record)
+{
+    if (newestCurve(record) == nullptr)
+        return said(NoCurve);
+    Reply reply;
+    reply.stop = true;
+    const double seconds = sweepSeconds();
+    for (int i = 0; i < record.curvesKept(); ++i) {
+        const double offset = i * (seconds + PauseSeconds);
+        const Score sweep = scoreOf(record.curve(i), seconds);
+        for (Tone tone : sweep.tones) {
+            tone.start += offset;
+            reply.score.tones.push_back(tone);
+        }
+        for (CueMark cue : sweep.cues) {
+            cue.time += offset;
+            reply.score.cues.push_back(cue);
+        }
+        reply.score.seconds = offset + seconds;
+    }
+    if (!audible(reply.score)) {
+        reply.spoken = Silent;
+        reply.score = {};
+    }
+    return reply;
+}
+
+AudioTrace::Reply AudioTrace::step(const PlotRecord& record, int direction, bool fine)
+{
+    const DrawnCurve* curve = newestCurve(record);
+    if (curve == nullptr)
+        return said(NoCurve);
+    if (tooLarge(*curve))
+        return said(describeCurve(*curve));
+    if (!traceX_)
+        return moveTo(*curve, startOf(*curve), curve->a != 0 ? AtVertex : "");
+    return moveTo(*curve, movedBy(*traceX_, direction, fine), "");
+}
+
+AudioTrace::Reply AudioTrace::toEnd(const PlotRecord& record, int direction)
+{
+    const DrawnCurve* curve = newestCurve(record);
+    if (curve == nullptr)
+        return said(NoCurve);
+    if (tooLarge(*curve))
+        return said(describeCurve(*curve));
+    const int end = direction < 0 ? 0 : 1;
+    const ReadText& read = curve->domainEnds[end];
+    if (curve->domainInForce && std::isfinite(read.value) && std::fabs(read.value) <= Extent) {
+        CurveX x = doubleX(read.value);
+        x.exact = exactDomainEnd(read);
+        return moveTo(*curve, x, AtDomainEnd[end]);
+    }
+    return moveTo(*curve, exactX(end == 0 ? -Extent : Extent), "");
+}
+
+AudioTrace::Reply AudioTrace::jump(const PlotRecord& record, int direction)
+{
+    const DrawnCurve* curve = newestCurve(record);
+    if (curve == nullptr)
+        return said(NoCurve);
+    if (tooLarge(*curve))
+        return said(describeCurve(*curve));
+    const std::vector<PointOfInterest> points = pointsOfInterest(*curve);
+    if (points.empty())
+        return ringAndTone(*curve, NoPoints);
+    const PointOfInterest* target = nullptr;
+    if (direction > 0) {
+        const auto next = std::find_if(points.begin(), points.end(), [&](const PointOfInterest& p) {
+            return !traceX_ || p.x > traceX_->value;
+        });
+        target = next == points.end() ? nullptr : &*next;
+    } else {
+        const auto previous = std::find_if(points.rbegin(), points.rend(),
+                                           [&](const PointOfInterest& p) {
+                                               return !traceX_ || p.x < traceX_->value;
+                                           });
+        target = previous == points.rend() ? nullptr : &*previous;
+    }
+    if (target == nullptr) {
+        Reply reply = ringAndTone(*curve, direction > 0 ? NoneRight : NoneLeft);
+        reply.score = {};
+        reply.stop = false;
+        return reply;
+    }
+    traceX_ = target->curveX;
+    return ringAndTone(*curve, target->spoken + offGridNote(target->y));
+}
+
+AudioTrace::Reply AudioTrace::setSpeed(int digit)
+{
+    if (digit < 1 || digit > 9)
+        return {};
+    speed_ = digit;
+    return said("速さ " + std::to_string(digit) + "（1 回の再生は約 "
+                + approximateText(mpq_class(sweepSeconds())) + " 秒）");
+}
+
+AudioTrace::Reply AudioTrace::escape()
+{
+    traceX_.reset();
+    Reply reply;
+    reply.stop = true;
+    return reply;
+}
+
+void AudioTrace::plotted() { traceX_.reset(); }
+
+AudioTrace::Reply AudioTrace::moveTo(const DrawnCurve& curve, const CurveX& x,
+                                     const std::string& prefix)
+{
+    traceX_ = x;
+    return ringAndTone(curve, prefix + spokenCoordinates(curve, x));
+}
+
+// The reply at the trace point: the text, the ring where the point is on
+// the grid, and its tone.
+AudioTrace::Reply AudioTrace::ringAndTone(const DrawnCurve& curve, std::string spoken) const
+{
+    Reply reply;
+    reply.spoken = std::move(spoken);
+    if (!traceX_)
+        return reply;
+    const double x = traceX_->value;
+    const std::optional<mpq_class> exactY = exactValueAt(exactCoefficientsOf(curve), *traceX_);
+    const double y = exactY ? exactY->get_d() : valueOf(curve, x);
+    if (std::isfinite(y) && std::fabs(y) <= Extent)
+        reply.ring = TracePoint{x, y};
+    reply.score = pointScore(curve, x, PointSeconds);
+    reply.stop = true;
+    return reply;
+}

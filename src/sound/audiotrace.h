@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "sound/curveplaces.h"
+#include "sound/pointsofinterest.h"
 #include "sound/score.h"
 
 #include <optional>
 #include <string>
-#include <vector>
 
-struct DrawnCurve;
 class PlotRecord;
+struct DrawnCurve;
 
 // A place on the curve: the trace point and the ring drawn round it.
 struct TracePoint {
@@ -17,12 +18,15 @@ struct TracePoint {
 };
 
 // The trace point on the newest curve and the keys that play and move it,
-// without Qt: each key gives what the window is to do.
+// without Qt: each key gives what the window is to do. The window plays a
+// reply's score and says its text; it is the window that knows whether a
+// sweep is still playing, so pressing H again to stop is its affair.
 class AudioTrace {
 public:
     // What a key press asks of the window: the text to speak (empty: none),
-    // where the ring is (nullopt: no ring), a score to play (empty: none),
-    // and whether to stop what is playing first.
+    // where the ring is (nullopt: no ring, also when the trace point lies
+    // above or below the grid), a score to play (empty: none), and whether
+    // to stop what is playing first (with every score, and on Escape).
     struct Reply {
         std::string spoken;
         std::optional<TracePoint> ring;
@@ -30,30 +34,33 @@ public:
         bool stop = false;
     };
 
-    Reply play(const PlotRecord& record);      // H: the newest curve
-    Reply playKept(const PlotRecord& record);  // Shift+H: each kept curve in turn, newest first
-    Reply step(const PlotRecord& record, int direction, bool fine);  // ←/→, fine: a tenth
-    Reply toEnd(const PlotRecord& record, int direction);  // Home/End: -10/10 or the domain's ends
-    Reply jump(const PlotRecord& record, int direction);   // Page Up/Down: the points of interest
-    Reply setSpeed(int digit);  // 1..9, remembered for the run (5 = about 4 s)
-    Reply escape();             // stops the sound, clears the ring
+    // H: the newest curve, swept at the speed set. No curve: says so.
+    Reply play(const PlotRecord& record);
+    // Shift+H: each kept curve in turn, newest first, a short pause between.
+    Reply playKept(const PlotRecord& record);
+    // ←/→ (direction -1/1): the first press puts the trace point at the
+    // vertex (for a line at x = 0) and says "頂点、x = 1, y = 4"; each
+    // further press moves it by 1, or by a tenth when fine, exactly, and
+    // says "x = 2, y = 4". It stays within x = -10..10.
+    Reply step(const PlotRecord& record, int direction, bool fine);
+    // Home/End (direction -1/1): to x = -10 or 10, or to the domain's end
+    // on that side while it is in force (within the grid).
+    Reply toEnd(const PlotRecord& record, int direction);
+    // Page Up/Down (direction -1/1): to the previous or next point of
+    // interest in x order, saying what it is; from no trace point, to the
+    // first or the last. Past the last one it says there is none and stays.
+    Reply jump(const PlotRecord& record, int direction);
+    // 1..9, remembered for the run: the sweep takes 4 s at 5, twice as long
+    // at 1 and half as long at 9. Other digits change nothing.
+    Reply setSpeed(int digit);
+    Reply escape();  // stops the sound, clears the ring
     void plotted();  // a new plot: the ring goes, the next ← or → starts at the vertex again
 
 private:
-    std::optional<double> traceX_;
+    double sweepSeconds() const;
+    Reply moveTo(const DrawnCurve& curve, const CurveX& x, const std::string& prefix);
+    Reply ringAndTone(const DrawnCurve& curve, std::string spoken) const;
+
+    std::optional<CurveX> traceX_;
     int speed_ = 5;
 };
-
-// The points of interest of a curve, in x order, each with its spoken text:
-// "頂点 (1, 4)", "x 軸との交点 (3, 0)", "最小値 -32（定義域の左端）",
-// "y 軸との交点 (0, 3)", "定義域の左端 (-2, 5)".
-struct PointOfInterest {
-    double x = 0;
-    double y = 0;
-    std::string spoken;
-};
-std::vector<PointOfInterest> pointsOfInterest(const DrawnCurve& curve);
-
-// "x = 2, y = 4": the point of the curve at x, its numbers by the
-// description's rule (exact where exact).
-std::string spokenCoordinates(const DrawnCurve& curve, double x);

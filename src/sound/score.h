@@ -5,7 +5,7 @@
 
 struct DrawnCurve;
 
-// The colour of the tone: one above the x-axis, another below it.
+// The timbre of the tone: one above the x-axis, another below it.
 enum class Timbre { Above, Below };
 
 // The short sounds that mark a place on the curve as the sweep passes it.
@@ -46,6 +46,11 @@ struct Score {
 // while it is in force, and the maximum and minimum whose markers were drawn.
 // seconds <= 0 gives an empty score.
 Score scoreOf(const DrawnCurve& curve, double seconds);
+
+// The tone of the curve at x held for `seconds`, as the sweep plays it
+// there, with the cues of the place of interest at x, if any. seconds <= 0
+// gives an empty score.
+Score pointScore(const DrawnCurve& curve, double x, double seconds);
 
 // The pitch of y: 220 Hz at y = -10 to 880 Hz at y = 10, the same musical
 // step for each unit of y (two octaves over twenty units); beyond the grid
