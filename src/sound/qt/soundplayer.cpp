@@ -1,32 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/qt/soundplayer.h"
 
+#include "sound/qt/soundoutput.h"
 #include "sound/synth.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
 
 namespace {
 
-constexpr int Channels = 2;
-
-QAudioFormat pcmFormat()
+// Where the output module is: beside the installed program, in its private
+// folder of the prefix's lib (QG_SOUND_MODULE_INSTALLED, relative to the
+// program's folder), or, in the build tree, where the build put it.
+QString modulePath()
 {
-    QAudioFormat format;
-    format.setSampleRate(SoundPlayer::SampleRate);
-    format.setChannelCount(Channels);
-    format.setChannelConfig(QAudioFormat::ChannelConfigStereo);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
+    const QStringList candidates{QDir(QCoreApplication::applicationDirPath())
+                                     .filePath(QStringLiteral(QG_SOUND_MODULE_INSTALLED)),
+                                 QStringLiteral(QG_SOUND_MODULE_BUILT)};
+    for (const QString& path : candidates)
+        if (QFileInfo::exists(path))
+            return path;
+    return {};
 }
 
 }  // namespace
 
-SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
+SoundPlayer::SoundPlayer() = default;
 
-SoundPlayer::~SoundPlayer() { closeOutput(); }
+// The output goes before its module is unloaded (QLibrary leaves it loaded).
+SoundPlayer::~SoundPlayer() { output_.reset(); }
 
 void SoundPlayer::play(const Score& score)
 {
@@ -34,56 +38,32 @@ void SoundPlayer::play(const Score& score)
     if (score.tones.empty() && score.cues.empty())
         return;
     const std::vector<std::int16_t> samples = render(score, SampleRate);
-    if (samples.empty() || !openOutput())
+    SoundOutput* out = samples.empty() ? nullptr : output();
+    if (!out)
         return;
-    buffer_.setData(reinterpret_cast<const char*>(samples.data()),
-                    static_cast<int>(samples.size() * sizeof(std::int16_t)));
-    buffer_.open(QIODevice::ReadOnly);
-    sink_->start(&buffer_);
-    if (sink_->error() != QAudio::NoError)
-        closeOutput();
+    out->play(QByteArray(reinterpret_cast<const char*>(samples.data()),
+                         static_cast<qsizetype>(samples.size() * sizeof(std::int16_t))));
 }
 
 void SoundPlayer::stop()
 {
-    if (sink_)
-        sink_->stop();
-    buffer_.close();
+    if (output_)
+        output_->stop();
 }
 
-bool SoundPlayer::isPlaying() const { return sink_ && sink_->state() == QAudio::ActiveState; }
+bool SoundPlayer::isPlaying() const { return output_ && output_->isPlaying(); }
 
-// The default output as the desktop has it now; none (no sound server, no
-// device) leaves the player silent until the next play.
-bool SoundPlayer::openOutput()
+// Loaded once; a module that is missing or does not load leaves the player
+// silent for the run.
+SoundOutput* SoundPlayer::output()
 {
-    if (sink_)
-        return true;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(pcmFormat()))
-        return false;
-    sink_ = new QAudioSink(device, pcmFormat(), this);
-    // A sink that fails while playing (the server gone) is dropped; the
-    // next play opens the output afresh.
-    connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-        if (state == QAudio::StoppedState)
-            QMetaObject::invokeMethod(this, &SoundPlayer::dropFailedOutput, Qt::QueuedConnection);
-    });
-    return true;
-}
-
-void SoundPlayer::dropFailedOutput()
-{
-    if (sink_ && sink_->error() != QAudio::NoError && sink_->error() != QAudio::UnderrunError)
-        closeOutput();
-}
-
-void SoundPlayer::closeOutput()
-{
-    if (!sink_)
-        return;
-    sink_->stop();
-    delete sink_;
-    sink_ = nullptr;
-    buffer_.close();
+    if (loaded_)
+        return output_.get();
+    loaded_ = true;
+    module_.setFileName(modulePath());
+    if (module_.fileName().isEmpty() || !module_.load())
+        return nullptr;
+    if (auto create = reinterpret_cast<CreateSoundOutput>(module_.resolve(QG_SOUND_OUTPUT_ENTRY)))
+        output_.reset(create(SampleRate));
+    return output_.get();
 }

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace {
@@ -37,7 +38,10 @@ bool TraceKeys::eventFilter(QObject* watched, QEvent* event)
     if (watched == graph_) {
         if (event->type() == QEvent::KeyPress && pressed(static_cast<QKeyEvent&>(*event)))
             return true;
-        if (event->type() == QEvent::FocusOut)
+        // The plot's own context menu takes the focus for a moment; the
+        // sound goes on under it.
+        if (event->type() == QEvent::FocusOut
+            && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             player_.stop();
     }
     return QObject::eventFilter(watched, event);
@@ -63,9 +67,10 @@ bool TraceKeys::pressed(const QKeyEvent& key)
         carryOut(trace_.toEnd(record, k == Qt::Key_Home ? Back : Forward));
     else if ((k == Qt::Key_PageUp || k == Qt::Key_PageDown) && !shift)
         carryOut(trace_.jump(record, k == Qt::Key_PageUp ? Back : Forward));
-    else if (k == Qt::Key_Escape && !shift)
+    else if (k == Qt::Key_Escape && !shift) {
         carryOut(trace_.escape());
-    else
+        graph_->setRing(std::nullopt);
+    } else
         return false;
     return true;
 }
@@ -80,14 +85,16 @@ void TraceKeys::listen()
         carryOut(trace_.play(plot_.record));
 }
 
+// The ring moves with each trace point a reply gives and stays through the
+// replies that give none (a play, a speed); Escape and a new plot take it
+// away.
 void TraceKeys::carryOut(const AudioTrace::Reply& reply)
 {
     if (reply.stop)
         player_.stop();
     if (!isEmpty(reply.score))
         player_.play(reply.score);
-    graph_->setRing(reply.ring
-                        ? std::optional(plot_.mapping.toSurface({reply.ring->x, reply.ring->y}))
-                        : std::nullopt);
+    if (reply.ring)
+        graph_->setRing(plot_.mapping.toSurface({reply.ring->x, reply.ring->y}));
     graph_->announce(QString::fromStdString(reply.spoken));
 }

@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The audio trace through the real window, with no sound server to play on:
+// its keys on the plot, the ring on the screen at the trace point's pixel
+// and its going, 音で聞く in the plot's menu, the trace point's text as a
+// screen reader receives it, and playing that neither blocks nor prints.
+#include "windowtest.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <optional>
+#include <vector>
+
+using namespace windowtest;
+
+namespace {
+
+const QColor RingColor(255, 128, 0);
+const QString ListenCaption = QStringLiteral("音で聞く");
+
+// What the plot said to assistive tools, as texts.
+std::vector<QString>& said()
+{
+    static std::vector<QString> texts;
+    return texts;
+}
+
+void record(QAccessibleEvent* event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        said().push_back(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+        return;
+    }
+#endif
+    // The focus within the plot, on a child that says the text by its name.
+    QAccessibleInterface* interface = event->accessibleInterface();
+    if (event->type() == QAccessible::Focus && interface && !interface->object()
+        && interface->parent() && interface->parent()->object() == QApplication::focusWidget())
+        said().push_back(interface->text(QAccessible::Name));
+}
+
+// Messages the program printed: everything but the test's own.
+QStringList& printed()
+{
+    static QStringList messages;
+    return messages;
+}
+
+QtMessageHandler testOutput = nullptr;
+
+void capture(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (QByteArrayView(context.category) != "qt.test" || type != QtInfoMsg)
+        printed() << QStringLiteral("%1: %2").arg(context.category, message);
+    testOutput(type, context, message);
+}
+
+// The center of the ring on the plot as the screen shows it: the mean of its
+// pixels, which lie evenly about the center of one pixel; nothing without
+// any.
+std::optional<QPointF> ringOnScreen(const MainWindow& w)
+{
+    const QImage screen = plotOnScreen(w);
+    QPointF sum;
+    int count = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            if (screen.pixelColor(x, y) == RingColor) {
+                sum += QPointF(x, y);
+                ++count;
+            }
+    if (count == 0)
+        return std::nullopt;
+    return sum / count;
+}
+
+bool ringAt(const MainWindow& w, double x, double y)
+{
+    QApplication::processEvents();
+    const std::optional<QPointF> ring = ringOnScreen(w);
+    const QPoint expected = pixelAt(w, x, y);
+    if (!ring || *ring != QPointF(expected)) {
+        qWarning("ring at %s, expected at %d,%d",
+                 ring ? qPrintable(QStringLiteral("%1,%2").arg(ring->x()).arg(ring->y()))
+                      : "nowhere",
+                 expected.x(), expected.y());
+        return false;
+    }
+    return true;
+}
+
+bool noRing(const MainWindow& w)
+{
+    QApplication::processEvents();
+    return !ringOnScreen(w);
+}
+
+QAction* listenEntry(const MainWindow& w)
+{
+    GraphWidget* graph = plotOf(w);
+    const QPoint at = graph->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, graph->mapToGlobal(at));
+    QApplication::sendEvent(graph, &rightClick);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == ListenCaption)
+            return action;
+    return nullptr;
+}
+
+void press(const MainWindow& w, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(plotOf(w), key, modifiers);
+}
+
+}  // namespace
+
+class WindowTraceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        pinLocale();
+        testOutput = qInstallMessageHandler(capture);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QAccessible::installUpdateHandler(record);
+    }
+
+    void init()
+    {
+        said().clear();
+        printed().clear();
+    }
+
+    // y = x² at start: → puts the ring at the vertex, → again one unit on,
+    // Escape takes it away; a new plot, after →, too.
+    void theRingFollowsTheTracePoint()
+    {
+        auto w = openWindow();
+        QCOMPARE(QApplication::focusWidget(), plotOf(*w));
+        QVERIFY(noRing(*w));
+        press(*w, Qt::Key_Right);
+        QVERIFY(ringAt(*w, 0, 0));
+        press(*w, Qt::Key_Right);
+        QVERIFY(ringAt(*w, 1, 1));
+        press(*w, Qt::Key_Left, Qt::ShiftModifier);
+        QVERIFY(ringAt(*w, 0.9, 0.9 * 0.9));
+        press(*w, Qt::Key_Escape);
+        QVERIFY(noRing(*w));
+
+        press(*w, Qt::Key_Right);
+        QVERIFY(ringAt(*w, 0, 0));
+        QLineEdit* c = box(*w, "generalCBox");
+        typeInto(c, QStringLiteral("1"));
+        enter(c);
+        QVERIFY(noRing(*w));
+        // The trace starts over on the new curve, y = x² + 1.
+        plotOf(*w)->setFocus();
+        press(*w, Qt::Key_Right);
+        QVERIFY(ringAt(*w, 0, 1));
+    }
+
+    // 画面消去 leaves no curve to trace: the ring goes with it.
+    void clearingTakesTheRing()
+    {
+        auto w = openWindow();
+        press(*w, Qt::Key_Right);
+        QVERIFY(ringAt(*w, 0, 0));
+        click(*w, "clearButton");
+        QVERIFY(noRing(*w));
+    }
+
+    // Each key's text reaches the accessibility layer while the plot has the
+    // focus: the vertex of y = x² on the first →.
+    void theTracePointIsSaid()
+    {
+        auto w = openWindow();
+        press(*w, Qt::Key_Right);
+        QCOMPARE(said(), std::vector<QString>{QStringLiteral("x = 0, y = 0")});
+        press(*w, Qt::Key_Right);
+        QCOMPARE(said().back(), QStringLiteral("x = 1, y = 1"));
+        press(*w, Qt::Key_End);
+        QCOMPARE(said().back(), QStringLiteral("x = 10, y = 100"));
+    }
+
+    // Playing with no sound server neither blocks nor prints; the keys go on
+    // working meanwhile, and the copy key still copies.
+    void playingWithoutSoundIsSilent()
+    {
+        auto w = openWindow();
+        press(*w, Qt::Key_H);
+        press(*w, Qt::Key_H, Qt::ShiftModifier);
+        press(*w, Qt::Key_3);
+        press(*w, Qt::Key_H);
+        press(*w, Qt::Key_H);
+        QVERIFY2(printed().isEmpty(), qPrintable(printed().join(QLatin1Char('\n'))));
+        QTest::keyClick(plotOf(*w), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(surfaceImage(*w).format()),
+                 surfaceImage(*w));
+        press(*w, Qt::Key_Right);
+        QVERIFY(ringAt(*w, 0, 0));
+        // Playing and the speed leave the trace point where it is.
+        press(*w, Qt::Key_H);
+        press(*w, Qt::Key_7);
+        QVERIFY(ringAt(*w, 0, 0));
+        QVERIFY2(printed().isEmpty(), qPrintable(printed().join(QLatin1Char('\n'))));
+    }
+
+    // 音で聞く stands in the plot's menu after グラフをコピー, shows its key,
+    // and plays without a sound server as quietly.
+    void theMenuPlays()
+    {
+        auto w = openWindow();
+        QAction* entry = listenEntry(*w);
+        QVERIFY(entry);
+        QCOMPARE(entry->shortcut(), QKeySequence(Qt::Key_H));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        // What the offscreen platform says of the popup is not the program's.
+        printed().clear();
+        menu->setActiveAction(entry);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(QApplication::focusWidget(), plotOf(*w));
+        QVERIFY2(printed().isEmpty(), qPrintable(printed().join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(WindowTraceTest)
+#include "window_trace_test.moc"
