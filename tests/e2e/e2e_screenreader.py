@@ -217,10 +217,13 @@ def trace_point(s):
     vertex, Orca says its coordinates; → again, the next unit; Page Up
     jumps back to the point of interest there, Orca says what it is;
     Escape takes the point away."""
-    for keys, spoken in (("Right", "x = 0, y = 0"), ("Right", "x = 1, y = 1"),
-                         ("Prior", "頂点 (0, 0)")):
+    # The vertex of y = x² is where it touches the x-axis and meets the
+    # y-axis too: the jump names it, and may name the others with it.
+    for keys, spoken in (("Right", ("x = 0, y = 0",)), ("Right", ("x = 1, y = 1",)),
+                         ("Prior", ("頂点", "(0, 0)"))):
         s.orca.wait_for_fresh_texts()
-        said = s.wait(mentions(spoken), s.press(keys), f"{spoken!r} after {keys} on the plot")
+        said = s.wait(lambda said: any(all(mentions(text)([one]) for text in spoken) for one in said),
+                      s.press(keys), f"{' and '.join(map(repr, spoken))} after {keys} on the plot")
         print(f"On the plot, after {keys}, Orca said:", quoted(said))
     s.press("Escape")
 
