@@ -134,7 +134,11 @@ def stops_at_once(s):
     s.set_a(["0", "period", "1"])
     for key, back, name in (("h", None, "H again"), ("Escape", None, "Escape"),
                             ("Tab", "shift+Tab", "Tab away from the plot")):
-        began = s.wait_for_sound(s.press("h"))
+        try:
+            began = s.wait_for_sound(s.press("h"))
+        except RuntimeError as e:
+            check(False, f"{name}: after H, {e}")
+            continue
         while s.recording.now() < began + BEFORE_STOP:
             time.sleep(0.02)
         pressed = s.press(key)
