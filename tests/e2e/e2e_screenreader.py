@@ -10,6 +10,11 @@ private Xvfb.
 What a student who cannot see the plot does:
 - tabs from the plot to 終了 and back: Orca speaks the plot, its name and
   what it shows;
+- on the plot, presses → twice and Page Up: Orca says the trace point's
+  coordinates, "x = 0, y = 0" at the vertex and "x = 1, y = 1", and then
+  the point of interest it jumped back to, the vertex; no sound server can
+  be reached, as on a machine without a sound device, and the trace point
+  and its words do not wait for one;
 - tabs on from the plot through every coefficient and domain control: Orca
   speaks each control's name and its own description, and the summary of
   the curve once, on the first box;
@@ -46,6 +51,7 @@ from contextlib import ExitStack
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility import ACCESSIBLE, ROOT, SessionBus, string_of  # noqa: E402
 from e2e_window import check, failures  # noqa: E402
+from pulsesession import CLIENT_CONF  # noqa: E402
 from screenreader import Orca, SpeechDispatcher  # noqa: E402
 from xsession import Xvfb, stop  # noqa: E402
 
@@ -206,6 +212,22 @@ def plot_on_key(s, since, after):
     return said
 
 
+def trace_point(s):
+    """On the plot, y = x² as at start: → puts the trace point at the
+    vertex, Orca says its coordinates; → again, the next unit; Page Up
+    jumps back to the point of interest there, Orca says what it is;
+    Escape takes the point away."""
+    # The vertex of y = x² is where it touches the x-axis and meets the
+    # y-axis too: the jump names it, and may name the others with it.
+    for keys, spoken in (("Right", ("x = 0, y = 0",)), ("Right", ("x = 1, y = 1",)),
+                         ("Prior", ("頂点", "(0, 0)"))):
+        s.orca.wait_for_fresh_texts()
+        said = s.wait(lambda said: any(all(mentions(text)([one]) for text in spoken) for one in said),
+                      s.press(keys), f"{' and '.join(map(repr, spoken))} after {keys} on the plot")
+        print(f"On the plot, after {keys}, Orca said:", quoted(said))
+    s.press("Escape")
+
+
 def summary_once_on_tab(s):
     """Tab from the plot through every coefficient and domain control, the
     curve as drawn at start: each says its name and its own description, and
@@ -304,18 +326,25 @@ def speech_dispatcher_used(orca):
 
 def private_env(root):
     """An environment with private home, settings and runtime folders, the
-    same locale for every process, and no display or bus of the caller."""
+    same locale for every process, and no display, bus or sound server of
+    the caller. The sound server named is a socket that no one serves, and
+    none is started in its place: the program finds no sound device."""
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
-                        "LANGUAGE", "SPEECHD_ADDRESS", "XDG_SESSION_TYPE")}
+                        "LANGUAGE", "SPEECHD_ADDRESS", "XDG_SESSION_TYPE", "PULSE_COOKIE")}
     home = os.path.join(root, "home")
     runtime = os.path.join(root, "runtime")
     for folder in (home, runtime):
         os.makedirs(folder, mode=0o700)
+    client_conf = os.path.join(root, "pulse-client.conf")
+    with open(client_conf, "w") as f:
+        f.write(CLIENT_CONF)
     env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                XDG_CACHE_HOME=os.path.join(home, ".cache"), XDG_RUNTIME_DIR=runtime,
-               GSETTINGS_BACKEND="memory", LANG=LOCALE, LC_ALL=LOCALE)
+               GSETTINGS_BACKEND="memory", LANG=LOCALE, LC_ALL=LOCALE,
+               PULSE_SERVER="unix:" + os.path.join(runtime, "no-sound-server"),
+               PULSE_CLIENTCONFIG=client_conf)
     return env
 
 
@@ -346,7 +375,7 @@ def run(program, root, stack):
 
     check(speech_dispatcher_used(orca), "Orca did not speak through speech-dispatcher")
     session = Session(x, bus, orca, proc)
-    for situation in (plot_on_focus, summary_once_on_tab, plot_and_back_on_key, vertex_after_b,
+    for situation in (plot_on_focus, trace_point, summary_once_on_tab, plot_and_back_on_key, vertex_after_b,
                       spin_values, plot_after_clear):
         try:
             situation(session)
