@@ -67,9 +67,11 @@ public:
     explicit MultimediaOutput(int sampleRate) : format_(pcmFormat(sampleRate)) {}
     ~MultimediaOutput() override { closeSink(); }
 
+    // Each play has a sink of its own: Qt 6.4's PulseAudio sink, started
+    // again after a few plays, opens a stream that stays silent.
     void play(const QByteArray& pcm) override
     {
-        stop();
+        closeSink();
         const QuietSound quiet;
         if (pcm.isEmpty() || !openSink())
             return;
@@ -90,15 +92,10 @@ public:
     bool isPlaying() const override { return sink_ && sink_->state() == QAudio::ActiveState; }
 
 private:
-    // The default output as the desktop has it now; none (no sound server,
-    // no device) leaves the output silent until the next play. A sink that
-    // failed (the server gone) is made afresh.
+    // A sink on the default output as the desktop has it now; none (no
+    // sound server, no device) leaves the output silent until the next play.
     bool openSink()
     {
-        if (sink_ && sink_->error() != QAudio::NoError && sink_->error() != QAudio::UnderrunError)
-            closeSink();
-        if (sink_)
-            return true;
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull() || !device.isFormatSupported(format_))
             return false;
