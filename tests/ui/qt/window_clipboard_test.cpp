@@ -55,29 +55,12 @@ void drawSomething(const MainWindow& w)
     plotOf(w)->setFocus();
 }
 
-// The entry of the plot's context menu, opened as a right click opens it;
-// null if there is none.
-QAction* copyEntry(const MainWindow& w)
-{
-    GraphWidget* graph = plotOf(w);
-    const QPoint at = graph->rect().center();
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, graph->mapToGlobal(at));
-    QApplication::sendEvent(graph, &rightClick);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu)
-        return nullptr;
-    for (QAction* action : menu->actions())
-        if (action->text() == CopyCaption)
-            return action;
-    return nullptr;
-}
-
 // Chooses the entry as the keyboard does: highlighted, then Enter. (A click
 // sent at once after the menu opens is ignored by newer Qt, which waits for
 // the pointer to settle on an entry.)
 void copyByMenu(const MainWindow& w)
 {
-    QAction* entry = copyEntry(w);
+    QAction* entry = plotMenuEntry(w, CopyCaption);
     QVERIFY(entry);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     menu->setActiveAction(entry);
@@ -180,7 +163,7 @@ private slots:
     void menuEntryIsAccessible()
     {
         auto w = openWindow();
-        QAction* entry = copyEntry(*w);
+        QAction* entry = plotMenuEntry(*w, CopyCaption);
         QVERIFY(entry);
         QCOMPARE(entry->shortcut(), QKeySequence(QKeySequence::Copy));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

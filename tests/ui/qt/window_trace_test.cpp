@@ -102,21 +102,6 @@ bool noRing(const MainWindow& w)
     return !ringOnScreen(w);
 }
 
-QAction* listenEntry(const MainWindow& w)
-{
-    GraphWidget* graph = plotOf(w);
-    const QPoint at = graph->rect().center();
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, graph->mapToGlobal(at));
-    QApplication::sendEvent(graph, &rightClick);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu)
-        return nullptr;
-    for (QAction* action : menu->actions())
-        if (action->text() == ListenCaption)
-            return action;
-    return nullptr;
-}
-
 void press(const MainWindow& w, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     QTest::keyClick(plotOf(w), key, modifiers);
@@ -224,7 +209,7 @@ private slots:
     void theMenuPlays()
     {
         auto w = openWindow();
-        QAction* entry = listenEntry(*w);
+        QAction* entry = plotMenuEntry(*w, ListenCaption);
         QVERIFY(entry);
         QCOMPARE(entry->shortcut(), QKeySequence(Qt::Key_H));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

@@ -10,10 +10,12 @@
 #include <QBackingStore>
 #include <QCheckBox>
 #include <QColor>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -150,6 +152,23 @@ inline QPoint pixelAt(const MainWindow& window, double x, double y)
 {
     const RasterSurface& surface = plotOf(window)->surface();
     return devicePixelOf(surface, GraphMapping::forFrame(surface.frame()), {x, y});
+}
+
+// The entry of that caption in the plot's context menu, opened as a right
+// click opens it; null if there is none.
+inline QAction* plotMenuEntry(const MainWindow& window, const QString& caption)
+{
+    GraphWidget* graph = plotOf(window);
+    const QPoint at = graph->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, graph->mapToGlobal(at));
+    QApplication::sendEvent(graph, &rightClick);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == caption)
+            return action;
+    return nullptr;
 }
 
 inline bool close(QColor a, QColor b, int tolerance)
