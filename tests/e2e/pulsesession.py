@@ -9,13 +9,12 @@ library only."""
 import array
 import os
 import pwd
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
-from xsession import stop
+from xsession import PrivateServer, stop
 
 START_TIMEOUT = 20
 SINK = "qg_null"
@@ -27,16 +26,13 @@ SAMPLE_BYTES = 2
 CLIENT_CONF = "autospawn = no\n"
 
 
-class PulseAudio:
+class PulseAudio(PrivateServer):
     """PulseAudio with one null sink for the life of a with-block; .env()
     is a client's environment."""
 
     def __init__(self):
-        self.runtime_dir = None
         self.socket = None
         self.client_conf = None
-        self.proc = None
-        self.log = None
 
     def __enter__(self):
         self.runtime_dir = tempfile.mkdtemp(prefix="qg-pulse-")
@@ -80,22 +76,6 @@ class PulseAudio:
                 self.__exit__()
                 raise RuntimeError("PulseAudio did not start:\n" + output)
             time.sleep(0.05)
-
-    def __exit__(self, *exc):
-        stop(self.proc)
-        if self.log:
-            self.log.close()
-            self.log = None
-        if self.runtime_dir:
-            shutil.rmtree(self.runtime_dir, ignore_errors=True)
-            self.runtime_dir = None
-
-    def output(self):
-        if not self.log:
-            return ""
-        self.log.flush()
-        self.log.seek(0)
-        return self.log.read()
 
     def env(self, base=None):
         """A client's environment: this server, and no other found or started."""

@@ -12,7 +12,7 @@ import subprocess
 import tempfile
 import time
 
-from xsession import Image, stop
+from xsession import Image, PrivateServer
 
 SOCKET = "qg-wayland"
 START_TIMEOUT = 20
@@ -29,32 +29,12 @@ def weston_options(backend="headless"):
     return [f"--backend={module if module in usage else backend}", renderer]
 
 
-class Compositor:
-    """What a private compositor of these tests shares: its runtime
-    directory, the log of its output, its end, and the environment of its
-    clients. A subclass sets .runtime_dir, .proc, .log and .socket as it
-    starts."""
+class Compositor(PrivateServer):
+    """What a private compositor of these tests shares besides: the socket
+    its clients reach it by, and their environment. A subclass sets .socket
+    as it starts."""
 
-    runtime_dir = None
-    proc = None
-    log = None
     socket = None
-
-    def __exit__(self, *exc):
-        stop(self.proc)
-        if self.log:
-            self.log.close()
-            self.log = None
-        if self.runtime_dir:
-            shutil.rmtree(self.runtime_dir, ignore_errors=True)
-
-    def output(self):
-        """What the compositor has logged so far."""
-        if not self.log:
-            return ""
-        self.log.flush()
-        with open(self.log.name) as f:
-            return f.read()
 
     def env(self, base=None):
         """The environment of a client of a Wayland desktop session: the

@@ -8,6 +8,7 @@ work that needs no code."""
 import ctypes
 import ctypes.util
 import os
+import shutil
 import subprocess
 import tempfile
 import time
@@ -190,3 +191,30 @@ class Image:
         rows = [self.data[3 * ((y + r) * self.width + x):3 * ((y + r) * self.width + x + width)]
                 for r in range(height)]
         return Image(width, height, b"".join(rows))
+
+
+class PrivateServer:
+    """What the tests' private servers (compositors, the sound server)
+    share: a runtime directory of their own, the log of their output and
+    their end. A subclass sets .runtime_dir, .proc and .log as it starts."""
+
+    runtime_dir = None
+    proc = None
+    log = None
+
+    def __exit__(self, *exc):
+        stop(self.proc)
+        if self.log:
+            self.log.close()
+            self.log = None
+        if self.runtime_dir:
+            shutil.rmtree(self.runtime_dir, ignore_errors=True)
+            self.runtime_dir = None
+
+    def output(self):
+        """What the server has logged so far."""
+        if not self.log:
+            return ""
+        self.log.flush()
+        self.log.seek(0)
+        return self.log.read()
