@@ -298,7 +298,7 @@ private slots:
         auto w = openWindow();
         const QString spin = CoefficientSpins[1];
         const QString designed = QStringLiteral(
-            "一般形 y = ax² + bx + c の係数 b の欄を、係数の値の「スピンボタン増減幅」の欄の値だけ"
+            "一般形 y = ax2乗 + bx + c の係数 b の欄を、係数の値の「スピンボタン増減幅」の欄の値だけ"
             "増やします（上矢印キー）または減らします（下矢印キー）。");
         control(*w, spin)->setFocus();
         heard().clear();
