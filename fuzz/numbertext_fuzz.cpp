@@ -80,12 +80,17 @@ void checkWritten(double v)
 }
 
 // Whether v is the double nearest to the exact value: the value lies
-// between the midpoints to v's neighbours.
+// between the midpoints to v's neighbours. Beyond the largest double of
+// either sign the neighbour is taken as far off as the one on the other
+// side.
 bool nearestDouble(const mpq_class& value, double v)
 {
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
     const mpq_class exact(v);
-    const mpq_class below(std::nextafter(v, -std::numeric_limits<double>::infinity()));
-    const double next = std::nextafter(v, std::numeric_limits<double>::infinity());
+    const double previous = std::nextafter(v, -Infinity);
+    const double next = std::nextafter(v, Infinity);
+    const mpq_class below = std::isinf(previous) ? mpq_class(2 * exact - mpq_class(next))
+                                                 : mpq_class(previous);
     const mpq_class above = std::isinf(next) ? mpq_class(2 * exact - below) : mpq_class(next);
     return (exact + below) / 2 <= value && value <= (exact + above) / 2;
 }

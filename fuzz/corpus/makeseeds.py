@@ -118,6 +118,7 @@ NUMBERTEXT = {
     "overflow": "1e999", "underflow": "-1e-400", "nan": "nan", "infinity": " \u221e",
     "minus-infinity": "-\u221e", "full-width": "\u3000\uff11\uff12\uff0e\uff15",
     "full-width-minus": "\uff0d\uff13", "largest": "1.7976931348623157e308",
+    "largest-negative-double": "-1.7976931348623157e308",
     "subnormal": "4.94065645841247e-324",
     "halfway": "1.00000000000000011102230246251565404236316680908203125",
     "exponent-mark": "1e+", "cross": "\u00d7", "trailing": "  \t12.5kg", "plus": "+4",
