@@ -24,12 +24,27 @@ constexpr std::array<const char*, 2> AtDomainEnd{"定義域の左端、", "定�
 
 // The tone of the trace point, long enough to hear its pitch and timbre.
 constexpr double PointSeconds = 0.3;
-// The silence between two kept curves.
+// The silence before each kept curve's sweep, in which its formula is said:
+// time for the words at a slow speaking rate, and never less than a pause.
+constexpr double SecondsPerCharacter = 0.15;
 constexpr double PauseSeconds = 0.5;
 // A sweep's seconds at the middle speed, and how many speed steps halve them.
 constexpr int MiddleSpeed = 5;
 constexpr double MiddleSeconds = 4;
 constexpr double StepsPerHalving = 4;
+// The trace's volume levels, the loudest at full scale.
+constexpr int SoftestLevel = 1;
+constexpr int LoudestLevel = 5;
+
+// The seconds a screen reader takes to say a text, about: its characters
+// (not its bytes) at a slow rate.
+double speakingSeconds(const std::string& text)
+{
+    const auto characters = std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    });
+    return std::max(PauseSeconds, static_cast<double>(characters) * SecondsPerCharacter);
+}
 
 AudioTrace::Reply said(std::string text)
 {
@@ -114,8 +129,13 @@ AudioTrace::Reply AudioTrace::playKept(const PlotRecord& record)
     Reply reply;
     reply.stop = true;
     const double seconds = sweepSeconds();
+    double offset = 0;
     for (int i = 0; i < record.curvesKept(); ++i) {
-        const double offset = i * (seconds + PauseSeconds);
+        const std::string formula = curveFormula(record.curve(i));
+        if (!formula.empty()) {
+            reply.later.push_back({offset, formula});
+            offset += speakingSeconds(formula);
+        }
         const Score sweep = scoreOf(record.curve(i), seconds);
         for (Tone tone : sweep.tones) {
             tone.start += offset;
@@ -125,11 +145,13 @@ AudioTrace::Reply AudioTrace::playKept(const PlotRecord& record)
             cue.time += offset;
             reply.score.cues.push_back(cue);
         }
-        reply.score.seconds = offset + seconds;
+        offset += seconds;
+        reply.score.seconds = offset;
     }
     if (!audible(reply.score)) {
         reply.spoken = Silent;
         reply.score = {};
+        reply.later.clear();
     }
     return reply;
 }
@@ -203,6 +225,17 @@ AudioTrace::Reply AudioTrace::setSpeed(int digit)
     speed_ = digit;
     return said("速さ " + std::to_string(digit) + "（1 回の再生は約 "
                 + approximateText(mpq_class(sweepSeconds())) + " 秒）");
+}
+
+AudioTrace::Reply AudioTrace::changeVolume(int direction)
+{
+    volumeLevel_ = std::clamp(volumeLevel_ + (direction < 0 ? -1 : 1), SoftestLevel, LoudestLevel);
+    std::string text = "音量 " + std::to_string(volumeLevel_);
+    if (volumeLevel_ == LoudestLevel)
+        text += "（最大）";
+    else if (volumeLevel_ == SoftestLevel)
+        text += "（最小）";
+    return said(text);
 }
 
 AudioTrace::Reply AudioTrace::escape()

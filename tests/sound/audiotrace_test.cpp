@@ -219,15 +219,26 @@ TEST(Play, AnUnheardCurveIsSaidToBeSilent)
     EXPECT_TRUE(reply.score.tones.empty());
 }
 
-TEST(Play, KeptCurvesInTurnNewestFirst)
+TEST(Play, KeptCurvesInTurnNewestFirstEachAfterItsFormula)
 {
     CurveForm form;
     form.keepCurvesCheck.state = CheckState::Checked;
     form.plotted(Square);
     form.plotted({Row::General, {"-1", "0", "0"}});
     AudioTrace trace;
-    const Score score = trace.playKept(form.plot.record).score;
-    ASSERT_GT(score.seconds, 8);
+    const AudioTrace::Reply reply = trace.playKept(form.plot.record);
+    const Score& score = reply.score;
+    ASSERT_EQ(reply.later.size(), 2u);
+    EXPECT_EQ(reply.later[0].spoken, "y = -x2乗");
+    EXPECT_EQ(reply.later[1].spoken, "y = x2乗");
+    EXPECT_EQ(reply.later[0].seconds, 0);
+    // Each sweep is 4 s; the words come first, and the next formula only
+    // once the sweep before it has ended.
+    const double firstSweep = score.tones.front().start;
+    EXPECT_GT(firstSweep, 0.5);
+    EXPECT_GE(reply.later[1].seconds, firstSweep + 4);
+    const double secondSweep = score.seconds - 4;
+    EXPECT_GT(secondSweep, reply.later[1].seconds + 0.5);
     const auto timbreAt = [&](double t) {
         for (const Tone& tone : score.tones) {
             if (tone.start <= t && t < tone.start + tone.duration)
@@ -236,8 +247,23 @@ TEST(Play, KeptCurvesInTurnNewestFirst)
         ADD_FAILURE() << t;
         return Timbre::Above;
     };
-    EXPECT_EQ(timbreAt(1.5), Timbre::Below);                  // -x² at x = -2.5
-    EXPECT_EQ(timbreAt(score.seconds - 2.5), Timbre::Above);  // x² at x = -2.5
+    EXPECT_EQ(timbreAt(firstSweep + 1.5), Timbre::Below);   // -x² at x = -2.5
+    EXPECT_EQ(timbreAt(secondSweep + 1.5), Timbre::Above);  // x² at x = -2.5
+    for (const Tone& tone : score.tones) {
+        const bool inAPause = tone.start < firstSweep
+                              || (tone.start >= firstSweep + 4 && tone.start < secondSweep);
+        EXPECT_FALSE(inAPause) << tone.start;
+    }
+}
+
+TEST(Volume, StepsBetweenItsLevelsAndStaysAtEitherEnd)
+{
+    AudioTrace trace;
+    EXPECT_EQ(trace.changeVolume(1).spoken, "音量 5（最大）");
+    EXPECT_EQ(trace.changeVolume(-1).spoken, "音量 4");
+    for (const char* spoken : {"音量 3", "音量 2", "音量 1（最小）", "音量 1（最小）"})
+        EXPECT_EQ(trace.changeVolume(-1).spoken, spoken);
+    EXPECT_EQ(trace.changeVolume(1).spoken, "音量 2");
 }
 
 }  // namespace
