@@ -105,6 +105,12 @@ double AudioTrace::sweepSeconds() const
     return MiddleSeconds * std::exp2((MiddleSpeed - speed_) / StepsPerHalving);
 }
 
+Score AudioTrace::atVolume(Score score) const
+{
+    score.volume = static_cast<double>(volumeLevel_) / LoudestLevel;
+    return score;
+}
+
 AudioTrace::Reply AudioTrace::play(const PlotRecord& record)
 {
     const DrawnCurve* curve = newestCurve(record);
@@ -114,7 +120,7 @@ AudioTrace::Reply AudioTrace::play(const PlotRecord& record)
         return said(describeCurve(*curve));
     Reply reply;
     reply.stop = true;
-    reply.score = scoreOf(*curve, sweepSeconds());
+    reply.score = atVolume(scoreOf(*curve, sweepSeconds()));
     if (!audible(reply.score)) {
         reply.spoken = Silent;
         reply.score = {};
@@ -148,6 +154,7 @@ AudioTrace::Reply AudioTrace::playKept(const PlotRecord& record)
         offset += seconds;
         reply.score.seconds = offset;
     }
+    reply.score = atVolume(std::move(reply.score));
     if (!audible(reply.score)) {
         reply.spoken = Silent;
         reply.score = {};
@@ -268,7 +275,7 @@ AudioTrace::Reply AudioTrace::ringAndTone(const DrawnCurve& curve, std::string s
     const double y = exactY ? exactY->get_d() : valueOf(curve, x);
     if (std::isfinite(y) && std::fabs(y) <= Extent)
         reply.ring = TracePoint{x, y};
-    reply.score = pointScore(curve, x, PointSeconds);
+    reply.score = atVolume(pointScore(curve, x, PointSeconds));
     reply.stop = true;
     return reply;
 }

@@ -71,6 +71,7 @@ public:
 
 private:
     double sweepSeconds() const;
+    Score atVolume(Score score) const;
     Reply moveTo(const DrawnCurve& curve, const CurveX& x, const std::string& prefix);
     Reply ringAndTone(const DrawnCurve& curve, std::string spoken) const;
 

@@ -266,4 +266,21 @@ TEST(Volume, StepsBetweenItsLevelsAndStaysAtEitherEnd)
     EXPECT_EQ(trace.changeVolume(1).spoken, "音量 2");
 }
 
+TEST(Volume, IsCarriedByEveryScoreThatFollows)
+{
+    CurveForm form;
+    form.keepCurvesCheck.state = CheckState::Checked;
+    form.plotted(Square);
+    AudioTrace trace;
+    EXPECT_DOUBLE_EQ(trace.play(form.plot.record).score.volume, 1);
+    trace.changeVolume(-1);
+    trace.changeVolume(-1);
+    const std::vector<AudioTrace::Reply> replies{
+        trace.play(form.plot.record), trace.playKept(form.plot.record),
+        trace.step(form.plot.record, 1, false), trace.toEnd(form.plot.record, 1),
+        trace.jump(form.plot.record, -1)};
+    for (const AudioTrace::Reply& reply : replies)
+        EXPECT_DOUBLE_EQ(reply.score.volume, 0.6);
+}
+
 }  // namespace
