@@ -78,24 +78,10 @@ CurveX withinGrid(const CurveX& x)
     return x;
 }
 
-CurveX startOf(const DrawnCurve& curve)
-{
-    if (curve.a == 0)
-        return exactX(0);
-    for (const CurvePlace& place : placesOf(curve)) {
-        if (place.vertex)
-            return place.x;
-    }
-    return withinGrid(doubleX(curve.p));  // the vertex lies beyond the grid's x range
-}
-
 CurveX movedBy(const CurveX& x, int direction, bool fine)
 {
     const mpq_class step = fine ? mpq_class(1, 10) : mpq_class(1);
-    const mpq_class delta = direction < 0 ? mpq_class(-step) : step;
-    if (x.exact)
-        return withinGrid(exactX(*x.exact + delta));
-    return withinGrid(doubleX(x.value + delta.get_d()));
+    return withinGrid(shiftedX(x, direction < 0 ? mpq_class(-step) : step));
 }
 
 }  // namespace
@@ -170,9 +156,12 @@ AudioTrace::Reply AudioTrace::step(const PlotRecord& record, int direction, bool
         return said(NoCurve);
     if (tooLarge(*curve))
         return said(describeCurve(*curve));
-    if (!traceX_)
-        return moveTo(*curve, startOf(*curve), curve->a != 0 ? AtVertex : "");
-    return moveTo(*curve, movedBy(*traceX_, direction, fine), "");
+    if (traceX_)
+        return moveTo(*curve, movedBy(*traceX_, direction, fine), "");
+    if (curve->a == 0)
+        return moveTo(*curve, exactX(0), "");
+    const TraceStart start = nearestToVertex(*curve, direction);
+    return moveTo(*curve, start.x, start.atVertex ? AtVertex : vertexOffGrid(*curve));
 }
 
 AudioTrace::Reply AudioTrace::toEnd(const PlotRecord& record, int direction)
@@ -271,9 +260,8 @@ AudioTrace::Reply AudioTrace::ringAndTone(const DrawnCurve& curve, std::string s
     if (!traceX_)
         return reply;
     const double x = traceX_->value;
-    const std::optional<mpq_class> exactY = exactValueAt(exactCoefficientsOf(curve), *traceX_);
-    const double y = exactY ? exactY->get_d() : valueOf(curve, x);
-    if (std::isfinite(y) && std::fabs(y) <= Extent)
+    const double y = yAt(curve, *traceX_);
+    if (onGrid(y))
         reply.ring = TracePoint{x, y};
     reply.score = atVolume(pointScore(curve, x, PointSeconds));
     reply.stop = true;
