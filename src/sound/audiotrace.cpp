@@ -6,21 +6,21 @@
 #include "plot/exactcurve.h"
 #include "plot/plotframe.h"
 #include "plot/plotrecord.h"
+#include "plot/plotwords.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
 constexpr double Extent = plotframe::GridExtent;
 constexpr const char* NoCurve = "グラフはありません。";
-constexpr const char* Silent = "グラフは格子の範囲を通らないため、音はありません。";
 constexpr const char* NoPoints = "注目する点はありません。";
 constexpr const char* NoneLeft = "これより左に注目する点はありません。";
 constexpr const char* NoneRight = "これより右に注目する点はありません。";
-constexpr const char* AtVertex = "頂点、";
-constexpr std::array<const char*, 2> AtDomainEnd{"定義域の左端、", "定義域の右端、"};
+constexpr std::string_view Pause = "、";
 
 // The tone of the trace point, long enough to hear its pitch and timbre.
 constexpr double PointSeconds = 0.3;
@@ -44,6 +44,11 @@ double speakingSeconds(const std::string& text)
         return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
     });
     return std::max(PauseSeconds, static_cast<double>(characters) * SecondsPerCharacter);
+}
+
+std::string silentText()
+{
+    return "グラフはすべて" + std::string(plotwords::OffGrid) + "にあるため、音はありません。";
 }
 
 AudioTrace::Reply said(std::string text)
@@ -108,7 +113,7 @@ AudioTrace::Reply AudioTrace::play(const PlotRecord& record)
     reply.stop = true;
     reply.score = atVolume(scoreOf(*curve, sweepSeconds()));
     if (!audible(reply.score)) {
-        reply.spoken = Silent;
+        reply.spoken = silentText();
         reply.score = {};
     }
     return reply;
@@ -142,7 +147,7 @@ AudioTrace::Reply AudioTrace::playKept(const PlotRecord& record)
     }
     reply.score = atVolume(std::move(reply.score));
     if (!audible(reply.score)) {
-        reply.spoken = Silent;
+        reply.spoken = silentText();
         reply.score = {};
         reply.later.clear();
     }
@@ -161,7 +166,9 @@ AudioTrace::Reply AudioTrace::step(const PlotRecord& record, int direction, bool
     if (curve->a == 0)
         return moveTo(*curve, exactX(0), "");
     const TraceStart start = nearestToVertex(*curve, direction);
-    return moveTo(*curve, start.x, start.atVertex ? AtVertex : vertexOffGrid(*curve));
+    return moveTo(*curve, start.x,
+                  start.atVertex ? std::string(plotwords::Vertex) + std::string(Pause)
+                                 : vertexOffGrid(*curve));
 }
 
 AudioTrace::Reply AudioTrace::toEnd(const PlotRecord& record, int direction)
@@ -176,7 +183,7 @@ AudioTrace::Reply AudioTrace::toEnd(const PlotRecord& record, int direction)
     if (curve->domainInForce && std::isfinite(read.value) && std::fabs(read.value) <= Extent) {
         CurveX x = doubleX(read.value);
         x.exact = exactDomainEnd(read);
-        return moveTo(*curve, x, AtDomainEnd[end]);
+        return moveTo(*curve, x, std::string(plotwords::DomainEnds[end]) + std::string(Pause));
     }
     return moveTo(*curve, exactX(end == 0 ? -Extent : Extent), "");
 }

@@ -9,6 +9,7 @@
 #include "plot/exactcurve.h"
 #include "plot/plotframe.h"
 #include "plot/plotrecord.h"
+#include "plot/plotwords.h"
 #include "plot/spokennumbers.h"
 
 #include <array>
@@ -16,15 +17,8 @@
 
 namespace {
 
-constexpr const char* OffGrid = "、グラフの範囲の外";
-constexpr const char* OffGridRange = "グラフの範囲（-10 から 10）の外";
-constexpr const char* VertexName = "頂点";
-constexpr const char* CrossingName = "x 軸との交点";
-constexpr const char* TouchingName = "x 軸との接点";
-constexpr const char* YInterceptName = "y 軸との交点";
-constexpr std::array<const char*, 2> DomainEndNames{"定義域の左端", "定義域の右端"};
-constexpr std::array<const char*, 2> ExtremeNames{"最大値", "最小値"};
-constexpr std::array<const char*, 2> MarkerNames{"最大値の印", "最小値の印"};
+// After an extreme's name: the marker drawn for it, "最小値の印".
+constexpr std::string_view MarkerOf = "の印";
 
 // A number known only roughly, told as its short decimal after 約.
 WrittenNumber roughly(const mpq_class& v)
@@ -121,14 +115,14 @@ std::string namesOf(const CurvePlace& place)
 {
     std::vector<std::string> names;
     if (place.vertex)
-        names.push_back(VertexName);
+        names.emplace_back(plotwords::Vertex);
     if (place.xIntercept)
-        names.push_back(place.touching ? TouchingName : CrossingName);
+        names.emplace_back(place.touching ? plotwords::XTouching : plotwords::XCrossing);
     if (place.yIntercept)
-        names.push_back(YInterceptName);
+        names.emplace_back(plotwords::YIntercept);
     for (int end = 0; end < 2; ++end) {
         if (place.domainEnd[end])
-            names.push_back(DomainEndNames[end]);
+            names.emplace_back(plotwords::DomainEnds[end]);
     }
     return joined(names);
 }
@@ -142,7 +136,7 @@ std::string extremeText(const CurvePlace& place, const WrittenNumber& x, const W
     std::vector<std::string> clauses;
     for (int box = 0; box < 2; ++box) {
         if (place.extreme[box])
-            clauses.push_back(std::string(ExtremeNames[box]) + " " + signedText(y));
+            clauses.push_back(std::string(plotwords::Extremes[box]) + " " + signedText(y));
     }
     std::vector<std::string> about;
     if (!y.approximate.empty())
@@ -161,13 +155,12 @@ std::string emptyDomainText(const CurvePlace& place, const std::string& point)
     std::vector<std::string> names{namesOf(place)};
     for (int box = 0; box < 2; ++box) {
         if (place.extreme[box])
-            names.push_back(MarkerNames[box]);
+            names.push_back(std::string(plotwords::Extremes[box]) + std::string(MarkerOf));
     }
     return joined(names) + " " + point;
 }
 
-std::string placeText(const DrawnCurve& curve, const CurvePlace& place,
-                      const NumberWriter& numbers)
+std::string placeText(const DrawnCurve& curve, const CurvePlace& place, const NumberWriter& numbers)
 {
     const WrittenNumber x = numbers.x(place.x);
     // A root known only as a double is still a root.
@@ -218,8 +211,11 @@ std::string vertexOffGrid(const DrawnCurve& curve)
 {
     const NumberWriter numbers(curve);
     const CurveX vertex = vertexX(curve);
-    return std::string(VertexName) + " " + pointText(numbers.x(vertex), numbers.y(vertex)) + " は"
-           + OffGridRange + "。";
+    return std::string(plotwords::Vertex) + " " + pointText(numbers.x(vertex), numbers.y(vertex))
+           + " は" + std::string(plotwords::OffGrid) + "にあります。";
 }
 
-std::string offGridNote(double y) { return onGrid(y) ? "" : OffGrid; }
+std::string offGridNote(double y)
+{
+    return onGrid(y) ? "" : "、" + std::string(plotwords::OffGrid);
+}

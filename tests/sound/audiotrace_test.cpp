@@ -106,11 +106,13 @@ const TraceCase traceCases[] = {
     {"steps_from_a_fractional_vertex_stay_exact", Fractions, {Right, Right},
      "x = 6分の5（約 0.833）, y = 12分の35（約 2.92）", TracePoint{5.0 / 6, 35.0 / 12}},
     {"off_the_grid_it_is_said_and_has_no_ring", Square, {Right, Right, Right, Right, Right},
-     "x = 4, y = 16、グラフの範囲の外", std::nullopt},
+     "x = 4, y = 16、グラフの範囲（-10 から 10）の外", std::nullopt},
     {"the_trace_stops_at_the_grids_edge", Square, {Right, End, Right},
-     "x = 10, y = 100、グラフの範囲の外", std::nullopt},
-    {"home_without_a_domain", Line, {Home}, "x = -10, y = -19、グラフの範囲の外", std::nullopt},
-    {"end_without_a_domain", Line, {Right, End}, "x = 10, y = 21、グラフの範囲の外", std::nullopt},
+     "x = 10, y = 100、グラフの範囲（-10 から 10）の外", std::nullopt},
+    {"home_without_a_domain", Line, {Home}, "x = -10, y = -19、グラフの範囲（-10 から 10）の外",
+     std::nullopt},
+    {"end_without_a_domain", Line, {Right, End}, "x = 10, y = 21、グラフの範囲（-10 から 10）の外",
+     std::nullopt},
     {"home_to_the_domains_left_end", SquareOnDomain, {Home}, "定義域の左端、x = -2, y = 4",
      TracePoint{-2, 4}},
     {"end_to_the_domains_right_end", SquareOnDomain, {Home, End}, "定義域の右端、x = 3, y = 9",
@@ -131,32 +133,32 @@ const TraceCase traceCases[] = {
      TracePoint{0, -1}},
     {"page_down_from_a_step", Valley, {Home, Right, Right, Right, PageDown}, "x 軸との交点 (-1, 0)",
      TracePoint{-1, 0}},
-    {"a_jump_off_the_grid_says_so", LowEnd, {PageDown}, "最小値 -32（x = -2、定義域の左端）、グラフの範囲の外",
-     std::nullopt},
+    {"a_jump_off_the_grid_says_so", LowEnd, {PageDown},
+     "最小値 -32（x = -2、定義域の左端）、グラフの範囲（-10 から 10）の外", std::nullopt},
     {"a_step_from_a_jump", Valley, {PageDown, Right}, "x = 0, y = -1",
      TracePoint{0, -1}},
     // Only the vertex is called the vertex; off the grid the trace starts
     // on the grid nearest it and says where it is.
     {"a_vertex_far_beyond_the_grid", FarVertex, {Right},
-     "頂点 (26, -3) はグラフの範囲（-10 から 10）の外。x = 10, y = -323、グラフの範囲の外",
-     std::nullopt},
+     "頂点 (26, -3) はグラフの範囲（-10 から 10）の外にあります。"
+     "x = 10, y = -323、グラフの範囲（-10 から 10）の外", std::nullopt},
     {"a_vertex_above_the_grid_starts_where_the_curve_enters_it", HighVertex, {Right},
-     "頂点 (0, 20) はグラフの範囲（-10 から 10）の外。x = ルート10（約 3.16）, y = 10",
+     "頂点 (0, 20) はグラフの範囲（-10 から 10）の外にあります。x = ルート10（約 3.16）, y = 10",
      TracePoint{std::sqrt(10.0), 10}},
     {"a_vertex_above_the_grid_to_the_left", HighVertex, {Left},
-     "頂点 (0, 20) はグラフの範囲（-10 から 10）の外。x = -ルート10（約 -3.16）, y = 10",
+     "頂点 (0, 20) はグラフの範囲（-10 から 10）の外にあります。x = -ルート10（約 -3.16）, y = 10",
      TracePoint{-std::sqrt(10.0), 10}},
     {"a_step_from_the_grids_edge_stays_exact", HighVertex, {Right, Right},
      "x = 約 4.16, y = 約 2.68",
      TracePoint{1 + std::sqrt(10.0), 9 - 2 * std::sqrt(10.0)}},
     {"a_vertex_right_of_the_grid", RightVertex, {Left},
-     "頂点 (12, 0) はグラフの範囲（-10 から 10）の外。x = 10, y = 4", TracePoint{10, 4}},
+     "頂点 (12, 0) はグラフの範囲（-10 から 10）の外にあります。x = 10, y = 4", TracePoint{10, 4}},
     {"a_vertex_above_a_curve_never_on_the_grid_is_the_start", Above, {Right},
-     "頂点、x = 0, y = 20、グラフの範囲の外", std::nullopt},
+     "頂点、x = 0, y = 20、グラフの範囲（-10 から 10）の外", std::nullopt},
     // The ends of an empty domain are its ends and the markers' places, no extreme.
     {"an_empty_domains_end_with_its_marker", EmptyDomain,
      {Right, Left, FineLeft, PageUp, PageUp, PageUp},
-     "定義域の右端、最小値の印 (-5, -55)、グラフの範囲の外", std::nullopt},
+     "定義域の右端、最小値の印 (-5, -55)、グラフの範囲（-10 から 10）の外", std::nullopt},
     {"an_empty_domains_other_end", EmptyDomain,
      {Right, Left, FineLeft, PageUp, PageUp, PageUp, PageDown, PageDown, PageDown},
      "定義域の左端、最大値の印 (2, 1)", TracePoint{2, 1}},
@@ -175,11 +177,11 @@ const TraceCase traceCases[] = {
     {"the_grids_top_edge_is_inside", ToTheTop, {Right, Right, Right, Right}, "x = 3, y = 10",
      TracePoint{3, 10}},
     {"a_domain_over_the_whole_grid_keeps_its_left_end", WholeGrid, {PageDown},
-     "定義域の左端 (-10, 100)、グラフの範囲の外", std::nullopt},
+     "定義域の左端 (-10, 100)、グラフの範囲（-10 から 10）の外", std::nullopt},
     {"a_domain_over_the_whole_grid_keeps_its_right_end", WholeGrid, {PageUp},
-     "定義域の右端 (10, 100)、グラフの範囲の外", std::nullopt},
+     "定義域の右端 (10, 100)、グラフの範囲（-10 から 10）の外", std::nullopt},
     {"home_to_a_domain_end_on_the_grids_edge", WholeGrid, {Home},
-     "定義域の左端、x = -10, y = 100、グラフの範囲の外", std::nullopt},
+     "定義域の左端、x = -10, y = 100、グラフの範囲（-10 から 10）の外", std::nullopt},
     // A jump to an extreme says its x.
     {"a_jump_to_an_extreme_says_its_x", MaximumAtAnEnd, {PageDown}, "最大値 9（x = -3、定義域の左端）",
      TracePoint{-3, 9}},
@@ -272,7 +274,8 @@ TEST(Play, AnUnheardCurveIsSaidToBeSilent)
     form.plotted({Row::General, {"1", "0", "20"}});
     AudioTrace trace;
     const AudioTrace::Reply reply = trace.play(form.plot.record);
-    EXPECT_EQ(reply.spoken, "グラフは格子の範囲を通らないため、音はありません。");
+    EXPECT_EQ(reply.spoken,
+              "グラフはすべてグラフの範囲（-10 から 10）の外にあるため、音はありません。");
     EXPECT_TRUE(reply.score.tones.empty());
 }
 
@@ -332,10 +335,11 @@ TEST(Volume, IsCarriedByEveryScoreThatFollows)
     EXPECT_DOUBLE_EQ(trace.play(form.plot.record).score.volume, 1);
     trace.changeVolume(-1);
     trace.changeVolume(-1);
-    const std::vector<AudioTrace::Reply> replies{
-        trace.play(form.plot.record), trace.playKept(form.plot.record),
-        trace.step(form.plot.record, 1, false), trace.toEnd(form.plot.record, 1),
-        trace.jump(form.plot.record, -1)};
+    const std::vector<AudioTrace::Reply> replies{trace.play(form.plot.record),
+                                                 trace.playKept(form.plot.record),
+                                                 trace.step(form.plot.record, 1, false),
+                                                 trace.toEnd(form.plot.record, 1),
+                                                 trace.jump(form.plot.record, -1)};
     for (const AudioTrace::Reply& reply : replies)
         EXPECT_DOUBLE_EQ(reply.score.volume, 0.6);
 }

@@ -122,7 +122,7 @@ TEST_P(Coordinates, AreSpokenExactlyWhereExact)
 const CoordinatesCase coordinatesCases[] = {
     {"whole_numbers", {Row::General, {"1", "0", "0"}}, 2, "x = 2, y = 4"},
     {"a_decimal_without_residue", {Row::General, {"1", "0", "0"}}, 0.1 + 0.2, "x = 0.3, y = 0.09"},
-    {"outside_the_grid", {Row::General, {"1", "0", "0"}}, -5, "x = -5, y = 25、グラフの範囲の外"},
+    {"outside_the_grid", {Row::General, {"1", "0", "0"}}, -5, "x = -5, y = 25、グラフの範囲（-10 から 10）の外"},
     {"the_vertex_as_a_fraction", {Row::General, {"3", "1", "0"}}, -1.0 / 6,
      "x = -6分の1（約 -0.167）, y = -12分の1（約 -0.0833）"},
     {"a_root_as_a_surd", {Row::Vertex, {"2", "3", "-4"}}, 3 - std::sqrt(2.0),
@@ -130,7 +130,7 @@ const CoordinatesCase coordinatesCases[] = {
     {"a_decimal_coefficient", {Row::Vertex, {"0.1", "0", "0.2"}}, 3, "x = 3, y = 1.1"},
     {"the_grids_edge_is_inside", {Row::General, {"1", "0", "1"}}, 3, "x = 3, y = 10"},
     {"just_beyond_the_grids_edge", {Row::General, {"1", "0", "1.01"}}, 3,
-     "x = 3, y = 10.01、グラフの範囲の外"},
+     "x = 3, y = 10.01、グラフの範囲（-10 から 10）の外"},
 };
 // clang-format on
 
