@@ -25,8 +25,9 @@ constexpr std::string_view Pause = "、";
 // The tone of the trace point, long enough to hear its pitch and timbre.
 constexpr double PointSeconds = 0.3;
 // The silence before each kept curve's sweep, in which its formula is said:
-// time for the words at a slow speaking rate, and never less than a pause.
-constexpr double SecondsPerCharacter = 0.15;
+// time for the words at a slow speaking rate (a sign or a digit is a word of
+// two to four morae: イコール, マイナス, ニジョウ), and never less than a pause.
+constexpr double SecondsPerCharacter = 0.3;
 constexpr double PauseSeconds = 0.5;
 // A sweep's seconds at the middle speed, and how many speed steps halve them.
 constexpr int MiddleSpeed = 5;
@@ -37,11 +38,11 @@ constexpr int SoftestLevel = 1;
 constexpr int LoudestLevel = 5;
 
 // The seconds a screen reader takes to say a text, about: its characters
-// (not its bytes) at a slow rate.
+// other than blanks (UTF-8 lead bytes, not all bytes) at a slow rate.
 double speakingSeconds(const std::string& text)
 {
     const auto characters = std::count_if(text.begin(), text.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        return byte != ' ' && (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
     });
     return std::max(PauseSeconds, static_cast<double>(characters) * SecondsPerCharacter);
 }

@@ -293,12 +293,14 @@ TEST(Play, KeptCurvesInTurnNewestFirstEachAfterItsFormula)
     EXPECT_EQ(reply.later[1].spoken, "y = x2乗");
     EXPECT_EQ(reply.later[0].seconds, 0);
     // Each sweep is 4 s; the words come first, and the next formula only
-    // once the sweep before it has ended.
+    // once the sweep before it has ended. Each formula, ワイ イコール
+    // (マイナス) エックス ニジョウ, is 14 to 18 morae: at least 1.2 s at a
+    // brisk 12 morae a second.
     const double firstSweep = score.tones.front().start;
-    EXPECT_GT(firstSweep, 0.5);
+    EXPECT_GE(firstSweep, 1.5);
     EXPECT_GE(reply.later[1].seconds, firstSweep + 4);
     const double secondSweep = score.seconds - 4;
-    EXPECT_GT(secondSweep, reply.later[1].seconds + 0.5);
+    EXPECT_GE(secondSweep, reply.later[1].seconds + 1.2);
     const auto timbreAt = [&](double t) {
         for (const Tone& tone : score.tones) {
             if (tone.start <= t && t < tone.start + tone.duration)
@@ -309,9 +311,11 @@ TEST(Play, KeptCurvesInTurnNewestFirstEachAfterItsFormula)
     };
     EXPECT_EQ(timbreAt(firstSweep + 1.5), Timbre::Below);   // -x² at x = -2.5
     EXPECT_EQ(timbreAt(secondSweep + 1.5), Timbre::Above);  // x² at x = -2.5
+    constexpr double Rounding = 1e-9;
     for (const Tone& tone : score.tones) {
-        const bool inAPause = tone.start < firstSweep
-                              || (tone.start >= firstSweep + 4 && tone.start < secondSweep);
+        const bool inAPause = tone.start < firstSweep - Rounding
+                              || (tone.start > firstSweep + 4 + Rounding
+                                  && tone.start < secondSweep - Rounding);
         EXPECT_FALSE(inAPause) << tone.start;
     }
 }
