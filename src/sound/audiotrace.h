@@ -48,9 +48,12 @@ public:
     // `later` just before its sweep, in a pause left for the words.
     Reply playKept(const PlotRecord& record);
     // ←/→ (direction -1/1): the first press puts the trace point at the
-    // vertex (for a line at x = 0) and says "頂点、x = 1, y = 4"; each
-    // further press moves it by 1, or by a tenth when fine, exactly, and
-    // says "x = 2, y = 4". It stays within x = -10..10.
+    // vertex (for a line at x = 0) and says "頂点、x = 1, y = 4"; where the
+    // vertex is off the grid, at the point of the curve on the grid nearest
+    // it (on the side of the arrow where two are as near), saying where the
+    // vertex is first. Each further press moves it by 1, or by a tenth when
+    // fine, exactly (a root stays a surd), and says "x = 2, y = 4". It stays
+    // within x = -10..10.
     Reply step(const PlotRecord& record, int direction, bool fine);
     // Home/End (direction -1/1): to x = -10 or 10, or to the domain's end
     // on that side while it is in force (within the grid).
