@@ -74,20 +74,10 @@ bool audible(const Score& score)
                        [](const Tone& tone) { return tone.gain > 0; });
 }
 
-// x kept within the grid's x range.
-CurveX withinGrid(const CurveX& x)
-{
-    if (x.value > Extent)
-        return exactX(Extent);
-    if (x.value < -Extent)
-        return exactX(-Extent);
-    return x;
-}
-
 CurveX movedBy(const CurveX& x, int direction, bool fine)
 {
     const mpq_class step = fine ? mpq_class(1, 10) : mpq_class(1);
-    return withinGrid(shiftedX(x, direction < 0 ? mpq_class(-step) : step));
+    return clampedToXRange(shiftedX(x, direction < 0 ? mpq_class(-step) : step));
 }
 
 }  // namespace

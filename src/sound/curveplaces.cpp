@@ -105,13 +105,6 @@ bool withinXRange(const CurveX& x)
     return std::isfinite(x.value) && std::fabs(x.value) <= Extent;
 }
 
-CurveX clampedToXRange(const CurveX& x)
-{
-    if (withinXRange(x))
-        return x;
-    return exactX(x.value > 0 ? Extent : -Extent);
-}
-
 // f(m + t·√r) = P + Q·√r, with t = sign·coefficient.
 struct SurdValue {
     mpq_class rational;
@@ -340,6 +333,13 @@ TraceStart nearestToVertex(const DrawnCurve& curve, int direction)
             best = x;
     }
     return {best, false};
+}
+
+CurveX clampedToXRange(const CurveX& x)
+{
+    if (withinXRange(x))
+        return x;
+    return exactX(x.value > 0 ? Extent : -Extent);
 }
 
 bool onGrid(double y) { return std::fabs(y) <= Extent; }

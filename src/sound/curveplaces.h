@@ -36,6 +36,8 @@ CurveX exactX(const mpq_class& x);
 CurveX surdX(const Surd& x);
 // x + delta, known as well as x is: a rational or a surd stays exact.
 CurveX shiftedX(const CurveX& x, const mpq_class& delta);
+// x where it lies within x = -10..10 (its ends included), else the nearer end.
+CurveX clampedToXRange(const CurveX& x);
 
 // What lies at one x of the curve: a place that is more than one thing at
 // once (the vertex on the y-axis) is one place.

@@ -86,6 +86,7 @@ const CurveCase RightVertex{Row::Vertex, {"1", "12", "0"}};
 const CurveCase Above{Row::General, {"1", "0", "20"}};
 // A domain no x satisfies (2 > -5), its markers on its two ends.
 const CurveCase EmptyDomain{Row::General, {"-1", "5", "-5"}, "2", "-5", true};
+const CurveCase EmptyDomainItsMinimum{Row::General, {"-1", "5", "-5"}, "2", "-5", true, false};
 // Two irrational roots, -8.05 and 1.43.
 const CurveCase Decimals{Row::General, {"-0.8", "-5.3", "9.2"}, nullptr, nullptr, true};
 const CurveCase ToTheTop{Row::General, {"1", "0", "1"}};  // y = 10 at x = 3, the grid's top edge
@@ -159,6 +160,12 @@ const TraceCase traceCases[] = {
     {"an_empty_domains_end_with_its_marker", EmptyDomain,
      {Right, Left, FineLeft, PageUp, PageUp, PageUp},
      "定義域の右端、最小値の印 (-5, -55)、グラフの範囲（-10 から 10）の外", std::nullopt},
+    {"an_empty_domains_end_with_the_minimums_marker_alone", EmptyDomainItsMinimum,
+     {Right, Left, FineLeft, PageUp, PageUp, PageUp},
+     "定義域の右端、最小値の印 (-5, -55)、グラフの範囲（-10 から 10）の外", std::nullopt},
+    {"an_empty_domains_end_without_a_marker", EmptyDomainItsMinimum,
+     {Right, Left, FineLeft, PageUp, PageUp, PageUp, PageDown, PageDown, PageDown},
+     "定義域の左端 (2, 1)", TracePoint{2, 1}},
     {"an_empty_domains_other_end", EmptyDomain,
      {Right, Left, FineLeft, PageUp, PageUp, PageUp, PageDown, PageDown, PageDown},
      "定義域の左端、最大値の印 (2, 1)", TracePoint{2, 1}},
