@@ -9,8 +9,8 @@
 struct DrawnCurve;
 
 // A point of interest of a curve with its spoken text: "頂点 (1, 4)",
-// "x 軸との交点 (3, 0)", "最小値 -32（定義域の左端）", "y 軸との交点 (0, 3)",
-// "定義域の左端 (-2, 5)".
+// "x 軸との交点 (3, 0)", "最小値 -32（x = -2、定義域の左端）", "y 軸との交点
+// (0, 3)", "定義域の左端 (-2, 5)".
 struct PointOfInterest {
     double x = 0;
     double y = 0;
@@ -23,22 +23,31 @@ struct PointOfInterest {
 // y-intercept, the vertex, the domain's ends while it is in force, and the
 // maximum and the minimum where their markers were drawn. Things
 // at one x are one point, its names joined: "頂点、y 軸との交点 (0, 3)". An
-// extreme is told with its value and what lies there, "最大値 4（頂点 (1,
-// 4)）", a domain end's x standing for itself: "最小値 -32（定義域の左端）".
-// The numbers are the description's: exact where exact, a fraction or a surd
-// with its short decimal beside it.
+// extreme is told with its value, its x and what lies there: "最大値 4（x =
+// 1、頂点）", "最小値 -32（x = -2、定義域の左端）". An empty domain (x0 > x1)
+// has no extreme: its ends are told as its ends and as the places of the
+// markers drawn there, "定義域の右端、最小値の印 (-5, -55)". The numbers are
+// the description's: exact where exact, a fraction or a surd with its short
+// decimal beside it.
 std::vector<PointOfInterest> pointsOfInterest(const DrawnCurve& curve);
 
 // "x = 2, y = 4": the point of the curve at x, its numbers by the
 // description's rule: exact where exact (an x that is a point of interest
 // is known as that point is; any other x as the decimal of its 15
 // significant digits, so 0.1 + 0.2 is 0.3), a fraction or a surd with its
-// short decimal. A point above or below the grid is said to be outside it:
-// "x = 5, y = 25、グラフの範囲の外".
+// short decimal. A point above or below the grid is said to be outside it,
+// one on its edge is on it: "x = 5, y = 25、グラフの範囲（-10 から 10）の外".
 std::string spokenCoordinates(const DrawnCurve& curve, double x);
-// The same for an x known as a CurveX; one known only as a double, though
-// the curve is exact, is told as a short decimal after 約.
+// The same for an x known as a CurveX. One known only as a double, though
+// the curve is exact, and a surd where f is irrational (a root moved by a
+// step) are told, with their y, as short decimals after 約, rounded from the
+// exact values.
 std::string spokenCoordinates(const DrawnCurve& curve, const CurveX& x);
 
-// "、グラフの範囲の外" for a y above or below the grid, else "".
+// "頂点 (26, -3) はグラフの範囲（-10 から 10）の外にあります。": where the vertex of a
+// parabola is, said where the trace cannot start there.
+std::string vertexOffGrid(const DrawnCurve& curve);
+
+// "、グラフの範囲（-10 から 10）の外" for a y above or below the grid, else
+// "" (also on its edge, y = ±10).
 std::string offGridNote(double y);

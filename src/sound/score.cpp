@@ -21,6 +21,9 @@ constexpr double SoftGain = 0.3;
 // Stretches of the tone per sweep: short enough that each glide follows the
 // curve closely.
 constexpr int TonesPerSweep = 100;
+// The two tones of a step and the silence between them.
+constexpr double StepToneSeconds = 0.25;
+constexpr double StepGapSeconds = 0.1;
 // Breaks closer than this in x are one.
 constexpr double SameX = 1e-9;
 
@@ -49,7 +52,9 @@ double pitchOf(double y)
     return frequencyOf(std::clamp(y, -Extent, Extent));
 }
 
-double panOf(double x) { return std::clamp(x / Extent, -1.0, 1.0); }
+// The pan of x: the grid's left edge on the left speaker, its right edge on
+// the right one; an x that is no number in the middle.
+double panOf(double x) { return std::isnan(x) ? 0 : std::clamp(x / Extent, -1.0, 1.0); }
 
 // Where the tone may change: the even steps of the sweep, the crossings of
 // the x-axis (its timbre), of the grid's edges (silence) and the domain's
@@ -116,6 +121,19 @@ std::vector<Cue> cuesAt(const CurvePlace& place)
     return cues;
 }
 
+// The tone of the curve's point (x, y), held from `start` for `seconds`.
+Tone heldTone(double x, double y, double start, double seconds)
+{
+    Tone tone;
+    tone.start = start;
+    tone.duration = seconds;
+    tone.frequency = tone.endFrequency = pitchOf(y);
+    tone.pan = tone.endPan = panOf(x);
+    tone.gain = onGrid(y) ? 1 : 0;
+    tone.timbre = y < 0 ? Timbre::Below : Timbre::Above;
+    return tone;
+}
+
 }  // namespace
 
 Score scoreOf(const DrawnCurve& curve, double seconds)
@@ -142,12 +160,8 @@ Score pointScore(const DrawnCurve& curve, double x, double seconds)
     const double y = valueOf(curve, x);
     Score score;
     score.seconds = seconds;
-    Tone tone;
-    tone.duration = seconds;
-    tone.frequency = tone.endFrequency = pitchOf(y);
-    tone.pan = tone.endPan = panOf(x);
+    Tone tone = heldTone(x, y, 0, seconds);
     tone.gain = gainAt(curve, x, y);
-    tone.timbre = y < 0 ? Timbre::Below : Timbre::Above;
     score.tones.push_back(tone);
     for (const CurvePlace& place : placesOf(curve)) {
         if (place.x.value != x)
@@ -155,6 +169,20 @@ Score pointScore(const DrawnCurve& curve, double x, double seconds)
         for (Cue cue : cuesAt(place))
             score.cues.push_back(CueMark{0, tone.pan, cue});
     }
+    return score;
+}
+
+Score stepScore(double fromX, double fromY, double toX, double toY)
+{
+    Score score;
+    const Tone from = heldTone(fromX, fromY, 0, StepToneSeconds);
+    Tone gap = from;
+    gap.start = StepToneSeconds;
+    gap.duration = StepGapSeconds;
+    gap.gain = 0;
+    const Tone to = heldTone(toX, toY, gap.start + gap.duration, StepToneSeconds);
+    score.tones = {from, gap, to};
+    score.seconds = to.start + to.duration;
     return score;
 }
 

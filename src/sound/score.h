@@ -36,6 +36,7 @@ struct Score {
     double seconds = 0;
     std::vector<Tone> tones;
     std::vector<CueMark> cues;
+    double volume = 1;  // the share of the full level it is played at, 0..1
 };
 
 // The curve swept from x = -10 to 10 in `seconds`: the pitch follows y, the
@@ -51,6 +52,12 @@ Score scoreOf(const DrawnCurve& curve, double seconds);
 // there, with the cues of the place of interest at x, if any. seconds <= 0
 // gives an empty score.
 Score pointScore(const DrawnCurve& curve, double x, double seconds);
+
+// What a step of the coefficients did to the vertex: two short tones, the
+// vertex's old place (fromX, fromY) and then its new one, each pitched by y
+// and panned by x as the sweep plays the curve there, with the sweep's
+// timbre for y below the x-axis and its silence off the grid.
+Score stepScore(double fromX, double fromY, double toX, double toY);
 
 // The pitch of y: 220 Hz at y = -10 to 880 Hz at y = 10, the same musical
 // step for each unit of y (two octaves over twenty units); beyond the grid

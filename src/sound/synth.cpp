@@ -241,7 +241,10 @@ std::vector<std::int16_t> render(const Score& score, int sampleRate)
     addTones(score, sampleRate, buffer);
     for (const CueMark& mark : score.cues)
         addCue(mark, sampleRate, buffer);
+    // Never louder than full, nor a volume that is no number.
+    const double volume = score.volume > 0 ? std::min(score.volume, 1.0) : 0;
     std::vector<std::int16_t> pcm(buffer.size());
-    std::transform(buffer.begin(), buffer.end(), pcm.begin(), toSample);
+    std::transform(buffer.begin(), buffer.end(), pcm.begin(),
+                   [volume](double v) { return toSample(volume * v); });
     return pcm;
 }

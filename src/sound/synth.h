@@ -13,5 +13,6 @@ struct Score;
 // raised-cosine ramp wherever it starts, stops or changes gain, so that it
 // never clicks; cues as short distinct sounds over it (a blip for a crossing,
 // the y-intercept and a domain end, two tones for the vertex, a bell for the
-// maximum and the minimum). A sampleRate <= 0 gives nothing.
+// maximum and the minimum), all at the score's volume. A sampleRate <= 0
+// gives nothing.
 std::vector<std::int16_t> render(const Score& score, int sampleRate);

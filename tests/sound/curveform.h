@@ -18,6 +18,7 @@ struct CurveCase {
     const char* x0 = nullptr;  // nullptr: no domain in force
     const char* x1 = nullptr;
     bool markers = false;
+    bool maximumMarker = true;  // with markers: false shows the minimum's alone
 };
 
 struct CurveForm : FakeWindow {
@@ -40,8 +41,10 @@ struct CurveForm : FakeWindow {
             domainEndBoxes[0].contents = c.x0;
             domainEndBoxes[1].contents = c.x1;
         }
-        for (FakeCheckBox& check : showExtremeChecks)
-            check.state = c.markers ? CheckState::Checked : CheckState::Unchecked;
+        const std::array<bool, 2> shown{c.markers && c.maximumMarker, c.markers};
+        for (ExtremeBox box : {ExtremeBox::Maximum, ExtremeBox::Minimum})
+            showExtremeChecks[index(box)].state = shown[index(box)] ? CheckState::Checked
+                                                                    : CheckState::Unchecked;
         plotCurve(state, plot);
         return plot.record.curve(0);
     }
