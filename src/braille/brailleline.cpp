@@ -13,8 +13,8 @@ namespace braille {
 namespace {
 
 constexpr char32_t FormulaMark = U'$';
-constexpr char32_t Period = cell(256);  // 句点
-constexpr char32_t Comma = cell(56);    // 読点
+constexpr char32_t Period = cell(256);        // 句点
+constexpr char32_t Comma = cell(56);          // 読点
 constexpr char32_t CornerBracket = cell(36);  // 第1カギ, 「 and 」 alike
 constexpr char32_t Parenthesis = cell(2356);  // 第1カッコ, （ and ） alike
 constexpr int BlanksAfterPeriod = 2;

@@ -3,6 +3,7 @@
 
 #include "braille/kanabraille.h"
 
+#include <algorithm>
 #include <array>
 
 namespace braille {
@@ -47,6 +48,10 @@ constexpr std::array<Letter, 7> Letters{{{U'a', cell(1)},
 
 bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
+// Groups nested deeper than any formula of the program are not written, so
+// that no reading runs the writer's recursion out of stack.
+constexpr int MaxNesting = 16;
+
 // Writes one formula, keeping what the next cell depends on: whether a
 // 数式指示符 is due, whether the last cells were a number, a blank owed.
 class FormulaWriter {
@@ -66,6 +71,7 @@ private:
     bool complete_ = true;
     bool startDue_ = true;  // the next part begins the formula (again)
     bool blankOwed_ = false;
+    int nesting_ = 0;
     FormulaEnd end_ = FormulaEnd::Other;
 
     bool atEnd() const { return at_ >= text_.size(); }
@@ -246,8 +252,15 @@ private:
             fault();
             return;
         }
+        if (nesting_ == MaxNesting) {
+            fault();
+            at_ = std::min(text_.size(), at_ + groupText().size() + 2);
+            return;
+        }
         ++at_;
+        ++nesting_;
         writeSequence(true);
+        --nesting_;
     }
 
     // A single number or letter stands after the root sign as it is; more
@@ -279,8 +292,7 @@ private:
     {
         const bool braced = peek() == U'{';
         const std::u32string_view exponent = braced ? groupText() : text_.substr(at_, 1);
-        const bool whole = braced ? at_ + exponent.size() + 1 < text_.size()
-                                    : !isDigit(peek(1));
+        const bool whole = braced ? at_ + exponent.size() + 1 < text_.size() : !isDigit(peek(1));
         if ((exponent == U"2" || exponent == U"3") && whole) {
             put({exponent == U"2" ? math::Squared : math::Cubed}, FormulaEnd::Other);
             at_ += braced ? exponent.size() + 2 : 1;

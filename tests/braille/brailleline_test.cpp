@@ -2,3 +2,182 @@
 #include "braille/brailleline.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+// A reading, its Braille worked out by hand from the named public source,
+// and what the row shows. The sources are listed in full in docs/braille.md.
+struct Sentence {
+    const char* name;
+    const char* reading;
+    const char* cells;
+    const char* source;
+};
+
+void PrintTo(const Sentence& s, std::ostream* os) { *os << s.name; }
+
+// clang-format off
+const Sentence Sentences[] = {
+    // Kana by 日本点字表記法 (日本点字委員会).
+    {"SeionAndWordSpaces", "シタニ トツノ", "⠳⠕⠇⠀⠞⠝⠎",
+     "清音 table and 分かち書き: tenji-sien.net hajimete/q3shurui; brltty ja.ctb"},
+    {"DakuonAndTheParticleWa", "グラフワ", "⠐⠩⠑⠭⠄",
+     "濁音符 (dot 5) before the 清音; は read ワ: tenji-sien.net q3shurui; nit.ac.jp kisoku"},
+    {"Handakuon", "プラス", "⠠⠭⠑⠹",
+     "半濁音符 (dot 6) before the ハ row: tenji-sien.net q3shurui"},
+    {"YoonAndLongVowel", "チョーテン", "⠈⠞⠒⠟⠴",
+     "拗音符 (dot 4) + オ-column kana; 長音符 (dots 25): tenji-sien.net q3shurui; brltty ja.ctb ー"},
+    {"YoonDakuon", "ギャクスー", "⠘⠡⠩⠹⠒",
+     "拗濁音符 (dots 45) + ア-column kana: tenji-sien.net q3shurui; hashidate braille.xml ぎゃ"},
+    {"YoonHandakuonAndSokuon", "ハッピャク", "⠥⠂⠨⠥⠩",
+     "促音符 (dot 2); 拗半濁音符 (dots 46): tenji-sien.net q3shurui; brltty ja.ctb ッ"},
+    {"PeriodTakesTwoBlanks", "ソーデス。 ツキ", "⠺⠒⠐⠟⠹⠲⠀⠀⠝⠣",
+     "句点 (dots 256) then two blanks: nit.ac.jp yoshioka/tenji/kisoku; brltty ja.ctb 。"},
+    {"CommaTakesOneBlank", "デ、 チョー", "⠐⠟⠰⠀⠈⠞⠒",
+     "読点 (dots 56) then one blank: nit.ac.jp kisoku; hashidate braille.xml 、"},
+    {"CornerBrackets", "「ナニ」", "⠤⠅⠇⠤",
+     "第1カギ (dots 36) both sides: hashidate braille.xml; a public kana-to-Braille engine's table"},
+    {"Parentheses", "（ヤク）", "⠶⠌⠩⠶",
+     "第1カッコ (dots 2356) both sides: brltty ja.ctb ( ); hashidate braille.xml"},
+    // Numbers.
+    {"NumberSign", "$12$", "⠼⠁⠃",
+     "数符 (dots 3456), digits as the ア/ラ-row shapes: dohow.jp 数字; hashidate braille.xml"},
+    {"JoinerBeforeTheAColumn", "$3$イジョー", "⠼⠉⠤⠃⠘⠺⠒",
+     "つなぎ符 (dots 36) before an ア/ラ-row kana after a number: dohow.jp 数字"},
+    {"NoJoinerBeforeOtherKana", "$2$テン", "⠼⠃⠟⠴",
+     "only the ア and ラ rows share the digits' shapes: dohow.jp 数字; tenji-sien.net q3shurui"},
+    {"NegativeDecimal", "$-4.3$", "⠰⠔⠼⠙⠂⠉",
+     "数式指示符 (dots 56) where no number begins; − (dots 35); 小数点 (dot 2): obara rika1; hashidate equation.xml"},
+    {"LetterAfterANumber", "$2a+3b$", "⠼⠃⠰⠁⠢⠼⠉⠰⠃",
+     "a to j after a number take dots 56: hashidate BrailleFormula addSijifu; MEXT 手引 example 3x=a+2b"},
+    {"JoinerAfterALetter", "$x$ジク", "⠰⠭⠤⠐⠳⠩",
+     "a letter's sign lasts until a つなぎ符 or a blank: dohow.jp アルファベット"},
+    // Formulas by 点字数学記号 (日本点字委員会).
+    {"GeneralForm", "$y=x^2-6x+7$", "⠰⠽⠒⠒⠭⠣⠔⠼⠋⠭⠢⠼⠛",
+     "= (25 25), + (26), − (35), the square (126): hashidate equation.xml; MEXT 手引 x²+2x+1=0"},
+    {"LineThroughTwoPoints", "$y=2x+1$", "⠰⠽⠒⠒⠼⠃⠭⠢⠼⠁",
+     "a line, the formula whole without blanks: MEXT 手引 y=2x+1"},
+    {"Constant", "$y=3$", "⠰⠽⠒⠒⠼⠉", "a constant: hashidate equation.xml ="},
+    {"VertexForm", "$y=(x-3)^2-2$", "⠰⠽⠒⠒⠦⠭⠔⠼⠉⠴⠣⠔⠼⠃",
+     "parentheses (236 … 356): hashidate equation.xml ( ); MEXT 手引 √(x+1)"},
+    {"Cube", "$x^3$", "⠰⠭⠩", "the cube (146): hashidate equation.xml 立方; MEXT 手引 7³"},
+    {"OtherPower", "$x^{10}$", "⠰⠭⠘⠼⠁⠚",
+     "右肩添字 (dots 45) and the exponent: hashidate equation.xml; MEXT 手引 x^10"},
+    {"SixthAsAFraction", "$\\frac{1}{6}$", "⠰⠷⠼⠁⠌⠼⠋⠾",
+     "分数 (12356) numerator, bar (34), denominator (23456): hashidate equation.xml; MEXT 手引 1/2"},
+    {"NegativeFraction", "$-\\frac{1}{6}$", "⠰⠔⠷⠼⠁⠌⠼⠋⠾",
+     "a sign before a fraction: hashidate equation.xml; kawara60 (分数 begins → 数式指示符)"},
+    {"SurdDifference", "$3-\\sqrt{2}$", "⠼⠉⠔⠜⠼⠃",
+     "root (dots 345) before its number; no 数式指示符 before a 数符: hashidate equation.xml; kawara60"},
+    {"SurdTimesANumber", "$2\\sqrt{3}$", "⠼⠃⠜⠼⠉", "root after its coefficient: hashidate equation.xml"},
+    {"RootOfASum", "$\\sqrt{x+1}$", "⠰⠜⠦⠭⠢⠼⠁⠴",
+     "a root of more than one element in parentheses: MEXT 手引 √(x+1); hashidate ブロック化カッコ"},
+    {"PlusOrMinus", "$x=3±\\sqrt{2}$", "⠰⠭⠒⠒⠼⠉⠢⠔⠜⠼⠃",
+     "± (26 35): hashidate equation.xml; MEXT 中学部点字教科書 (quoted by a public engine)"},
+    {"VertexPoint", "テン $(3,-2)$ デス。", "⠟⠴⠀⠰⠦⠼⠉⠀⠡⠴⠵⠀⠰⠔⠼⠃⠴⠀⠐⠟⠹⠲",
+     "the comma, confirmed by one source only, in words カンマ; the formula starts again after them"},
+    {"AtMostInWords", "$-1≦x$", "⠰⠔⠼⠁⠀⠈⠺⠒⠅⠓⠀⠃⠪⠒⠙⠀⠰⠭",
+     "≦: hashidate (235 235) and MEXT-based engine (35 35 25 25) disagree: in words"},
+    {"InfinityInWords", "$\\infty$", "⠽⠐⠫⠴⠐⠕⠃",
+     "∞: one source only (hashidate 123456): in words ムゲンダイ"},
+    // The program's sentences.
+    {"DescriptionOfTheCurve",
+     "$y=x^2-6x+7$ ノ グラフワ シタニ トツノ ホーブツセンデ、 チョーテンワ テン $(3,-2)$ デス。",
+     "⠰⠽⠒⠒⠭⠣⠔⠼⠋⠭⠢⠼⠛⠀⠎⠀⠐⠩⠑⠭⠄⠀⠳⠕⠇⠀⠞⠝⠎⠀⠮⠒⠐⠭⠝⠻⠴⠐⠟⠰⠀⠈⠞⠒⠟⠴⠄⠀⠟⠴⠀"
+     "⠰⠦⠼⠉⠀⠡⠴⠵⠀⠰⠔⠼⠃⠴⠀⠐⠟⠹⠲",
+     "the rows above together"},
+    {"EmptyDomain", "コレヲ ミタス $x$ ワ アリマセン。", "⠪⠛⠔⠀⠷⠕⠹⠀⠰⠭⠀⠄⠀⠁⠓⠵⠻⠴⠲",
+     "the particle を stays ヲ (dots 35), は is written ワ: nit.ac.jp kisoku; brltty ja.ctb ヲ"},
+    {"TracePoint", "$x=2$、 $y=4$", "⠰⠭⠒⠒⠼⠃⠰⠀⠰⠽⠒⠒⠼⠙",
+     "two formulas parted by a 読点 and its blank: nit.ac.jp kisoku; obara rika1"},
+    {"TwoSentencesOnALine", "グラフ。 $y=3$ デス。", "⠐⠩⠑⠭⠲⠀⠀⠰⠽⠒⠒⠼⠉⠀⠐⠟⠹⠲",
+     "two blanks between sentences, none at the line's end: nit.ac.jp kisoku"},
+};
+// clang-format on
+
+class BrailleSentence : public testing::TestWithParam<Sentence> {};
+
+TEST_P(BrailleSentence, IsWrittenAsTheSourceWritesIt)
+{
+    const Sentence& s = GetParam();
+    const BrailleLine line = brailleLine(s.reading);
+    EXPECT_EQ(line.cells, s.cells) << s.reading << "\nrule and source: " << s.source;
+    EXPECT_TRUE(line.complete) << s.reading;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, BrailleSentence, testing::ValuesIn(Sentences),
+                         [](const testing::TestParamInfo<Sentence>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A reading outside the markup, and the line the writer gives for it.
+struct OddReading {
+    const char* name;
+    std::string reading;
+    const char* cells;
+    bool complete;
+};
+
+void PrintTo(const OddReading& r, std::ostream* os) { *os << r.name; }
+
+// clang-format off
+const OddReading OddReadings[] = {
+    {"Empty", "", "", true},
+    {"OnlySpaces", "  \u3000 ", "", true},
+    {"SpacesAroundAWordAreDropped", " ア  イ ", "⠁⠀⠃", true},
+    {"PeriodAtTheEndLeavesNoBlank", "ア。 ", "⠁⠲", true},
+    {"LoneFormulaMark", "$", "", false},
+    {"UnclosedFormulaRunsToTheEnd", "テン $x", "⠟⠴⠀⠰⠭", false},
+    {"EmptyFormula", "ア $$ イ", "⠁⠀⠃", true},
+    {"LatinOutsideAFormula", "x ジク", "⠐⠳⠩", false},
+    {"LetterTheFormulasDoNotUse", "$z+1$", "⠰⠢⠼⠁", false},
+    {"UnknownCommand", "$\\pi$", "", false},
+    {"BackslashAtTheEnd", "$x\\$", "⠰⠭", false},
+    {"FractionWithoutItsBraces", "$\\frac12$", "⠰⠷⠌⠾⠼⠁⠃", false},
+    {"UnclosedBrace", "$\\frac{1}{6$", "⠰⠷⠼⠁⠌⠼⠋⠾", false},
+    {"StrayClosingBrace", "$x}$", "⠰⠭", false},
+    {"PowerWithoutExponent", "$x^$", "⠰⠭⠘", false},
+    {"SmallKanaAlone", "ャ", "", false},
+    {"SoundsBrailleWritesWithOtherSigns", "ファ ヴ", "⠭", false},
+    {"HalfWidthKatakana", "\uFF71", "", false},
+    {"Kanji", "点", "", false},
+    {"StrayContinuationByte", "ア\x80イ", "⠁⠃", false},
+    {"TruncatedSequence", "ア\xE3\x81", "⠁", false},
+    {"OverlongSlash", "\xC0\xAF", "", false},
+    {"EncodedSurrogate", "\xED\xA0\x80", "", false},
+    {"NulByte", std::string("ア\0イ", 7), "⠁⠃", false},
+};
+// clang-format on
+
+class OddBrailleReading : public testing::TestWithParam<OddReading> {};
+
+TEST_P(OddBrailleReading, GivesADefinedLine)
+{
+    const OddReading& r = GetParam();
+    const BrailleLine line = brailleLine(r.reading);
+    EXPECT_EQ(line.cells, r.cells);
+    EXPECT_EQ(line.complete, r.complete);
+}
+
+// Groups nested far deeper than any formula: the writer stops going down
+// (no recursion runs out of stack) and says the line is not whole.
+TEST(OddBrailleReading, DeepNestingIsCutShort)
+{
+    std::string reading = "$";
+    for (int i = 0; i < 100000; ++i)
+        reading += "\\sqrt{";
+    const BrailleLine line = brailleLine(reading + "x$");
+    EXPECT_FALSE(line.complete);
+    EXPECT_EQ(line.cells.rfind("⠰⠜⠦⠜⠦", 0), 0u) << "starts as a root of a root";
+    EXPECT_LT(line.cells.size(), reading.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, OddBrailleReading, testing::ValuesIn(OddReadings),
+                         [](const testing::TestParamInfo<OddReading>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
