@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
+#include <random>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -174,6 +177,43 @@ TEST(OddBrailleReading, DeepNestingIsCutShort)
     EXPECT_FALSE(line.complete);
     EXPECT_EQ(line.cells.rfind("⠰⠜⠦⠜⠦", 0), 0u) << "starts as a root of a root";
     EXPECT_LT(line.cells.size(), reading.size());
+}
+
+// Whether text is UTF-8 of six-dot Braille characters only, with no blank
+// cell at either end. Each such character is E2 A0 80 to E2 A0 BF.
+bool isBrailleLine(std::string_view text)
+{
+    constexpr std::string_view Blank = "\u2800";
+    if (text.size() % 3 != 0 || text.starts_with(Blank) || text.ends_with(Blank))
+        return false;
+    for (std::size_t i = 0; i < text.size(); i += 3) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto middle = static_cast<unsigned char>(text[i + 1]);
+        const auto last = static_cast<unsigned char>(text[i + 2]);
+        if (lead != 0xE2 || middle != 0xA0 || last < 0x80 || last > 0xBF)
+            return false;
+    }
+    return true;
+}
+
+// Readings pieced together at random from the markup's parts and from
+// stray bytes: whatever comes, the line is six-dot cells only.
+TEST(OddBrailleReading, AnyReadingGivesSixDotCellsOnly)
+{
+    constexpr std::array<std::string_view, 34> Pieces{
+        "キ", "ャ", "ョ", "ガ", "パ", "ー", "ッ", "ン", "ア", "ァ", "ヴ", "ぎ", "ゅ",
+        " ", "\u3000", "、", "。", "「", "）", "$", "\\frac", "\\sqrt", "\\infty", "\\",
+        "{", "}", "^", "2", ".", "x", "a", "-", "≦", "\xE3"};
+    std::mt19937 random(20270103);
+    std::uniform_int_distribution<std::size_t> piece(0, Pieces.size() - 1);
+    std::uniform_int_distribution<int> length(0, 40);
+    for (int n = 0; n < 20000; ++n) {
+        std::string reading;
+        for (int k = length(random); k > 0; --k)
+            reading += Pieces[piece(random)];
+        const BrailleLine line = brailleLine(reading);
+        ASSERT_TRUE(isBrailleLine(line.cells)) << reading;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, OddBrailleReading, testing::ValuesIn(OddReadings),
