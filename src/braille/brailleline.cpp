@@ -22,6 +22,30 @@ constexpr int BlanksAfterComma = 1;
 
 bool isSpace(char32_t c) { return c == U' ' || c == U'\u3000'; }
 
+// The cell of a punctuation mark or bracket, 0 for any other character.
+char32_t markCell(char32_t c)
+{
+    switch (c) {
+    case U'。':
+        return Period;
+    case U'、':
+        return Comma;
+    case U'「':
+    case U'」':
+        return CornerBracket;
+    case U'（':
+    case U'）':
+        return Parenthesis;
+    default:
+        return 0;
+    }
+}
+
+int blanksAfter(char32_t mark)
+{
+    return mark == U'。' ? BlanksAfterPeriod : mark == U'、' ? BlanksAfterComma : 0;
+}
+
 class LineWriter {
 public:
     explicit LineWriter(std::u32string_view reading) : reading_(reading) {}
@@ -58,23 +82,14 @@ private:
         const char32_t c = reading_[at_];
         if (c == FormulaMark) {
             writeFormula();
-            return;
-        }
-        ++at_;
-        if (isSpace(c)) {
+        } else if (isSpace(c)) {
+            ++at_;
             owe(1);
-        } else if (c == U'。') {
-            put({Period});
-            owe(BlanksAfterPeriod);
-        } else if (c == U'、') {
-            put({Comma});
-            owe(BlanksAfterComma);
-        } else if (c == U'「' || c == U'」') {
-            put({CornerBracket});
-        } else if (c == U'（' || c == U'）') {
-            put({Parenthesis});
+        } else if (const char32_t mark = markCell(c)) {
+            ++at_;
+            put({mark});
+            owe(blanksAfter(c));
         } else {
-            --at_;
             writeKana();
         }
     }
