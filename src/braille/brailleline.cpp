@@ -71,7 +71,7 @@ private:
     void put(const Cells& cells)
     {
         if (!out_.empty())
-            out_.append(blanksOwed_, sign::Blank);
+            out_.append(static_cast<std::size_t>(blanksOwed_), sign::Blank);
         blanksOwed_ = 0;
         out_ += cells;
         afterFormula_ = false;
