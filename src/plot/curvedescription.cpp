@@ -379,7 +379,14 @@ std::string endText(const End& end)
     return signedText(writtenDouble(end.read->value));
 }
 
-bool insideGrid(double v) { return std::fabs(v) <= plotframe::GridExtent; }
+// Whether a coordinate lies within the grid's -10..10: exactly where it is
+// known exactly, else as drawn.
+bool insideGrid(const std::optional<mpq_class>& exact, double drawn)
+{
+    if (exact)
+        return abs(*exact) <= plotframe::GridExtent;
+    return std::fabs(drawn) <= plotframe::GridExtent;
+}
 
 class ExtremeTeller {
 public:
@@ -436,8 +443,8 @@ public:
 private:
     // A place the markers were given, by its x as drawn and as written.
     struct Place {
-        double x;
         std::string written;
+        bool inside = true;  // x lies within the grid's range
     };
     // The places of one extreme that lie outside the grid; all: every place
     // does, and there is one.
@@ -473,9 +480,11 @@ private:
         OffGridPlaces off;
         if (!told(box))
             return off;
-        const std::vector<Place> all = places(extreme(box));
+        const Extreme& e = extreme(box);
+        const bool valueInside = insideGrid(exactValue(e), e.y);
+        const std::vector<Place> all = places(e);
         for (const Place& place : all) {
-            if (!insideGrid(place.x) || !insideGrid(extreme(box).y))
+            if (!place.inside || !valueInside)
                 off.places.push_back(place);
         }
         off.all = !all.empty() && off.places.size() == all.size();
@@ -497,18 +506,18 @@ private:
         return std::nullopt;
     }
 
-    WrittenNumber placeText(double x) const
+    std::optional<mpq_class> exactValue(const Extreme& e) const
     {
-        const std::optional<mpq_class> exact = exactX(x);
-        return exact ? writtenExact(*exact) : writtenDouble(x);
+        const std::optional<mpq_class> x = numbers_.exact ? exactX(e.x[0]) : std::nullopt;
+        if (x)
+            return valueAt(*numbers_.exact, *x);
+        return std::nullopt;
     }
 
     WrittenNumber valueText(const Extreme& e) const
     {
-        const std::optional<mpq_class> x = numbers_.exact ? exactX(e.x[0]) : std::nullopt;
-        if (x)
-            return writtenExact(valueAt(*numbers_.exact, *x));
-        return writtenDouble(e.y);
+        const std::optional<mpq_class> value = exactValue(e);
+        return value ? writtenExact(*value) : writtenDouble(e.y);
     }
 
     // The places of an extreme, each written once; a place at an infinite
@@ -519,7 +528,9 @@ private:
         for (int i = 0; i < e.count; ++i) {
             if (std::isinf(e.x[i]))
                 continue;
-            Place place{e.x[i], signedText(placeText(e.x[i]))};
+            const std::optional<mpq_class> exact = exactX(e.x[i]);
+            Place place{signedText(exact ? writtenExact(*exact) : writtenDouble(e.x[i])),
+                        insideGrid(exact, e.x[i])};
             const bool known = std::any_of(written.begin(), written.end(), [&](const Place& p) {
                 return p.written == place.written;
             });
