@@ -409,22 +409,12 @@ public:
     // the grid as drawn, extreme by extreme and place by place.
     std::string offGridNote() const
     {
-        const std::string noun = emptyDomain() ? "印" : "点";
-        const std::string outside = "は" + word(plotwords::OffGrid) + "にあります。";
         const OffGridPlaces maximum = offGrid(ExtremeBox::Maximum);
         const OffGridPlaces minimum = offGrid(ExtremeBox::Minimum);
         if (maximum.all && minimum.all)
-            return "最大値と最小値の" + noun + outside;
-        std::string note;
-        for (ExtremeBox box : {ExtremeBox::Maximum, ExtremeBox::Minimum}) {
-            const OffGridPlaces& off = box == ExtremeBox::Maximum ? maximum : minimum;
-            const std::string name = word(plotwords::extreme(box)) + "の" + noun;
-            if (off.all)
-                note += name + outside;
-            else if (!off.places.empty())
-                note += name + "のうち " + placesText(off.places) + " " + outside;
-        }
-        return note;
+            return "最大値と最小値の" + offGridNoun() + offGridEnding();
+        return offGridSentence(ExtremeBox::Maximum, maximum)
+               + offGridSentence(ExtremeBox::Minimum, minimum);
     }
 
     std::string domainNotes() const
@@ -489,6 +479,23 @@ private:
         }
         off.all = !all.empty() && off.places.size() == all.size();
         return off;
+    }
+
+    // What lies outside the grid: the extremes' points, or over an empty
+    // domain the markers put at its ends.
+    std::string offGridNoun() const { return emptyDomain() ? "印" : "点"; }
+    static std::string offGridEnding() { return "は" + word(plotwords::OffGrid) + "にあります。"; }
+
+    // "最大値の点はグラフの範囲（-10 から 10）の外にあります。", "最大値の点のうち
+    // x = 11 は…", or nothing where every place is inside.
+    std::string offGridSentence(ExtremeBox box, const OffGridPlaces& off) const
+    {
+        const std::string name = word(plotwords::extreme(box)) + "の" + offGridNoun();
+        if (off.all)
+            return name + offGridEnding();
+        if (!off.places.empty())
+            return name + "のうち " + placesText(off.places) + " " + offGridEnding();
+        return {};
     }
 
     // The exact x of a place the markers were given: a domain end or the
