@@ -282,6 +282,29 @@ TEST(DescribePlot, TellsTheFunctionItsShapeInterceptsAndExtremes)
     }
 }
 
+// Over a spread of curves and domains, with both markers shown: no blank
+// after a full-width parenthesis or doubled, no place named at an infinite
+// end (a screen reader drops "∞" and leaves "x = "), no mark doubled.
+TEST(DescribePlot, NoStrayBlankAndNoPlaceAtInfinity)
+{
+    const std::array<const char*, 2> domains[] = {{nullptr, nullptr}, {"-∞", "2"}, {"1e400", "8"},
+                                                  {"3", "-2"},        {"2", "2"},  {"-12", "12"},
+                                                  {"-1e400", "3"},    {"∞", "∞"}};
+    for (const char* a : {"-1", "0", "0.5", "3"})
+        for (const char* b : {"-2", "0", "1"})
+            for (const char* c : {"-20", "0", "2", "4.5"})
+                for (const auto& domain : domains) {
+                    DescribedForm t;
+                    mark(t, Marked::Both);
+                    t.enter(Row::General, {a, b, c}, domain[0], domain[1]);
+                    const std::string told = t.description();
+                    SCOPED_TRACE(told);
+                    for (const char* stray : {"\uFF09 ", "  ", "x = \u221E", "x = -\u221E",
+                                              "x = 無限大", "x = -無限大", "、、", "。。", "、。"})
+                        EXPECT_EQ(told.find(stray), std::string::npos) << stray;
+                }
+}
+
 // A text beyond the range of a double draws nothing; nothing is told as if
 // it were a curve.
 TEST(DescribePlot, ATextTooLargeToDrawIsSaidSo)
