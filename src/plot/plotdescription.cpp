@@ -42,9 +42,9 @@ std::string earlierCurves(const PlotRecord& record)
     return "前のグラフも残っています（新しい順に " + list + "）。";
 }
 
-// Where the band lies: " x = -5 と x = 5 の間", " x = 3 より左" (after a
-// blank), or none
-// when both ends lie at one infinity and nothing of it is drawn.
+// Where the band lies, after a blank: " x = -5 と x = 5 の間", " x = 3 より左";
+// "グラフ全体" between two opposite infinities; none when both ends lie at
+// one infinity and nothing of it is drawn.
 std::optional<std::string> bandPlace(const std::array<ReadText, 2>& ends)
 {
     const bool infinite0 = std::isinf(ends[0].value);
@@ -63,7 +63,8 @@ std::optional<std::string> bandPlace(const std::array<ReadText, 2>& ends)
 }
 
 // Whether the band reaches into the grid: it lies between its ends, in
-// either order.
+// either order. A double beyond 10 stands for a number beyond 10, so the
+// band is never said to lie outside when it does not.
 bool bandOnGrid(const std::array<ReadText, 2>& ends)
 {
     const double low = std::min(ends[0].value, ends[1].value);
