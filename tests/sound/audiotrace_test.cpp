@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ struct TraceCase {
     const char* spoken;              // after the last key
     std::optional<TracePoint> ring;  // after the last key
 };
+
+// GoogleTest prints a case by its name, not by its bytes.
+void PrintTo(const TraceCase& c, std::ostream* out) { *out << c.name; }
 
 class Trace : public testing::TestWithParam<TraceCase> {};
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct InterestCase {
     CurveCase curve;
     std::vector<std::string> spoken;  // in x order
 };
+
+// GoogleTest prints a case by its name, not by its bytes.
+void PrintTo(const InterestCase& c, std::ostream* out) { *out << c.name; }
 
 class Interest : public testing::TestWithParam<InterestCase> {};
 
@@ -94,6 +98,9 @@ struct CoordinatesCase {
     double x;
     const char* spoken;
 };
+
+// GoogleTest prints a case by its name, not by its bytes.
+void PrintTo(const CoordinatesCase& c, std::ostream* out) { *out << c.name; }
 
 class Coordinates : public testing::TestWithParam<CoordinatesCase> {};
 
