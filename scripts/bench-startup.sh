@@ -11,10 +11,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh --tests
 build=${BUILD_DIR:-build}
-# The options of the test command's main build, so that the two share it.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQG_BUILD_TESTS=ON -DQG_BUILD_BENCHMARKS=ON \
-  -DQG_SANITIZE=OFF -DQG_FUZZ=OFF >/dev/null
+# The test command's main build, by its preset, so that the two share it.
+cmake --preset default -B "$build"
 cmake --build "$build" --target quadratic-graph qg-captionedwindow qg-barewindow -j"$(nproc)" >/dev/null
+program=$build/src/ui/qt/quadratic-graph
 PYTHONDONTWRITEBYTECODE=1 exec python3 tests/e2e/bench_startup.py \
-  "$build/src/ui/qt/quadratic-graph" "$build/bench/qg-captionedwindow" \
+  "$program" "$build/bench/qg-captionedwindow" \
   "$build/bench/qg-barewindow" --runs "${RUNS:-10}"

@@ -136,15 +136,14 @@ apt_in_root() {
 
 # --- the package
 
-cmake_options=(-DCMAKE_BUILD_TYPE=Release -DQG_BUILD_TESTS=OFF -DQG_BUILD_BENCHMARKS=OFF
-               -DQG_SANITIZE=OFF -DQG_FUZZ=OFF)
-
+# The program is built as scripts/run.sh builds it, by the release preset,
+# in a folder of this script's own.
 # Builds the package from this checkout on this system into $work/deb.
 build_here() {
   say "building the package here ($suite)"
   scripts/setup-deps.sh
   command -v file >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -q file >/dev/null
-  cmake -S . -B "$work/build" "${cmake_options[@]}" >/dev/null
+  cmake --preset release -B "$work/build"
   cmake --build "$work/build" --target quadratic-graph -j"$(nproc)" >"$work/build.log" 2>&1 ||
     { tail -n 40 "$work/build.log"; fail "the build failed"; }
   (cd "$work/build" && cpack -G DEB -B "$work/deb" >"$work/cpack.log" 2>&1) ||
@@ -164,7 +163,7 @@ build_in_root() {
   say "installing the build tools and building the package in it"
   in_root "$root" bash -c "cd /qg-source && scripts/setup-deps.sh" || fail "setup-deps failed in the build root"
   apt_in_root "$root" install -y -q --no-install-recommends file
-  in_root "$root" bash -c "cmake -S /qg-source -B /qg-build ${cmake_options[*]} >/dev/null &&
+  in_root "$root" bash -c "cmake --preset release -S /qg-source -B /qg-build &&
       cmake --build /qg-build --target quadratic-graph -j$(nproc) >/qg-build.log 2>&1 &&
       cd /qg-build && cpack -G DEB -B /qg-deb >/qg-cpack.log 2>&1" ||
     { tail -n 40 "$root"/qg-build.log "$root"/qg-cpack.log 2>/dev/null; fail "the build failed in the root"; }

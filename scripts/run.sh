@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program in build-release and starts
-# it. The build folder is its own and its options are all given here, so it
-# neither depends on nor changes the folders the test command builds.
+# it. The build folder is its own and its preset of CMakePresets.json gives
+# all of its options, so it neither depends on nor changes the folders the
+# test command builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Where no display is named and no Qt platform chosen, the program has no
@@ -15,8 +16,7 @@ fi
 scripts/setup-deps.sh
 build=build-release
 echo "== Build the program in $build"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQG_BUILD_TESTS=OFF -DQG_BUILD_BENCHMARKS=OFF \
-  -DQG_SANITIZE=OFF -DQG_FUZZ=OFF >/dev/null
-cmake --build "$build" --target quadratic-graph -j"$(nproc)"
+cmake --preset release
+cmake --build --preset release -j"$(nproc)"
 echo "== Start $build/src/ui/qt/quadratic-graph"
 exec "$build"/src/ui/qt/quadratic-graph

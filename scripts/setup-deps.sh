@@ -17,8 +17,13 @@ packages=(
   fonts-ipafont-gothic qt6-translations-l10n
 )
 with_tests=0
-if [[ "${1:-}" == "--tests" ]]; then
-  with_tests=1
+case $# in
+  0) ;;
+  1) [[ $1 == --tests ]] || { echo "setup-deps: unknown argument $1 (the one known is --tests)" >&2; exit 2; }
+     with_tests=1 ;;
+  *) echo "setup-deps: one argument at most, --tests; given: $*" >&2; exit 2 ;;
+esac
+if [[ $with_tests -eq 1 ]]; then
   packages+=(xvfb x11-utils xdotool imagemagick python3 time locales file clang
              desktop-file-utils appstream lintian weston sway grim openbox wmctrl
              dbus-daemon at-spi2-core libglib2.0-bin qt6-base-private-dev
@@ -83,15 +88,25 @@ else
 fi
 
 # libFuzzer's runtime comes in a package named after clang's major version
-# (clang 14 on Debian 12, 19 on Debian 13), unless clang ships it itself.
+# (clang 14 on Debian 12, 19 on Debian 13), unless clang ships it itself:
+# whether clang can link a fuzzer says which, on any architecture.
+links_a_fuzzer() {
+  local scratch
+  scratch=$(mktemp -d -t qg-setup-deps.XXXXXX)
+  printf '%s\n' 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' \
+    >"$scratch/probe.cpp"
+  clang++ -fsanitize=fuzzer "$scratch/probe.cpp" -o "$scratch/probe" >/dev/null 2>&1
+  local status=$?
+  rm -rf "$scratch"
+  return $status
+}
 if [[ $with_tests -eq 1 ]]; then
   major=$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)
   runtime=libclang-rt-${major}-dev
-  if ! installed "$runtime" &&
-     ! compgen -G "/usr/lib/llvm-${major}/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null; then
+  if links_a_fuzzer; then
+    say "libFuzzer's runtime for clang ${major} is installed"
+  else
     missing=("$runtime")
     install "$runtime"
-  else
-    say "libFuzzer's runtime for clang ${major} is installed"
   fi
 fi

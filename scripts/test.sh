@@ -4,42 +4,32 @@
 # CTest the plain build's tests, then all but the slow ones again under
 # AddressSanitizer and UndefinedBehaviorSanitizer; then each fuzzer, run
 # directly for a short while.
-# Each pass has its own build folder (build, build-sanitize, build-fuzz) and
-# gives all of its options here, so whatever an earlier configuration left in
-# a folder, the same tests are built and run; CTest fails when it finds none.
+# Each pass has its own build folder (build, build-sanitize, build-fuzz),
+# configured by its preset of CMakePresets.json, which gives all of the
+# options, so whatever an earlier configuration left in a folder, the same
+# tests are built and run; CTest fails when it finds none. Configure's
+# output, its warnings among it, is shown.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh --tests
 jobs=$(nproc)
 
-export QT_QPA_PLATFORM=offscreen
-
-# configure FOLDER OPTION...: the options every pass sets, then its own.
-configure() {
-  local folder=$1
-  shift
-  cmake -S . -B "$folder" -DQG_BUILD_TESTS=ON -DQG_BUILD_BENCHMARKS=ON -DQG_SANITIZE=OFF \
-    -DQG_FUZZ=OFF "$@" >/dev/null
-}
-
 echo "== Build and test"
-configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
+cmake --preset default
+cmake --build --preset default -j"$jobs"
+ctest --preset default -j"$jobs"
 
 echo "== Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
-configure build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQG_SANITIZE=ON -DQG_BUILD_BENCHMARKS=OFF
-cmake --build build-sanitize -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j"$jobs" -LE slow
+cmake --preset sanitize
+cmake --build --preset sanitize -j"$jobs"
+ctest --preset sanitize -j"$jobs"
 
 # --- Fuzzers (fuzz/): built with clang in their own tree, each run briefly on
 # a scratch copy of a seed corpus (fuzz_raster replays the events corpus);
 # any crash or failed check fails the run.
 echo "== Build the fuzzers with clang and run each for a short while"
-configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DQG_FUZZ=ON -DQG_BUILD_TESTS=OFF -DQG_BUILD_BENCHMARKS=OFF
-cmake --build build-fuzz -j"$jobs" --target fuzz_numbertext fuzz_events fuzz_raster
+cmake --preset fuzz
+cmake --build --preset fuzz -j"$jobs"
 for target in numbertext:numbertext events:events raster:events; do
   name=${target%%:*}
   scratch=build-fuzz/corpus-run/$name

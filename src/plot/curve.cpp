@@ -16,14 +16,13 @@
 
 namespace {
 
-constexpr double FirstSample = 10;
-constexpr double LastSample = -10;
+// The samples run from the grid's right edge down to its left edge.
+constexpr double FirstSample = plotframe::GridExtent;
+constexpr double LastSample = -plotframe::GridExtent;
 constexpr double HalfStep = 0.5;  // the step is -(0.5 / (v * 2)) for density v
+constexpr int LeastDensity = 1;   // the step's formula needs v >= 1
 constexpr int CurveWidth = 2;
 constexpr int WidthAfterPlot = 1;
-// Positions of the density slider.
-constexpr int DensityMin = 1;
-constexpr int DensityMax = 10;
 
 bool inWindow(double x, double y)
 {
@@ -31,13 +30,15 @@ bool inWindow(double x, double y)
            && y <= plotframe::GridExtent;
 }
 
-// The slider only stops at 1..10; the clamp keeps the step finite and
-// negative whatever a slider reports, so the loop always ends.
+// The slider's range, which the form sets, is the density's. A position
+// below 1 counts as 1, so that the step is finite and negative and the loop
+// ends whatever a slider reports; v * 2 is formed in double, which is the
+// integer product wherever that fits in an int.
 double samplingStep(const Slider& densitySlider)
 {
-    const int density = std::clamp(densitySlider.value(), DensityMin, DensityMax);
-    const int doubled = density * 2;
-    return -(HalfStep / static_cast<double>(doubled));
+    const int density = std::max(densitySlider.value(), LeastDensity);
+    const double doubled = 2.0 * density;
+    return -(HalfStep / doubled);
 }
 
 // The sampling loop: a running sum from 10 while x >= -10, each visible

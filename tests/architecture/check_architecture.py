@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The shape of the source tree, checked on every test run.
+"""The shape of the source tree, checked on every test run. The layers
+themselves are told in src/CMakeLists.txt; this reads them from the links.
 
 - Every folder of src/ that holds sources is one CMake library, and the
   libraries' target_link_libraries form a graph without cycles.

@@ -163,9 +163,11 @@ class SpeechDispatcher:
 
 class Orca:
     """Orca with its debug file, for the life of a with-block. It runs in a
-    PID namespace of its own where that can be had (as root): Orca refuses
-    to start beside another Orca of the same user, which it looks for among
-    all processes, and never touches one outside."""
+    PID namespace of its own where that can be had: Orca refuses to start
+    beside another Orca of the same user, which it looks for among all
+    processes (`pgrep -u <uid> -x orca`), so the developer's own Orca would
+    stop the test. In the namespace it sees only itself, and never touches
+    an Orca outside."""
 
     def __init__(self, folder, env):
         self.folder = folder
@@ -178,9 +180,7 @@ class Orca:
         os.makedirs(prefs, exist_ok=True)
         with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
             f.write(CUSTOMIZATIONS)
-        command = ["orca", "--debug-file", self.debug.path]
-        if own_pid_namespace():
-            command = ["unshare", "--pid", "--fork", "--mount-proc"] + command
+        command = pid_namespace() + ["orca", "--debug-file", self.debug.path]
         # A session of its own, so that the namespace's first process and
         # Orca in it end together.
         with open(self.log_path(), "w") as log:
@@ -240,16 +240,21 @@ class SpeechTimeout(RuntimeError):
         self.said = said
 
 
-def own_pid_namespace():
-    """Whether Orca can have a PID namespace with its own /proc: as root,
-    and where unshare can make the namespaces, which it cannot in a chroot
-    whose root folder is no mount point, nor in a container that may not
-    make namespaces. Elsewhere Orca runs beside the other processes."""
-    if os.geteuid() != 0 or shutil.which("unshare") is None:
-        return False
-    probe = subprocess.run(["unshare", "--pid", "--fork", "--mount-proc", "true"],
-                           stdin=subprocess.DEVNULL, capture_output=True)
-    return probe.returncode == 0
+def pid_namespace():
+    """The command that runs a program in a PID namespace with its own
+    /proc, or none where unshare cannot make one (in a chroot whose root
+    folder is no mount point, in a container that may not make namespaces,
+    on a kernel without user namespaces for a user): then Orca runs beside
+    the other processes. Root makes the namespace itself; a user makes it
+    inside a user namespace of their own, mapped onto their own user, so
+    that the bus still knows them."""
+    if shutil.which("unshare") is None:
+        return []
+    command = ["unshare", "--pid", "--fork", "--mount-proc"]
+    if os.geteuid() != 0:
+        command = ["unshare", "--user", "--map-current-user", "--pid", "--fork", "--mount-proc"]
+    probe = subprocess.run(command + ["true"], stdin=subprocess.DEVNULL, capture_output=True)
+    return command if probe.returncode == 0 else []
 
 
 def end_group(proc):

@@ -2,15 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The reading of Orca's debug file: the spoken texts as Orca 43 (Debian 12)
 and Orca 47 and later (Debian 13) write them, among the other lines of the
-log, and a file read while Orca is still writing it."""
+log, and a file read while Orca is still writing it; and the test's Orca
+blind to an Orca of the developer's own, which Orca 43 would refuse to
+start beside."""
 
 import os
+import subprocess
 import sys
 import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from screenreader import DebugFile, utterances  # noqa: E402
+from screenreader import DebugFile, pid_namespace, utterances  # noqa: E402
 
 T = "13:32:07.731397 - "
 VOICE = "{'established': False}"
@@ -63,6 +66,34 @@ class GrowingFile(unittest.TestCase):
                 f.write(line[cut:])
                 f.flush()
                 self.assertEqual(log.spoken(), ["一般形の係数 b text.", "スピンボタン"])
+
+
+# Orca 43's launcher refuses to start while this finds another process of
+# its user named orca (/usr/bin/orca, otherOrcas()).
+OTHER_ORCAS = "pgrep -u $(id -u) -x orca"
+PR_SET_NAME = 15
+
+
+class BesideTheDevelopersOrca(unittest.TestCase):
+    def test_the_tests_orca_sees_no_other(self):
+        command = pid_namespace()
+        if not command:
+            self.skipTest("no PID namespace can be made here")
+        # A process of this user named orca, as the developer's own Orca is.
+        decoy = subprocess.Popen(
+            [sys.executable, "-c", "import ctypes, sys\n"
+             f"ctypes.CDLL(None).prctl({PR_SET_NAME}, b'orca', 0, 0, 0)\n"
+             "print(flush=True)\nsys.stdin.read()"],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        try:
+            decoy.stdout.readline()
+            outside = subprocess.run(["sh", "-c", OTHER_ORCAS], capture_output=True, text=True)
+            self.assertIn(str(decoy.pid), outside.stdout.split())
+            inside = subprocess.run(command + ["sh", "-c", OTHER_ORCAS], capture_output=True, text=True)
+            self.assertEqual("", inside.stdout)
+        finally:
+            decoy.stdin.close()
+            decoy.wait()
 
 
 if __name__ == "__main__":

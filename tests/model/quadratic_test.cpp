@@ -8,38 +8,32 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
 
-namespace {
-
-// Each step stored in a volatile double, so each is rounded on its own
-// whatever the compiler's contraction setting.
-double stepByStep(double a, double b, double c, double x)
-{
-    volatile double ax = a * x;
-    volatile double axx = ax * x;
-    volatile double bx = b * x;
-    volatile double sum = axx + bx;
-    volatile double result = sum + c;
-    return result;
-}
-
-}  // namespace
-
+// Samples of the curve at the start density, x being the running sum from
+// 10, with f(x) as IEEE 754 double arithmetic gives it when each operation
+// is rounded in turn (Python's floats, which fuse nothing, worked them out).
+// At each of these points every other order gives another value: Horner's
+// (a·x + b)·x + c, a·(x·x), (a·x)·x + (b·x + c), a multiply-add fused
+// anywhere, and the exact value rounded once.
 TEST(Quadratic, EveryOperationIsRoundedInItsOrder)
 {
+    struct Sample {
+        double a, b, c, x, y;
+    };
+    const Sample samples[] = {
+        {0.7, 3.3, 0.7, -6.349999999999993, 7.970749999999961},
+        {0.2, -1.7, 1.1, 9.449999999999992, 2.8954999999999864},
+        {0.2, 0.1, -2, 2.9499999999999904, 0.03549999999998743},
+        {1.5, 0.3, 0.1, -2.0500000000000087, 5.78875000000005},
+        {0.2, 0.1, 0.3, -2.6500000000000066, 1.4395000000000067},
+    };
     auto form = std::make_unique<WindowState>();
-    std::mt19937_64 random(7);
-    std::uniform_real_distribution<double> coefficient(-10, 10);
-    std::uniform_real_distribution<double> abscissa(-10, 10);
-    for (int i = 0; i < 10000; ++i) {
-        form->coefficients.a = coefficient(random);
-        form->coefficients.b = coefficient(random);
-        form->coefficients.c = coefficient(random);
-        const double x = abscissa(random);
-        ASSERT_EQ(stepByStep(form->coefficients.a, form->coefficients.b, form->coefficients.c, x),
-                  quadraticAt(*form, x))
-            << "a " << form->coefficients.a << " b " << form->coefficients.b << " c "
-            << form->coefficients.c << " x " << x;
+    for (const Sample& s : samples) {
+        form->coefficients = {};
+        form->coefficients.a = s.a;
+        form->coefficients.b = s.b;
+        form->coefficients.c = s.c;
+        EXPECT_EQ(s.y, quadraticAt(*form, s.x))
+            << "a " << s.a << " b " << s.b << " c " << s.c << " x " << s.x;
     }
 }

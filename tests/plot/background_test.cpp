@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -37,7 +39,22 @@ Ops expectedFrame(int u, SurfaceSettings before)
     return ops;
 }
 
-TEST(DrawBackground, ClearsCentersAndDrawsAxesThenGridAtStart)
+// The shapes in an order of their own: the axes and grid lines share one
+// color, so the order in which they cross and overlap leaves the same
+// pixels.
+Ops inAnyOrder(Ops ops)
+{
+    const auto key = [](const Op& op) {
+        const SurfaceSettings& s = op.settings;
+        return std::tuple(op.kind, op.x1, op.y1, op.x2, op.y2, s.penColor.r, s.penColor.g,
+                          s.penColor.b, s.penStyle, s.penWidth, s.filled, s.fillColor.r,
+                          s.fillColor.g, s.fillColor.b);
+    };
+    std::sort(ops.begin(), ops.end(), [&](const Op& a, const Op& b) { return key(a) < key(b); });
+    return ops;
+}
+
+TEST(DrawBackground, ClearsCentersAndDrawsTheAxesAndTheGridAtStart)
 {
     FakeWindow t;
     drawBackground(t.state, t.plot);
@@ -45,8 +62,10 @@ TEST(DrawBackground, ClearsCentersAndDrawsAxesThenGridAtStart)
     EXPECT_EQ(-343, t.plot.mapping.gridUnit);  // round(-3772.5 / 11)
     const Ops& ops = t.surface.ops;
     ASSERT_EQ(41u, ops.size());
+    // The clear comes first, or it would wipe what was drawn; the axes and
+    // the grid may come in any order.
     EXPECT_EQ(OpKind::Clear, ops[0].kind);
-    EXPECT_EQ(expectedFrame(-343, SurfaceSettings{}), opsFrom(ops, 1));
+    EXPECT_EQ(inAnyOrder(expectedFrame(-343, SurfaceSettings{})), inAnyOrder(opsFrom(ops, 1)));
     for (const Op& op : opsFrom(ops, 1)) {
         EXPECT_EQ(-3772.5f, op.frame.left);
         EXPECT_EQ(-3757.5f, op.frame.top);
@@ -83,8 +102,8 @@ TEST(DrawBackground, GridUnitIsTheLeftEdgeOverElevenRoundedHalfToEven)
         EXPECT_EQ(-c.width / 2, graph.frame().left);
         EXPECT_EQ(-250.0f, graph.frame().top);
         // The frame is drawn at the products 10·u and i·u.
-        EXPECT_EQ(expectedFrame(c.unit, SurfaceSettings{}), opsFrom(graph.ops, 1));
-        EXPECT_EQ(10.0f * c.unit, graph.ops[1].y1);
+        EXPECT_EQ(inAnyOrder(expectedFrame(c.unit, SurfaceSettings{})),
+                  inAnyOrder(opsFrom(graph.ops, 1)));
     }
 }
 
@@ -132,7 +151,7 @@ TEST(DrawBackground, BandOnlyWhenTheDomainIsInForceAndShown)
         // the full height of the grid between the two ends.
         ASSERT_EQ(42u, ops.size());
         EXPECT_EQ((Op{OpKind::Box, c.left, -3430, c.right, 3430, band, {}}), ops[1]);
-        EXPECT_EQ(expectedFrame(-343, band), opsFrom(ops, 2));
+        EXPECT_EQ(inAnyOrder(expectedFrame(-343, band)), inAnyOrder(opsFrom(ops, 2)));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -29,6 +30,14 @@ int piecesOf(const Ops& segments)
             ++pieces;
     }
     return pieces;
+}
+
+// What would stay off the window: the drawing after the last repaint.
+Ops drawnAfterTheLastRepaint(const Ops& ops)
+{
+    const auto repaint = std::find_if(ops.rbegin(), ops.rend(),
+                                      [](const Op& op) { return op.kind == OpKind::Repaint; });
+    return Ops(repaint.base(), ops.end());
 }
 
 // The graph x of a surface x on the window's surface.
@@ -238,9 +247,10 @@ TEST(PlotCurve, PenDuringAndAfterThePlot)
         EXPECT_EQ(c.green, green);
         EXPECT_EQ(c.red > 0 ? 1u : 0u, t.plot.trails.maximum.points().size());
         EXPECT_EQ(c.green > 0 ? 1u : 0u, t.plot.trails.minimum.points().size());
-        // The surface is shown once, after the markers; then the width is 1.
+        // The window is shown the whole plot, markers included, once: nothing
+        // is drawn after its one repaint. The pen is left at width 1.
         EXPECT_EQ(1u, countOf(t.surface.ops, OpKind::Repaint));
-        EXPECT_EQ(OpKind::Repaint, t.surface.ops.back().kind);
+        EXPECT_EQ(Ops{}, drawnAfterTheLastRepaint(t.surface.ops));
         EXPECT_EQ(1, t.surface.settings().penWidth);
         EXPECT_EQ(PenStyle::Solid, t.surface.settings().penStyle);
     }
@@ -258,7 +268,7 @@ TEST(PlotCurve, KeepsRunningWithValuesBeyondRange)
     t.showExtremeChecks[1].state = CheckState::Checked;
     plotCurve(t.state, t.plot);
     plotCurve(t.state, t.plot);
-    EXPECT_EQ(OpKind::Repaint, t.surface.ops.back().kind);
+    EXPECT_EQ(Ops{}, drawnAfterTheLastRepaint(t.surface.ops));
     EXPECT_EQ(1, t.surface.settings().penWidth);
     // Both ends give +∞ and the vertex no number: neither extreme exists, so
     // neither trail records anything.

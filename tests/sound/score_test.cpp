@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ struct ContourCase {
     CurveCase curve;
     std::vector<Probe> probes;
 };
+
+// GoogleTest prints a case by its name, not by its bytes.
+void PrintTo(const ContourCase& c, std::ostream* out) { *out << c.name; }
 
 class Contour : public testing::TestWithParam<ContourCase> {};
 
@@ -120,6 +124,9 @@ struct ChangeCase {
     bool timbre;  // else the gain
     std::vector<double> xs;
 };
+
+// GoogleTest prints a case by its name, not by its bytes.
+void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
 
 class Changes : public testing::TestWithParam<ChangeCase> {};
 
@@ -183,6 +190,9 @@ struct CueCase {
     CurveCase curve;
     std::vector<Mark> marks;
 };
+
+// GoogleTest prints a case by its name, not by its bytes.
+void PrintTo(const CueCase& c, std::ostream* out) { *out << c.name; }
 
 class Cues : public testing::TestWithParam<CueCase> {};
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,9 @@ struct PeakCase {
     Timbre timbre;
 };
 
+// GoogleTest prints a case by its name, not by its bytes.
+void PrintTo(const PeakCase& c, std::ostream* out) { *out << c.name; }
+
 class Peak : public testing::TestWithParam<PeakCase> {};
 
 TEST_P(Peak, OfASteadyToneIsItsFrequency)
@@ -117,6 +121,9 @@ struct SweepCase {
     CurveCase curve;
     std::vector<double> xs;
 };
+
+// GoogleTest prints a case by its name, not by its bytes.
+void PrintTo(const SweepCase& c, std::ostream* out) { *out << c.name; }
 
 class SweepSpectrum : public testing::TestWithParam<SweepCase> {};
 
