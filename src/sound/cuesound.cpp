@@ -57,8 +57,8 @@ constexpr double WhistleLevel = 0.36;
 
 // A hollow reed-like note: odd harmonics only.
 const std::vector<Partial> Hollow{{1, 1, 0}, {3, 0.35, 0}, {5, 0.2, 0}};
-constexpr double VertexFirstHz = 1319;  // E6
-constexpr double VertexSecondHz = 988;  // B5
+constexpr double VertexFirstHz = 1397;  // F6
+constexpr double VertexSecondHz = 1175;  // D6
 constexpr double VertexNoteSeconds = 0.065;
 constexpr double VertexLevel = 0.32;
 
@@ -70,22 +70,22 @@ constexpr double BuzzSeconds = 0.12;
 constexpr double BuzzLevel = 0.26;
 
 // A struck bell: inharmonic partials, the higher dying faster.
-const std::vector<Partial> Bell{{1, 0.6, 0.25}, {2.76, 0.25, 0.12}, {5.4, 0.15, 0.07}};
+const std::vector<Partial> Bell{{1, 0.6, 0.2}, {2.76, 0.25, 0.1}, {5.4, 0.15, 0.06}};
 constexpr double MaximumBellHz = 1568;  // G6
 constexpr double MinimumBellHz = 1175;  // D6
 constexpr double BellSeconds = 0.6;
-constexpr double BellLevel = 0.5;
-constexpr double SecondStrike = 0.13;
+constexpr double BellLevel = 0.55;
+constexpr double SecondStrike = 0.16;
 
 // The grid's ticks: a faint short tick, and a fuller knock at x = 0.
-const std::vector<Partial> Tick{{1, 1, 0.003}};
+const std::vector<Partial> Tick{{1, 1, 0.006}};
 constexpr double TickHz = 2200;
-constexpr double TickSeconds = 0.015;
-constexpr double TickLevel = 0.1;
-const std::vector<Partial> Knock{{1, 1, 0.012}, {2, 0.5, 0.006}};
+constexpr double TickSeconds = 0.025;
+constexpr double TickLevel = 0.3;
+const std::vector<Partial> Knock{{1, 1, 0.015}, {2, 0.5, 0.008}};
 constexpr double KnockHz = 1480;
-constexpr double KnockSeconds = 0.04;
-constexpr double KnockLevel = 0.2;
+constexpr double KnockSeconds = 0.05;
+constexpr double KnockLevel = 0.35;
 
 Note steady(double start, double seconds, double frequency, Envelope envelope, double level,
             const std::vector<Partial>& partials)

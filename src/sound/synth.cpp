@@ -17,7 +17,7 @@ namespace {
 constexpr double TwoPi = 2 * std::numbers::pi;
 // The tone's loudness as a share of full scale: with a cue over it, room
 // to spare below full scale; the limiter takes care of the rare rest.
-constexpr double ToneLevel = 0.4;
+constexpr double ToneLevel = 0.28;
 // No sample comes nearer full scale than this (-1 dB).
 constexpr double Ceiling = 0.89;
 // The raised-cosine ramp of the tone's gain and timbre.
@@ -36,8 +36,8 @@ struct Hush {
     double q;
     double level;
 };
-constexpr Hush AboveHush{5000, 2, 0.05};
-constexpr Hush BelowHush{350, 2, 0.07};
+constexpr Hush AboveHush{5000, 2, 0.03};
+constexpr Hush BelowHush{350, 1, 0.04};
 constexpr double HushRampSeconds = 0.015;
 // The band's center stays this share of the sample rate below it.
 constexpr double HighestCenterShare = 0.4;
