@@ -57,14 +57,14 @@ constexpr double WhistleLevel = 0.36;
 
 // A hollow reed-like note: odd harmonics only.
 const std::vector<Partial> Hollow{{1, 1, 0}, {3, 0.35, 0}, {5, 0.2, 0}};
-constexpr double VertexFirstHz = 1397;  // F6
+constexpr double VertexFirstHz = 1397;   // F6
 constexpr double VertexSecondHz = 1175;  // D6
 constexpr double VertexNoteSeconds = 0.065;
 constexpr double VertexLevel = 0.32;
 
 // A buzz: every harmonic, falling as a sawtooth's do.
-const std::vector<Partial> Buzz{{1, 1, 0},    {2, 0.5, 0},  {3, 0.33, 0}, {4, 0.25, 0},
-                                {5, 0.2, 0},  {6, 0.17, 0}, {7, 0.14, 0}, {8, 0.12, 0}};
+const std::vector<Partial> Buzz{{1, 1, 0},   {2, 0.5, 0},  {3, 0.33, 0}, {4, 0.25, 0},
+                                {5, 0.2, 0}, {6, 0.17, 0}, {7, 0.14, 0}, {8, 0.12, 0}};
 constexpr double BuzzHz = 1047;  // C6
 constexpr double BuzzSeconds = 0.12;
 constexpr double BuzzLevel = 0.26;

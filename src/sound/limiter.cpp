@@ -19,7 +19,8 @@ std::vector<double> neededGains(const std::vector<double>& interleaved, double c
 {
     std::vector<double> needed(interleaved.size() / 2, 1.0);
     for (std::size_t n = 0; n < needed.size(); ++n) {
-        const double peak = std::max(std::fabs(interleaved[2 * n]), std::fabs(interleaved[2 * n + 1]));
+        const double peak = std::max(std::fabs(interleaved[2 * n]),
+                                     std::fabs(interleaved[2 * n + 1]));
         if (peak > ceiling)
             needed[n] = ceiling / peak;
     }
@@ -77,7 +78,8 @@ void limitPeaks(std::vector<double>& interleaved, int sampleRate, double ceiling
     const std::vector<double> needed = neededGains(interleaved, ceiling);
     if (std::all_of(needed.begin(), needed.end(), [](double g) { return g == 1; }))
         return;
-    const auto lookAhead = static_cast<std::size_t>(std::max(1L, std::lround(LookAheadSeconds * sampleRate)));
+    const auto lookAhead = static_cast<std::size_t>(
+        std::max(1L, std::lround(LookAheadSeconds * sampleRate)));
     const auto hold = static_cast<std::size_t>(std::lround(HoldSeconds * sampleRate));
     const std::vector<double> gains = movingMean(windowMinimum(needed, hold, lookAhead), lookAhead);
     for (std::size_t n = 0; n < gains.size(); ++n) {

@@ -79,7 +79,7 @@ Score pointScore(const DrawnCurve& curve, double x, double seconds);
 // vertex's old place (fromX, fromY) and then its new one, each pitched by y
 // and panned by x as the sweep plays the curve there, with the sweep's
 // timbre for y below the x-axis and its soft sound above or below the grid
-// off it.
+// off it; a place whose x or y is no number is silent there.
 Score stepScore(double fromX, double fromY, double toX, double toY);
 
 // The pitch of y: 220 Hz at y = -10 to 880 Hz at y = 10, the same musical

@@ -37,7 +37,7 @@ struct Hush {
     double level;
 };
 constexpr Hush AboveHush{5000, 2, 0.03};
-constexpr Hush BelowHush{350, 1, 0.04};
+constexpr Hush BelowHush{350, 0.7, 0.04};
 constexpr double HushRampSeconds = 0.015;
 // The band's center stays this share of the sample rate below it.
 constexpr double HighestCenterShare = 0.4;
@@ -67,41 +67,66 @@ private:
     int position_ = 0;
 };
 
-// White noise through a band-pass filter: the same noise at every render,
-// so that a play sounds the same each time.
-class BandNoise {
+// A band-pass biquad of constant peak gain (R. Bristow-Johnson's Audio EQ
+// Cookbook).
+class BandPass {
 public:
-    BandNoise(const Hush& hush, int sampleRate)
+    BandPass(double center, double q, int sampleRate)
     {
-        const double center = std::min(hush.center, HighestCenterShare * sampleRate);
         const double w = TwoPi * center / sampleRate;
-        const double alpha = std::sin(w) / (2 * hush.q);
+        const double alpha = std::sin(w) / (2 * q);
         const double a0 = 1 + alpha;
         b0_ = alpha / a0;
         a1_ = -2 * std::cos(w) / a0;
         a2_ = (1 - alpha) / a0;
-        // Uniform white noise has a root mean square of 1/√3; the filter
-        // passes the share of its power in its band, about the band's
-        // width (center / q) over the Nyquist frequency.
-        const double passed = std::sqrt((center / hush.q) / (sampleRate / 2.0));
-        scale_ = hush.level * std::sqrt(3.0) / passed;
+    }
+
+    double filter(double x)
+    {
+        const double y = b0_ * (x - x2_) - a1_ * y1_ - a2_ * y2_;
+        x2_ = x1_;
+        x1_ = x;
+        y2_ = y1_;
+        y1_ = y;
+        return y;
+    }
+
+private:
+    double b0_ = 0, a1_ = 0, a2_ = 0;
+    double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+};
+
+// White noise through two band-pass filters in turn, whose skirts fall
+// steeply enough that the hiss stays high and the hush low: the same noise
+// at every render, so that a play sounds the same each time.
+class BandNoise {
+public:
+    BandNoise(const Hush& hush, int sampleRate)
+        : first_(std::min(hush.center, HighestCenterShare * sampleRate), hush.q, sampleRate),
+          second_(first_)
+    {
+        // White noise of unit power comes out with the power of the
+        // filters' impulse response; scaled so that the hush has its level.
+        BandPass first = first_, second = second_;
+        double power = 0;
+        for (int n = 0; n < sampleRate; ++n) {
+            const double h = second.filter(first.filter(n == 0 ? 1 : 0));
+            power += h * h;
+        }
+        scale_ = hush.level * std::sqrt(3.0 / power);  // uniform noise: power 1/3
     }
 
     double next()
     {
         state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;  // Knuth's MMIX LCG
         const double white = double(state_ >> 11) / double(1ULL << 53) * 2 - 1;
-        const double y = b0_ * (white - x2_) - a1_ * y1_ - a2_ * y2_;
-        x2_ = x1_;
-        x1_ = white;
-        y2_ = y1_;
-        y1_ = y;
-        return scale_ * y;
+        return scale_ * second_.filter(first_.filter(white));
     }
 
 private:
-    double b0_ = 0, a1_ = 0, a2_ = 0, scale_ = 0;
-    double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+    BandPass first_;
+    BandPass second_;
+    double scale_ = 0;
     std::uint64_t state_ = 1;
 };
 

@@ -41,7 +41,7 @@ struct NamedCue {
 };
 
 const NamedCue placeCues[] = {
-    {"crossing", Cue::AxisCrossing}, {"touching", Cue::AxisTouching},
+    {"crossing", Cue::AxisCrossing},  {"touching", Cue::AxisTouching},
     {"y-intercept", Cue::YIntercept}, {"vertex", Cue::Vertex},
     {"domain end", Cue::DomainEnd},   {"maximum", Cue::Maximum},
     {"minimum", Cue::Minimum},
@@ -78,7 +78,8 @@ Features featuresOf(const std::vector<double>& samples)
     features.motion = later > 1.15 * first ? 1 : later < first / 1.15 ? -1 : 0;
     const double base = powerAt(samples, early, Window, first);
     for (std::size_t i = 0; i < ShapeRatios.size(); ++i)
-        features.shape[i] = decibels(powerAt(samples, early, Window, ShapeRatios[i] * first) / base);
+        features.shape[i] = decibels(powerAt(samples, early, Window, ShapeRatios[i] * first)
+                                     / base);
     return features;
 }
 
@@ -243,7 +244,8 @@ TEST_P(TickOver, StandsOutInItsBand)
         const Extent extent = soundingExtent(alone);
         const double f = strongestFrequency(alone, extent.first, Window, 200, 10000);
         // The window centered on the tick's first milliseconds.
-        const std::size_t at = static_cast<std::size_t>(0.3 * RenderRate) - Window / 2 + Window / 16;
+        const std::size_t at = static_cast<std::size_t>(0.3 * RenderRate) - Window / 2
+                               + Window / 16;
         const double withTick = bandPower(with, at, Window, f / 1.2, f * 1.2);
         const double withoutTick = bandPower(without, at, Window, f / 1.2, f * 1.2);
         EXPECT_GT(withTick, 2 * withoutTick) << int(cue) << " at " << f << " Hz";

@@ -86,8 +86,7 @@ double aWeight(double frequency)
 {
     const double f2 = frequency * frequency;
     const double ra = 12194.0 * 12194.0 * f2 * f2
-                      / ((f2 + 20.6 * 20.6)
-                         * std::sqrt((f2 + 107.7 * 107.7) * (f2 + 737.9 * 737.9))
+                      / ((f2 + 20.6 * 20.6) * std::sqrt((f2 + 107.7 * 107.7) * (f2 + 737.9 * 737.9))
                          * (f2 + 12194.0 * 12194.0));
     const double decibels = 20 * std::log10(ra) + 2.0;
     return std::pow(10.0, decibels / 10);
@@ -132,8 +131,8 @@ double powerAt(const std::vector<double>& samples, std::size_t first, std::size_
     return s1 * s1 + s2 * s2 - 2 * std::cos(w) * s1 * s2;
 }
 
-double strongestFrequency(const std::vector<double>& samples, std::size_t first,
-                          std::size_t count, double low, double high)
+double strongestFrequency(const std::vector<double>& samples, std::size_t first, std::size_t count,
+                          double low, double high)
 {
     const std::vector<double> power = powerSpectrum(samples, first, count);
     const double binWidth = double(RenderRate) / double(count);

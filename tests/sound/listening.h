@@ -39,8 +39,8 @@ double bandPower(const std::vector<double>& samples, std::size_t first, std::siz
 
 // The frequency (Hz) of the strongest bin between low and high Hz over the
 // window, refined to 1 Hz.
-double strongestFrequency(const std::vector<double>& samples, std::size_t first,
-                          std::size_t count, double low, double high);
+double strongestFrequency(const std::vector<double>& samples, std::size_t first, std::size_t count,
+                          double low, double high);
 
 // The power at one frequency over a Hann-windowed stretch (Goertzel).
 double powerAt(const std::vector<double>& samples, std::size_t first, std::size_t count,

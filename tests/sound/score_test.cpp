@@ -340,8 +340,8 @@ TEST(Cues, SoundInTheOrderTheTraceSpeaksTheirNames)
 TEST(Ticks, AtEachIntegerXOfTheSweep)
 {
     CurveForm form;
-    for (const CurveCase& c : {CurveCase{Row::General, {"1", "0", "0"}},
-                               CurveCase{Row::General, {"1", "0", "20"}}}) {
+    for (const CurveCase& c :
+         {CurveCase{Row::General, {"1", "0", "0"}}, CurveCase{Row::General, {"1", "0", "20"}}}) {
         const Score score = scoreOf(form.plotted(c), Seconds);
         std::vector<CueMark> ticks = score.cues;
         std::erase_if(ticks, [](const CueMark& mark) { return !isTick(mark); });
@@ -352,10 +352,9 @@ TEST(Ticks, AtEachIntegerXOfTheSweep)
             EXPECT_NEAR(tick.pan, x / 10.0, 1e-12);
             EXPECT_EQ(tick.cue, x == 0 ? Cue::OriginTick : Cue::GridTick) << x;
         }
-        EXPECT_TRUE(std::is_sorted(score.cues.begin(), score.cues.end(),
-                                   [](const CueMark& l, const CueMark& r) {
-                                       return l.time < r.time;
-                                   }));
+        EXPECT_TRUE(
+            std::is_sorted(score.cues.begin(), score.cues.end(),
+                           [](const CueMark& l, const CueMark& r) { return l.time < r.time; }));
     }
     const Score point = pointScore(form.plotted({Row::General, {"1", "0", "0"}}), 1, 0.3);
     EXPECT_TRUE(std::none_of(point.cues.begin(), point.cues.end(), isTick));

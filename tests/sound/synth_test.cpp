@@ -234,11 +234,13 @@ TEST(Step, TheVertexsOldPlaceThenItsNewOne)
     // Below the x-axis the rounder tone, above it the sine.
     const auto third = [&](const Span& span, double y) {
         const auto first = static_cast<std::size_t>(middle(span) * Rate) - Frame / 2;
-        return powerAt(both, first, Frame, 3 * frequencyOf(y)) / powerAt(both, first, Frame, frequencyOf(y));
+        return powerAt(both, first, Frame, 3 * frequencyOf(y))
+               / powerAt(both, first, Frame, frequencyOf(y));
     };
     EXPECT_GT(third(spans[0], -4), 0.05);
     EXPECT_LT(third(spans[1], 6), 1e-4);
-    EXPECT_NEAR(rightShare(pcm, spans[0].from + 0.05, spans[0].to - 0.05), 0.1464, 0.01);  // sin²(π/8)
+    EXPECT_NEAR(rightShare(pcm, spans[0].from + 0.05, spans[0].to - 0.05), 0.1464,
+                0.01);  // sin²(π/8)
     EXPECT_NEAR(rightShare(pcm, spans[1].from + 0.05, spans[1].to - 0.05), 0.8536, 0.01);
 }
 
@@ -350,7 +352,8 @@ class NeverSilent : public testing::TestWithParam<CurveSoundCase> {};
 TEST_P(NeverSilent, AllAlongTheSweep)
 {
     CurveForm form;
-    const std::vector<double> both = monoOf(render(scoreOf(form.plotted(GetParam().curve), Seconds), Rate));
+    const std::vector<double> both = monoOf(
+        render(scoreOf(form.plotted(GetParam().curve), Seconds), Rate));
     const std::vector<double> tone = monoOf(render(steady(440, 0, Timbre::Above, 1), Rate));
     const std::size_t frame = samplesOf(0.05);
     const double toneLevel = std::sqrt(energyOf(tone, samplesOf(0.25), frame) / double(frame));
@@ -457,6 +460,20 @@ const PointCase pointCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Trace, PointTone, testing::ValuesIn(pointCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A vertex that moves off the grid is heard going there, as the sweep plays
+// it; a place that is no number is silent.
+TEST(Step, OffTheGridItsSoftSoundAndNoNumberSilence)
+{
+    const std::vector<double> both = monoOf(
+        render(stepScore(std::nan(""), std::nan(""), 3, 30), Rate));
+    const std::vector<Span> spans = soundingSpans(both);
+    ASSERT_EQ(spans.size(), 1u);
+    EXPECT_GT(spans[0].from, 0.3);
+    EXPECT_GT(highShare(both, samplesOf(spans[0].from + 0.02), 2000), 0.8);  // the hiss above
+    const std::vector<double> below = monoOf(render(stepScore(0, 0, 0, -1e300), Rate));
+    EXPECT_LT(highShare(below, samplesOf(0.45), 1000), 0.2);  // the hush below
+}
 
 TEST(Render, NothingWithoutARateOrALength)
 {
