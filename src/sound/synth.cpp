@@ -55,8 +55,11 @@ public:
             to_ = target;
             position_ = 0;
         }
-        if (position_ < samples_)
-            ++position_;
+        if (position_ == samples_) {
+            current_ = to_;
+            return current_;
+        }
+        ++position_;
         current_ = from_ + (to_ - from_) * raisedCosine(double(position_) / samples_);
         return current_;
     }
@@ -179,11 +182,19 @@ void addTones(const Score& score, int sampleRate, std::vector<double>& buffer)
         }
         const double level = gain.next(gainTarget);
         const double mix = below.next(belowTarget);
-        const double wave = (1 - mix) * std::sin(phase)
-                            + mix * belowWave(phase, nyquist, frequency);
-        const double hush = above.next(offGrid == OffGrid::Above ? 1 : 0) * aboveNoise.next()
-                            + under.next(offGrid == OffGrid::Below ? 1 : 0) * underNoise.next();
-        const double sample = ToneLevel * level * wave + hush;
+        const double hushAbove = above.next(offGrid == OffGrid::Above ? 1 : 0);
+        const double hushBelow = under.next(offGrid == OffGrid::Below ? 1 : 0);
+        // What is silent is not computed, so that a play starts without delay.
+        double sample = 0;
+        if (level > 0) {
+            const double sine = mix < 1 ? (1 - mix) * std::sin(phase) : 0;
+            const double rounder = mix > 0 ? mix * belowWave(phase, nyquist, frequency) : 0;
+            sample += ToneLevel * level * (sine + rounder);
+        }
+        if (hushAbove > 0)
+            sample += hushAbove * aboveNoise.next();
+        if (hushBelow > 0)
+            sample += hushBelow * underNoise.next();
         const ChannelGains gains = equalPowerGains(pan);
         buffer[2 * n] += sample * gains.left;
         buffer[2 * n + 1] += sample * gains.right;
