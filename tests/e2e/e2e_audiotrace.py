@@ -8,9 +8,9 @@ whose monitor is recorded; the program driven with real key presses.
 
 What a student hears, the focus on the plot as at start:
 - H on y = x²: one tone whose pitch falls from the grid's top to the
-  vertex and rises again (a valley), gliding all the way (silent while the
-  curve is above the grid, never a tone held at the edge), panned from the
-  left to the right;
+  vertex and rises again (a valley), gliding all the way (no tone while the
+  curve is above the grid, only a soft hiss, never a tone held at the edge),
+  panned from the left to the right;
 - a = -1 typed into the box of a, Enter, F6 back to the plot, H on
   y = -x²: a hill, the same range the other way up;
 - a = 0.1, the curve on the grid from end to end: H, and while it plays,

@@ -11,9 +11,12 @@ import statistics
 BOTTOM, AXIS, TOP = 220.0, 440.0, 880.0
 PITCH_TOLERANCE = 0.1
 # A frame of the tone: at least this share of the loudest frame's level,
-# and most of its energy at one frequency (a cue or a tick is neither).
+# most of its energy at one frequency (a tick or the soft sound off the grid
+# is neither), and that frequency within the tone's range (every cue sounds
+# above it).
 TONE_LEVEL = 0.2
 TONE_PURITY = 0.4
+HIGHEST_TONE = TOP * (1 + PITCH_TOLERANCE)
 # The pitch at either end of the tone, where the parabola is steep, moves
 # by at least this ratio over an eighth of the tone.
 GLIDE = 1.05
@@ -29,7 +32,7 @@ def tone_of(heard):
     """The frames of the tone among those heard."""
     loudest = max((f.level for f in heard), default=0)
     return [f for f in heard if loudest > 0 and f.level >= TONE_LEVEL * loudest
-            and f.purity >= TONE_PURITY]
+            and f.purity >= TONE_PURITY and f.frequency <= HIGHEST_TONE]
 
 
 def near(frequency, want):
