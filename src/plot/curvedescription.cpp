@@ -12,6 +12,7 @@
 #include "plot/plotframe.h"
 #include "plot/plotrecord.h"
 #include "plot/plotwords.h"
+#include "plot/shownrows.h"
 #include "plot/spokennumbers.h"
 
 #include <algorithm>
@@ -150,23 +151,16 @@ Numbers numbersOf(const DrawnCurve& curve)
         n.q = writtenExact(f.q);
         return n;
     }
-    // The other row as updateCoefficients writes it, without the residue of
-    // terms that cancel.
-    double q = curve.q;
-    double c = curve.c;
-    if (curve.generalRowIsSource && curve.a != 0)
-        q = roundSum(curve.q, curve.c, (curve.b * curve.b) / (4 * curve.a));
-    if (!curve.generalRowIsSource)
-        c = roundSum(curve.c, (curve.a * curve.p) * curve.p, curve.q);
-    n.generalA = curve.a;
-    n.generalB = curve.b;
-    n.generalC = c;
-    n.a = fromDouble(curve.a, n.finite);
-    n.b = fromDouble(curve.b, n.finite);
-    n.c = fromDouble(c, n.finite);
-    if (curve.a != 0) {
-        n.p = fromDouble(curve.p, n.finite);
-        n.q = fromDouble(q, n.finite);
+    const ShownRows rows = shownRows(curve);
+    n.generalA = rows.a;
+    n.generalB = rows.b;
+    n.generalC = rows.c;
+    n.a = fromDouble(rows.a, n.finite);
+    n.b = fromDouble(rows.b, n.finite);
+    n.c = fromDouble(rows.c, n.finite);
+    if (rows.vertexShown) {
+        n.p = fromDouble(rows.p, n.finite);
+        n.q = fromDouble(rows.q, n.finite);
     }
     return n;
 }

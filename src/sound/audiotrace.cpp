@@ -7,6 +7,7 @@
 #include "plot/plotframe.h"
 #include "plot/plotrecord.h"
 #include "plot/plotwords.h"
+#include "plot/shownrows.h"
 
 #include <algorithm>
 #include <array>
@@ -64,9 +65,6 @@ const DrawnCurve* newestCurve(const PlotRecord& record)
     return record.curvesKept() > 0 ? &record.curve(0) : nullptr;
 }
 
-// A curve whose numbers a double cannot hold is not drawn: the description
-// tells why.
-bool tooLarge(const DrawnCurve& curve) { return curveFormula(curve).empty(); }
 
 bool audible(const Score& score)
 {
@@ -98,7 +96,7 @@ AudioTrace::Reply AudioTrace::play(const PlotRecord& record)
     const DrawnCurve* curve = newestCurve(record);
     if (curve == nullptr)
         return said(NoCurve);
-    if (tooLarge(*curve))
+    if (tooLargeToDraw(*curve))
         return said(describeCurve(*curve));
     Reply reply;
     reply.stop = true;
@@ -150,7 +148,7 @@ AudioTrace::Reply AudioTrace::step(const PlotRecord& record, int direction, bool
     const DrawnCurve* curve = newestCurve(record);
     if (curve == nullptr)
         return said(NoCurve);
-    if (tooLarge(*curve))
+    if (tooLargeToDraw(*curve))
         return said(describeCurve(*curve));
     if (traceX_)
         return moveTo(*curve, movedBy(*traceX_, direction, fine), "");
@@ -167,7 +165,7 @@ AudioTrace::Reply AudioTrace::toEnd(const PlotRecord& record, int direction)
     const DrawnCurve* curve = newestCurve(record);
     if (curve == nullptr)
         return said(NoCurve);
-    if (tooLarge(*curve))
+    if (tooLargeToDraw(*curve))
         return said(describeCurve(*curve));
     const int end = direction < 0 ? 0 : 1;
     const ReadText& read = curve->domainEnds[end];
@@ -184,7 +182,7 @@ AudioTrace::Reply AudioTrace::jump(const PlotRecord& record, int direction)
     const DrawnCurve* curve = newestCurve(record);
     if (curve == nullptr)
         return said(NoCurve);
-    if (tooLarge(*curve))
+    if (tooLargeToDraw(*curve))
         return said(describeCurve(*curve));
     const std::vector<PointOfInterest> points = pointsOfInterest(*curve);
     if (points.empty())

@@ -5,6 +5,7 @@
 #include "model/coefficients.h"
 #include "plot/background.h"
 #include "plot/curve.h"
+#include "plot/shownrows.h"
 
 #include <gtest/gtest.h>
 
@@ -314,6 +315,33 @@ TEST(DescribePlot, ATextTooLargeToDrawIsSaidSo)
     EXPECT_EQ(t.description(), t.summary());
     t.enter(Row::Vertex, {"1", "0", "-∞"});
     EXPECT_EQ("q の欄の「-∞」は大きすぎて、グラフを描けません。", t.description());
+}
+
+// The one check of what the plot could not draw, which the description and
+// the audio trace share, agrees with what the description says: a source
+// text beyond a double, and, beyond exact arithmetic, a number of the other
+// row that overflows (p = -b / 2a of a tiny a and a huge b).
+TEST(DescribePlot, TooLargeToDrawIsWhatTheDescriptionSaysIsTooLarge)
+{
+    const std::string tiny = "1." + std::string(400, '0') + "e-300";
+    struct Case {
+        Row row;
+        std::array<std::string, 3> texts;
+        bool tooLarge;
+    } cases[] = {
+        {Row::General, {"1e400", "1", "0"}, true},
+        {Row::General, {tiny, "1e300", "0"}, true},
+        {Row::General, {tiny, "1", "0"}, false},
+        {Row::General, {"1e-300", "1e300", "0"}, false},  // exact: p is huge but a number
+        {Row::Vertex, {"2", "3", "-4"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texts[0].substr(0, 12) + " " + c.texts[1]);
+        DescribedForm t;
+        t.enter(c.row, {c.texts[0].c_str(), c.texts[1].c_str(), c.texts[2].c_str()});
+        EXPECT_EQ(c.tooLarge, tooLargeToDraw(t.plot.record.curve(0)));
+        EXPECT_EQ(c.tooLarge, t.tells("大きすぎて、グラフを描けません。"));
+    }
 }
 
 // Texts that exact arithmetic does not carry (longer than a kept text)
