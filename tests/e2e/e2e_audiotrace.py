@@ -77,6 +77,9 @@ BEFORE_STOP = 0.6
 AFTER_STOP = 1.5
 # The wall clock only bounds the waits, far beyond what a play takes.
 PATIENCE = 60.0
+# What a run may leave in the home folder, as the README says: PulseAudio's
+# client library keeps the key it authenticates with to a sound server.
+WRITTEN_IN_HOME = {".config/pulse/cookie"}
 # A line of the program's output that comes from the sound.
 SOUND_MESSAGE = re.compile(r"pulse|pa_|stream|audio|sound|connection", re.I)
 
@@ -279,6 +282,32 @@ def without_memory(program, pulse, x, root, stack):
         check(False, "without memory for a play, the program did not end when its window was closed")
 
 
+def check_nothing_left(student):
+    """No process the program started runs on after it (such as a session
+    bus autolaunched for it), and what it left in the student's home is
+    only what the README names."""
+    home = os.path.join(student, "home")
+    mark = f"HOME={home}".encode() + b"\0"
+    left = {}
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/environ", "rb") as f:
+                if mark in f.read():
+                    with open(f"/proc/{pid}/cmdline", "rb") as g:
+                        left[int(pid)] = g.read().replace(b"\0", b" ").decode(errors="replace")
+        except OSError:
+            continue
+    check(not left, f"processes left behind by the program: {sorted(left.values())}")
+    for pid in left:
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except OSError:
+            pass
+    written = sorted(os.path.relpath(os.path.join(d, n), home)
+                     for d, _, names in os.walk(home) for n in names)
+    check(set(written) <= WRITTEN_IN_HOME, f"the program wrote in the home folder: {written}")
+
+
 def mapped_bytes(pid):
     with open(f"/proc/{pid}/statm") as f:
         return int(f.read().split()[0]) * os.sysconf("SC_PAGE_SIZE")
@@ -330,6 +359,7 @@ def run(program, root, stack):
         check(status == 0, f"exit status {status} after the window was closed")
     except subprocess.TimeoutExpired:
         check(False, "the program did not end when its window was closed")
+    check_nothing_left(os.path.join(root, "student"))
     log.flush()
     with open(out, errors="replace") as f:
         said = [line for line in f if SOUND_MESSAGE.search(line)]
