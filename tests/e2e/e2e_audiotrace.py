@@ -274,12 +274,18 @@ def without_memory(program, pulse, x, root, stack):
     if not check(proc.poll() is None,
                  f"without memory for a play, the program ended with status {proc.returncode}"):
         return
+    close_and_check(x, window, proc, "without memory for a play, ")
+
+
+def close_and_check(x, window, proc, when=""):
+    """The window closed as a window manager does: the program ends with
+    status 0."""
     x.close_window(window)
     try:
         status = proc.wait(timeout=20)
-        check(status == 0, f"without memory for a play: exit status {status} after the window was closed")
+        check(status == 0, f"{when}exit status {status} after the window was closed")
     except subprocess.TimeoutExpired:
-        check(False, "without memory for a play, the program did not end when its window was closed")
+        check(False, f"{when}the program did not end when its window was closed")
 
 
 def check_nothing_left(student):
@@ -353,12 +359,7 @@ def run(program, root, stack):
             check(False, f"{' '.join(situation.__doc__.split())} {e}")
         if not check(proc.poll() is None, f"the program ended with status {proc.returncode}"):
             return
-    x.close_window(window)
-    try:
-        status = proc.wait(timeout=20)
-        check(status == 0, f"exit status {status} after the window was closed")
-    except subprocess.TimeoutExpired:
-        check(False, "the program did not end when its window was closed")
+    close_and_check(x, window, proc)
     check_nothing_left(os.path.join(root, "student"))
     log.flush()
     with open(out, errors="replace") as f:

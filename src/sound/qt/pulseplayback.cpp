@@ -31,6 +31,36 @@ pa_sample_spec specOf(int sampleRate)
     return spec;
 }
 
+// Where a connection or a stream stands: still being set up, ready, or
+// failed or closed by the server.
+enum class Progress { Pending, Ready, Broken };
+
+Progress progressOf(pa_context_state_t state)
+{
+    switch (state) {
+    case PA_CONTEXT_READY:
+        return Progress::Ready;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        return Progress::Broken;
+    default:
+        return Progress::Pending;
+    }
+}
+
+Progress progressOf(pa_stream_state_t state)
+{
+    switch (state) {
+    case PA_STREAM_READY:
+        return Progress::Ready;
+    case PA_STREAM_FAILED:
+    case PA_STREAM_TERMINATED:
+        return Progress::Broken;
+    default:
+        return Progress::Pending;
+    }
+}
+
 }  // namespace
 
 PulsePlayback::PulsePlayback(std::vector<std::int16_t> samples, int sampleRate)
@@ -76,28 +106,16 @@ void PulsePlayback::advance()
             return end(SoundOutput::Outcome::NoDevice);
     }
     turnLoop();
-    switch (pa_context_get_state(context_)) {
-    case PA_CONTEXT_READY:
-        break;
-    case PA_CONTEXT_FAILED:
-    case PA_CONTEXT_TERMINATED:
-        return end(sounding_ ? SoundOutput::Outcome::Lost : SoundOutput::Outcome::NoDevice);
-    default:
-        return;  // still connecting
-    }
+    const Progress connection = progressOf(pa_context_get_state(context_));
+    if (connection != Progress::Ready)
+        return settle(connection == Progress::Broken);
     if (!stream_)
         openStream();
     if (!stream_)
         return end(SoundOutput::Outcome::NoDevice);
-    switch (pa_stream_get_state(stream_)) {
-    case PA_STREAM_READY:
-        break;
-    case PA_STREAM_FAILED:
-    case PA_STREAM_TERMINATED:
-        return end(sounding_ ? SoundOutput::Outcome::Lost : SoundOutput::Outcome::NoDevice);
-    default:
-        return;  // still being set up
-    }
+    const Progress stream = progressOf(pa_stream_get_state(stream_));
+    if (stream != Progress::Ready)
+        return settle(stream == Progress::Broken);
     if (!sounding_) {
         sounding_ = true;
         outcome_ = SoundOutput::Outcome::Sounding;
@@ -166,6 +184,14 @@ void PulsePlayback::turnLoop()
 {
     for (int turn = 0; turn < MaxTurns && pa_mainloop_iterate(loop_, 0, nullptr) > 0; ++turn) {
     }
+}
+
+// A broken connection or stream ends the play: lost when it had sounded,
+// else there was nothing to play on. A pending one waits for the next turn.
+void PulsePlayback::settle(bool broken)
+{
+    if (broken)
+        end(sounding_ ? SoundOutput::Outcome::Lost : SoundOutput::Outcome::NoDevice);
 }
 
 void PulsePlayback::end(std::optional<SoundOutput::Outcome> outcome)

@@ -45,6 +45,7 @@ private:
     void openStream();
     void write();
     void turnLoop();
+    void settle(bool broken);
     void end(std::optional<SoundOutput::Outcome> outcome);
 
     FadingPcm pcm_;

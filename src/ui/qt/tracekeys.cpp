@@ -25,7 +25,6 @@ TraceKeys::TraceKeys(const PlotState& plot, GraphWidget* graph, QAction* listenA
     graph->installEventFilter(this);
     connect(listenAction, &QAction::triggered, this, &TraceKeys::listen);
     connect(graph, &GraphWidget::repainted, this, &TraceKeys::plotted);
-    connect(&player_, &SoundPlayer::unavailable, graph, &GraphWidget::announce);
 }
 
 void TraceKeys::plotted()
