@@ -152,6 +152,10 @@ private slots:
     // so and plays on afterwards, when there is room again.
     void aPlayWithoutMemoryIsToldNotAnAbort()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer's allocator ends the process where memory runs out, "
+              "where the C++ library throws std::bad_alloc");
+#endif
         SoundPlayer player;
         QSignalSpy told(&player, &SoundPlayer::unavailable);
         rlimit before{};
