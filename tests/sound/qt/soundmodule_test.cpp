@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A module of another version where the player looks for its own: refused
-// by its interface id before it is loaded (the module aborts the process
-// the moment it is loaded), and the player stays silent and says so once.
+// The player where its own module is not the one it may load: a module of
+// another version in its plugin folder (refused by its interface id before
+// it is loaded), or none there while modules of the right id lie in the
+// current folder, HOME, LD_LIBRARY_PATH and QT_PLUGIN_PATH (never looked
+// at). Each such module ends the process the moment it is loaded. The
+// player stays silent and says so once.
 #include "sound/qt/soundplayer.h"
 
 #include <QSignalSpy>
@@ -10,7 +13,7 @@
 class SoundModuleTest : public QObject {
     Q_OBJECT
 private slots:
-    void aModuleOfAnotherVersionIsRefused()
+    void noModuleButItsOwnIsLoaded()
     {
         SoundPlayer player;
         QSignalSpy told(&player, &SoundPlayer::unavailable);
@@ -22,7 +25,8 @@ private slots:
             QVERIFY(!player.isPlaying());
         }
         QCOMPARE(told.count(), 1);
-        QVERIFY(told.at(0).at(0).toString().startsWith(QStringLiteral("音を出せません。")));
+        QCOMPARE(told.at(0).at(0).toString(),
+                 QStringLiteral("音を出せません。音を出す部品がないか、この版のものではありません。"));
     }
 };
 
