@@ -14,7 +14,7 @@ build=${BUILD_DIR:-build}
 # The test command's main build, by its preset, so that the two share it.
 cmake --preset default -B "$build"
 cmake --build "$build" --target quadratic-graph qg-captionedwindow qg-barewindow -j"$(nproc)" >/dev/null
-program=$build/src/ui/qt/quadratic-graph
+program=$build/bin/quadratic-graph
 PYTHONDONTWRITEBYTECODE=1 exec python3 tests/e2e/bench_startup.py \
   "$program" "$build/bench/qg-captionedwindow" \
   "$build/bench/qg-barewindow" --runs "${RUNS:-10}"

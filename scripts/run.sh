@@ -18,5 +18,5 @@ build=build-release
 echo "== Build the program in $build"
 cmake --preset release
 cmake --build --preset release -j"$(nproc)"
-echo "== Start $build/src/ui/qt/quadratic-graph"
-exec "$build"/src/ui/qt/quadratic-graph
+echo "== Start $build/bin/quadratic-graph"
+exec "$build"/bin/quadratic-graph
