@@ -80,7 +80,6 @@ def run(program, x, weston, log):
                    lambda: "full screen: the window never took Weston's size")
         shot = screen.settled("the window full screen")
         check_full_screen(shot, proc, log, "full screen")
-        if os.environ.get("QG_SAVE_SHOT"): x.run("import", "-window", "root", os.environ["QG_SAVE_SHOT"])
         if proc.poll() is not None:
             return
         screen.after(press, "the window back from full screen")
