@@ -55,8 +55,11 @@ void ImposedStates::follow(Qt::WindowStates states)
         restoreDesignSize();
     // A state can change the frame that Qt draws around the window, and with
     // it the buffer the window is painted into, which then holds only what
-    // has been painted since.
+    // has been painted since. A repaint of the window alone leaves its
+    // children's pixels in the buffer as they were, so each is repainted.
     window_->update();
+    for (QWidget* child : window_->findChildren<QWidget*>())
+        child->update();
 }
 
 // Under X11 the window manager has given the window its size. Qt's Wayland

@@ -123,6 +123,20 @@ private slots:
         verifyLayoutReachable(*w);
     }
 
+    // A state can change what Qt draws around the window and with it the
+    // buffer the window is painted into: the layout is painted again after
+    // every change, even one that leaves the window's size as it was.
+    void repaintedAfterEveryStateChange()
+    {
+        auto w = openWindow();
+        tell(*w, {state(Qt::WindowFullScreen),
+                  size(QGuiApplication::primaryScreen()->geometry().size())});
+        QWidget* layout = control(*w, "designedLayout");
+        PaintWatcher painted(layout);
+        tell(*w, {state(Qt::WindowMaximized)});
+        QTRY_VERIFY(painted.region.contains(layout->visibleRegion().boundingRect()));
+    }
+
     // Where the window is smaller than the design, the control that takes
     // the focus is scrolled into view, and keys the control leaves unused do
     // not scroll it away.
@@ -142,6 +156,19 @@ private slots:
     }
 
 private:
+    // The region of the widget painted since it was first watched.
+    struct PaintWatcher : QObject {
+        explicit PaintWatcher(QWidget* widget) : widget(widget) { widget->installEventFilter(this); }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == widget && event->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+        QWidget* widget;
+        QRegion region;
+    };
+
     // The whole widget in view, or of one larger than the view (the plot)
     // the view full of it but for a margin at its edges.
     static bool inView(const QScrollArea& area, const QWidget* widget)
