@@ -6,7 +6,7 @@
 // equal, which X11 writes into WM_NORMAL_HINTS), and that the designed
 // layout stays whole at the window's top-left corner, scrollable to every
 // control where the window is smaller than it. Run on a screen larger and
-// on one smaller than the design.
+// on one smaller than the design, and at device pixel ratios above 1.
 #include "windowtest.h"
 
 #include <QScrollArea>
@@ -37,6 +37,13 @@ enum class Expected { Design, Screen, Forced };
 // A size smaller than the design that a desktop imposes.
 const QSize Forced(400, 300);
 
+// A platform tells geometries in device pixels.
+QRect inDevicePixels(const QRect& logical, qreal ratio)
+{
+    return QRect(qRound(logical.x() * ratio), qRound(logical.y() * ratio),
+                 qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+}
+
 void tell(MainWindow& w, const Step& step)
 {
     QWindow* window = w.windowHandle();
@@ -45,7 +52,7 @@ void tell(MainWindow& w, const Step& step)
             window, step.states);
     else
         QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
-            window, QRect(window->position(), step.size));
+            window, inDevicePixels(QRect(window->position(), step.size), window->devicePixelRatio()));
 }
 
 // Tells the steps, then lets the window answer: what it asks back is
