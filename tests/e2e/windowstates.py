@@ -6,6 +6,7 @@ the window more room. Shared by the tests that drive Weston, sway and
 Openbox. Standard library only."""
 
 import os
+import subprocess
 import sys
 import tempfile
 import time
@@ -166,3 +167,24 @@ def run_states_test(name, compositor, run):
             print("program output:\n" + program_messages(log)[-3000:])
     print(f"{name} states test {'failed' if failures else 'passed'} in {time.monotonic() - started:.1f} s")
     return 1 if failures else 0
+
+
+class X11WindowManager:
+    """An X11 window manager on a private X server, up once it has named
+    itself to wmctrl, stopped at the end of the with-block."""
+
+    def __init__(self, x, argv, name):
+        self.x, self.argv, self.name = x, argv, name
+        self.proc = None
+
+    def __enter__(self):
+        from e2e_window import wait_for
+        self.proc = subprocess.Popen(self.argv, env=self.x.env(),
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for(lambda: subprocess.run(["wmctrl", "-m"], env=self.x.env(),
+                                        capture_output=True).returncode == 0, 20, self.name)
+        return self
+
+    def __exit__(self, *exc):
+        from xsession import stop
+        stop(self.proc)

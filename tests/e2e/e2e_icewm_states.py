@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""End-to-end test of the window under icewm, an X11 window manager that
+obeys an outside request to resize a window whose smallest and largest sizes
+are equal: the built program on a private Xvfb server, resized as a user's
+tool resizes it (wmctrl -e 0,50,50,400,300).
+
+    e2e_icewm_states.py PROGRAM PLOTMAPPING
+
+The forced size is taken and the window asks for its design size again,
+which icewm grants: the window is back at its design size, the designed
+layout whole at its top-left corner with no control left black, the program
+still running, and the window still tells the one size it has (smallest
+and largest sizes equal in WM_NORMAL_HINTS).
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_window import CAPTION, check, failures, plot_mapping, wait_for  # noqa: E402
+from windowstates import (DESIGN_H, DESIGN_W, Screen, X11WindowManager,  # noqa: E402
+                          check_layout_whole, check_running, check_soon, layout_origin)
+from xsession import Xvfb, kill  # noqa: E402
+
+SCREEN_W, SCREEN_H = 1280, 1024
+FORCED = (400, 300)
+
+
+def normal_hints(x, window):
+    """The smallest and largest sizes the window tells, from xprop."""
+    text = x.run("xprop", "-id", str(window), "WM_NORMAL_HINTS")
+    sizes = {}
+    for kind in ("minimum", "maximum"):
+        for line in text.splitlines():
+            if f"program specified {kind} size" in line:
+                sizes[kind] = tuple(int(n) for n in line.split(":")[1].split(" by "))
+    return sizes
+
+
+def run(program, mapping, x, log):
+    proc = subprocess.Popen([program], env=x.env(), stdout=log, stderr=subprocess.STDOUT)
+    try:
+        window = x.find_window(CAPTION, alive=proc)
+        wait_for(lambda: layout_origin(x.screenshot()), 30, "the window on the screen")
+        check_soon(lambda: x.geometry_of(window)[2:] == (DESIGN_W, DESIGN_H),
+                   lambda: f"at the start: the window is {x.geometry_of(window)}")
+        screen = Screen(x.screenshot)
+        width, height = FORCED
+        shot = screen.after(lambda: x.run("wmctrl", "-i", "-r", str(window), "-e",
+                                          f"0,50,50,{width},{height}"),
+                            "the window at a forced size")
+        if not check_running(proc, "a forced size"):
+            return
+        if check_soon(lambda: x.geometry_of(window)[2:] == (DESIGN_W, DESIGN_H),
+                      lambda: f"after a forced size: the window is {x.geometry_of(window)}"):
+            shot = screen.settled("the window back at its size")
+        check_layout_whole(shot, mapping, "after a forced size")
+        hints = normal_hints(x, window)
+        check(hints.get("minimum") == hints.get("maximum") == (DESIGN_W, DESIGN_H),
+              f"after a forced size: the window tells the sizes {hints}")
+    finally:
+        kill(proc)
+
+
+def main():
+    program, mapping = sys.argv[1], plot_mapping(sys.argv[2])
+    started = time.monotonic()
+    with tempfile.TemporaryFile() as log:
+        try:
+            with Xvfb(SCREEN_W, SCREEN_H) as x, X11WindowManager(x, ["icewm"], "icewm"):
+                run(program, mapping, x, log)
+        except RuntimeError as e:
+            check(False, str(e))
+        log.seek(0)
+        output = log.read().decode(errors="replace").strip()
+        if failures and output:
+            print("program output:\n" + output[-3000:])
+    print(f"icewm states test {'failed' if failures else 'passed'} in {time.monotonic() - started:.1f} s")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
