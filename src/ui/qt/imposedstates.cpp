@@ -2,6 +2,7 @@
 #include "ui/qt/imposedstates.h"
 
 #include "ui/qt/devicepixels.h"
+#include "ui/qt/x11windowhints.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -24,8 +25,8 @@ bool ImposedStates::eventFilter(QObject* watched, QEvent* event)
     if (watched == window_) {
         if (event->type() == QEvent::Show && state_ == State::Unshown && window_->windowHandle())
             startFollowing();
-        else if (event->type() == QEvent::Resize)
-            windowResized();
+        else if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+            windowGeometryChanged();
         return false;
     }
     // The platform's reports reach the window's QWindow as spontaneous
@@ -37,11 +38,13 @@ bool ImposedStates::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-// The window's QWindow exists from its first showing on.
+// The window's QWindow exists from its first showing on, before the
+// platform maps it.
 void ImposedStates::startFollowing()
 {
     state_ = State::Designed;
     window_->windowHandle()->installEventFilter(this);
+    tellX11FixedWindow(*window_->windowHandle());
 }
 
 void ImposedStates::follow(Qt::WindowStates states)
@@ -117,7 +120,9 @@ QSize ImposedStates::screenInDevicePixels() const
 // place and size it had, and may tell the new state before the new
 // geometry: fixing the size then would resize the window where Qt still
 // believes it to be, the screen's corner, and the window manager would move
-// it there. So the size is fixed once the window has its geometry back.
+// it there. So the size is fixed once the window has its geometry back, or
+// its place alone: Openbox, told that the window cannot be resized, moves it
+// back at the full screen's size, and grants the window's own request then.
 void ImposedStates::restoreDesignSize()
 {
     if (state_ == State::ShownAnew) {
@@ -183,7 +188,7 @@ void ImposedStates::askForDesignSize()
 // size back at once, before anything is painted or committed: the
 // compositor sees a window that keeps its size, as under Qt 6.4, and has no
 // new size to answer.
-void ImposedStates::windowResized()
+void ImposedStates::windowGeometryChanged()
 {
     if (state_ == State::Restoring) {
         window_->setFixedSize(designSize_);

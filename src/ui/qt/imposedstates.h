@@ -25,6 +25,9 @@ class QWidget;
 // |                          | state and the new geometry                    | fixed again once normal and the geometry is back|
 // | X11 (icewm, fvwm3, i3 …) | forces a size (an outside request, a tile)     | keeps the forced size, scrollable, and asks     |
 // |                          | although the smallest and largest are equal   | once for its design size again                  |
+// |                          | and the Motif hints forbid resizing           |                                                |
+// | X11 (Openbox), normal    | moves the window back but keeps the full      | asks for its design size once it is back at    |
+// | again after full screen  | screen's size: the window cannot be resized   | its place                                      |
 // | Wayland, maximise        | a size the client must take exactly (Weston   | hides, lifts its fixed size and shows again    |
 // | (Weston, mutter)         | ends a client whose surface differs)          | maximised: the compositor's size is taken      |
 // | Wayland, full screen     | a size the client must not exceed (Weston     | lifts its fixed size and takes the screen's    |
@@ -64,7 +67,7 @@ private:
     void showAnewAtDesignSize();
     void platformResized(QSize given);
     void askForDesignSize();
-    void windowResized();
+    void windowGeometryChanged();
     bool isImposedState() const;
     void lift();
 
