@@ -26,22 +26,12 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_window import CAPTION, check, failures, plot_mapping, wait_for  # noqa: E402
 from windowstates import (DESIGN_H, DESIGN_W, Screen, X11WindowManager,  # noqa: E402
-                          check_layout_whole, check_running, check_soon, layout_origin)
+                          check_layout_whole, check_one_size_told, check_running, check_soon,
+                          layout_origin)
 from xsession import Xvfb, kill  # noqa: E402
 
 SCREEN_W, SCREEN_H = 1280, 1024
 FORCED = (400, 300)
-
-
-def normal_hints(x, window):
-    """The smallest and largest sizes the window tells, from xprop."""
-    text = x.run("xprop", "-id", str(window), "WM_NORMAL_HINTS")
-    sizes = {}
-    for kind in ("minimum", "maximum"):
-        for line in text.splitlines():
-            if f"program specified {kind} size" in line:
-                sizes[kind] = tuple(int(n) for n in line.split(":")[1].split(" by "))
-    return sizes
 
 
 # The Motif hints' functions and decorations, as Motif's MwmUtil.h defines
@@ -84,9 +74,7 @@ def run(program, mapping, x, log):
                       lambda: f"after a forced size: the window is {x.geometry_of(window)}"):
             shot = screen.settled("the window back at its size")
         check_layout_whole(shot, mapping, "after a forced size")
-        hints = normal_hints(x, window)
-        check(hints.get("minimum") == hints.get("maximum") == (DESIGN_W, DESIGN_H),
-              f"after a forced size: the window tells the sizes {hints}")
+        check_one_size_told(x, window, "after a forced size")
     finally:
         kill(proc)
 

@@ -188,3 +188,24 @@ class X11WindowManager:
     def __exit__(self, *exc):
         from xsession import stop
         stop(self.proc)
+
+
+def normal_hints(x, window):
+    """The smallest and largest sizes an X11 window tells, from xprop's
+    reading of its WM_NORMAL_HINTS."""
+    text = x.run("xprop", "-id", str(window), "WM_NORMAL_HINTS")
+    sizes = {}
+    for kind in ("minimum", "maximum"):
+        for line in text.splitlines():
+            if f"program specified {kind} size" in line:
+                sizes[kind] = tuple(int(n) for n in line.split(":")[1].split(" by "))
+    return sizes
+
+
+def check_one_size_told(x, window, when):
+    """The X11 window tells its design size as its smallest and largest, so
+    that the window manager keeps it at that size."""
+    from e2e_window import check
+    hints = normal_hints(x, window)
+    check(hints.get("minimum") == hints.get("maximum") == (DESIGN_W, DESIGN_H),
+          f"{when}: the window tells the sizes {hints}")

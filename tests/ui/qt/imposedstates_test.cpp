@@ -9,6 +9,8 @@
 // on one smaller than the design, and at device pixel ratios above 1.
 #include "windowtest.h"
 
+#include "ui/qt/devicepixels.h"
+
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScreen>
@@ -142,6 +144,33 @@ private slots:
         PaintWatcher painted(layout);
         tell(*w, {state(Qt::WindowMaximized)});
         QTRY_VERIFY(painted.region.contains(layout->visibleRegion().boundingRect()));
+    }
+
+    // A screen of any size in device pixels, told in logical pixels as Qt
+    // rounds it, holds the size fitted to it, at most a device pixel and a
+    // ratio short of it.
+    void fitsInDevicePixels_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0})
+            QTest::newRow(qPrintable(QString::number(ratio))) << ratio;
+    }
+
+    void fitsInDevicePixels()
+    {
+        QFETCH(qreal, ratio);
+        for (int device = 300; device <= 2200; ++device) {
+            const int told = qRound(device / ratio);
+            const QSize fitted = fitInDevicePixels(QSize(told, told), ratio);
+            const int covered = qRound(fitted.width() * ratio);
+            QVERIFY2(covered <= device && covered >= device - ratio - 1,
+                     qPrintable(QStringLiteral("%1 device pixels, told as %2: %3 fitted, covering %4")
+                                    .arg(device)
+                                    .arg(told)
+                                    .arg(fitted.width())
+                                    .arg(covered)));
+            QCOMPARE(fitted.height(), fitted.width());
+        }
     }
 
     // Where the window is smaller than the design, the control that takes
