@@ -9,8 +9,9 @@ through wmctrl as a desktop's own keys and menus drive it.
 Openbox refuses to maximise a window of one size. Made full screen, the
 window covers the screen, the designed layout whole at its top-left corner
 on the window's own background, and back from full screen it has its
-design size at its place again. The program runs on throughout, and no
-control is left black.
+design size at its place again, which it tells again as its smallest and
+largest sizes. The program runs on throughout, and no control is left
+black.
 """
 
 import os
@@ -22,7 +23,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_window import CAPTION, check, failures, plot_mapping, wait_for  # noqa: E402
 from windowstates import (DESIGN_H, DESIGN_W, Screen, check_background_beyond,  # noqa: E402
-                          check_layout_whole, check_running, check_soon, layout_origin)
+                          check_layout_whole, check_one_size_told, check_running, check_soon,
+                          layout_origin)
 from xsession import Xvfb, kill, stop  # noqa: E402
 
 SCREEN_W, SCREEN_H = 1280, 1024
@@ -63,6 +65,7 @@ def run(program, mapping, x, log):
                               f" at the start {start}"):
             shot = screen.settled("the window back from full screen")
         check_layout_whole(shot, mapping, "back from full screen")
+        check_one_size_told(x, window, "back from full screen")
         states = x.run("xprop", "-id", str(window), "_NET_WM_STATE")
         check("MAXIMIZED" not in states, f"a window of one size maximised: {states.strip()}")
     finally:

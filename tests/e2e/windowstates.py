@@ -6,6 +6,7 @@ the window more room. Shared by the tests that drive Weston, sway and
 Openbox. Standard library only."""
 
 import os
+import subprocess
 import sys
 import tempfile
 import time
@@ -166,3 +167,45 @@ def run_states_test(name, compositor, run):
             print("program output:\n" + program_messages(log)[-3000:])
     print(f"{name} states test {'failed' if failures else 'passed'} in {time.monotonic() - started:.1f} s")
     return 1 if failures else 0
+
+
+class X11WindowManager:
+    """An X11 window manager on a private X server, up once it has named
+    itself to wmctrl, stopped at the end of the with-block."""
+
+    def __init__(self, x, argv, name):
+        self.x, self.argv, self.name = x, argv, name
+        self.proc = None
+
+    def __enter__(self):
+        from e2e_window import wait_for
+        self.proc = subprocess.Popen(self.argv, env=self.x.env(),
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for(lambda: subprocess.run(["wmctrl", "-m"], env=self.x.env(),
+                                        capture_output=True).returncode == 0, 20, self.name)
+        return self
+
+    def __exit__(self, *exc):
+        from xsession import stop
+        stop(self.proc)
+
+
+def normal_hints(x, window):
+    """The smallest and largest sizes an X11 window tells, from xprop's
+    reading of its WM_NORMAL_HINTS."""
+    text = x.run("xprop", "-id", str(window), "WM_NORMAL_HINTS")
+    sizes = {}
+    for kind in ("minimum", "maximum"):
+        for line in text.splitlines():
+            if f"program specified {kind} size" in line:
+                sizes[kind] = tuple(int(n) for n in line.split(":")[1].split(" by "))
+    return sizes
+
+
+def check_one_size_told(x, window, when):
+    """The X11 window tells its design size as its smallest and largest, so
+    that the window manager keeps it at that size."""
+    from e2e_window import check
+    hints = normal_hints(x, window)
+    check(hints.get("minimum") == hints.get("maximum") == (DESIGN_W, DESIGN_H),
+          f"{when}: the window tells the sizes {hints}")

@@ -40,18 +40,28 @@ def cpp_string(text):
     return '"' + "".join(out) + '"'
 
 
+def children(widget):
+    """The widgets placed in widget: at places of their own, or by its layout."""
+    return widget.findall("widget") + widget.findall("layout/item/widget")
+
+
 def widgets(root):
     form = root.find("widget")
     yield form, ""
-    stack = [(form, child) for child in form.findall("widget")]
+    stack = [(form, child) for child in children(form)]
     while stack:
         parent, widget = stack.pop(0)
         yield widget, parent.get("name")
-        stack.extend((widget, child) for child in widget.findall("widget"))
+        stack.extend((widget, child) for child in children(widget))
 
 
-def geometry(widget):
-    rect = prop(widget, "geometry").find("rect")
+def geometry(widget, parent=None):
+    """The widget's x, y, width and height in its parent; a widget that the
+    parent's layout places fills the parent, whose margins are 0."""
+    geometry_prop = prop(widget, "geometry")
+    if geometry_prop is None:
+        return (0, 0) + geometry(parent)[2:]
+    rect = geometry_prop.find("rect")
     return tuple(int(rect.find(k).text) for k in ("x", "y", "width", "height"))
 
 
@@ -74,13 +84,18 @@ class Form:
 
     def place(self, name):
         """The widget's x, y, width and height in the window."""
-        x, y, w, h = geometry(self.widgets[name])
+        x, y, w, h = self.geometry(name)
         parent = self.parents[name]
         while self.parents.get(parent):
-            px, py, _, _ = geometry(self.widgets[parent])
+            px, py, _, _ = self.geometry(parent)
             x, y = x + px, y + py
             parent = self.parents[parent]
         return x, y, w, h
+
+    def geometry(self, name):
+        """The widget's x, y, width and height in its parent."""
+        parent = self.parents[name]
+        return geometry(self.widgets[name], self.widgets[parent] if parent else None)
 
     def drawing_area(self):
         """The plot inside its border: x, y, width, height in the window."""
@@ -98,7 +113,7 @@ def main(form_path, header_path):
     places, descriptions, texts, checks, sliders = [], [], [], [], []
     for widget, parent in widgets(root):
         name, cls = widget.get("name"), widget.get("class")
-        x, y, w, h = geometry(widget)
+        x, y, w, h = form.geometry(name)
         places.append(f'    {{"{name}", "{cls}", "{parent}", {x}, {y}, {w}, {h}}},')
         description = prop(widget, "accessibleDescription")
         if description is not None:

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <QSize>
 
 #include <algorithm>
 #include <cmath>
@@ -117,4 +118,25 @@ Halves splitInHalves(const QRect& whole, Qt::Orientation orientation)
     const int half = whole.width() / 2;
     return {QRect(whole.left(), whole.top(), half, whole.height()),
             QRect(whole.left() + half, whole.top(), whole.width() - half, whole.height())};
+}
+
+namespace {
+
+// The largest whole length in logical pixels that covers no more device
+// pixels than the fewest an area told as logical can have.
+int fitInDevicePixels(int logical, qreal ratio)
+{
+    // A hair below a whole number before rounding up or down keeps
+    // products such as 682.5 × 1.5 from landing beside their exact value.
+    constexpr qreal Tolerance = 1e-9;
+    const qreal fewestDevicePixels = std::ceil((logical - 0.5) * ratio - Tolerance);
+    return std::max(0, int(std::floor(fewestDevicePixels / ratio + Tolerance)));
+}
+
+}  // namespace
+
+QSize fitInDevicePixels(const QSize& logical, qreal ratio)
+{
+    return QSize(fitInDevicePixels(logical.width(), ratio),
+                 fitInDevicePixels(logical.height(), ratio));
 }

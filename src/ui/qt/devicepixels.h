@@ -8,6 +8,7 @@
 #include <optional>
 
 class QImage;
+class QSize;
 class QPainter;
 
 // Drawing in whole device pixels. A line one device-independent pixel wide
@@ -70,3 +71,12 @@ struct Halves {
     QRect second;
 };
 Halves splitInHalves(const QRect& whole, Qt::Orientation orientation);
+
+// The largest size in device-independent pixels whose device pixels fit in
+// an area that Qt tells as logical at the ratio: Qt rounds the area's device
+// pixels to the nearest whole logical pixel, so the area may be up to half a
+// logical pixel smaller than logical, and a size of logical itself may round
+// to more device pixels than it has (1024 device pixels at 1.5 are told as
+// 683, which is 1025). The result is rounded down from the smallest area so
+// told, and at a ratio of 1 it is logical itself.
+QSize fitInDevicePixels(const QSize& logical, qreal ratio);

@@ -10,6 +10,7 @@
 #include "ui/qt/fonts.h"
 #include "ui/qt/graphwidget.h"
 #include "ui/qt/imposedstates.h"
+#include "ui/qt/reachablelayout.h"
 #include "ui/qt/spinbutton.h"
 #include "ui/qt/spokenplot.h"
 #include "ui/qt/tracekeys.h"
@@ -57,7 +58,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui_->setupUi(this);
     fonts::finishFormFonts(*this);
     setWindowIcon(appIcon());
-    new ImposedStates(this);
+    keepWholeOnEveryDesktop();
 
     connectCoefficients();
     connectDomain();
@@ -129,6 +130,14 @@ void MainWindow::fitOnScreen()
     const QPoint corner = placeInside(designedFrame, screen->availableGeometry());
     setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
     fittedMargins_ = frame;
+}
+
+// The window keeps its designed layout whole in what a desktop imposes: a
+// maximised or full-screen state, a tile or a forced size.
+void MainWindow::keepWholeOnEveryDesktop()
+{
+    new ImposedStates(this, ui_->designedLayout->size());
+    new ReachableLayout(ui_->layoutArea);
 }
 
 TextBox* MainWindow::adapt(QLineEdit* edit)

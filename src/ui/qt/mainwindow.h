@@ -57,6 +57,7 @@ private:
     void connectPlotKey();
     QMargins frameMargins() const;
     void fitOnScreen();
+    void keepWholeOnEveryDesktop();
 
     std::unique_ptr<Ui::MainWindow> ui_;
     std::unique_ptr<WindowState> state_;

@@ -544,7 +544,7 @@ private slots:
             // Painted whole, as the screen shows it: the style draws a
             // slider's tick marks in the focus color when it first draws
             // the slider in a new state, and correctly from then on.
-            w->repaint();
+            w->grab();
             QWidget* focused = controls[step % controls.size()];
             QCOMPARE(QApplication::focusWidget(), focused);
             if (step == 1)

@@ -241,10 +241,11 @@ inline QList<QWidget*> controlsIn(const QWidget* parent)
     return parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-// The window, then its frames: every parent that places controls.
+// The window, the designed layout it scrolls, then the frames: every parent
+// that places controls.
 inline QList<const QWidget*> parentsOfControls(const MainWindow& window)
 {
-    QList<const QWidget*> parents{&window};
+    QList<const QWidget*> parents{&window, control(window, "designedLayout")};
     for (const QString& frame : FramesFromTheTop)
         parents << control(window, frame);
     return parents;
