@@ -10,7 +10,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland libpulse-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland libpulse-dev libxcb1-dev
   libgmp-dev
   librsvg2-bin
   libgtest-dev libgmock-dev libbenchmark-dev
