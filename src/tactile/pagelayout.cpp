@@ -70,6 +70,7 @@ constexpr int Caption = 176;  // print only; on swell paper red
 constexpr int GridHalf = 10;
 constexpr double CurveStep = 0.01;   // graph units between samples, at most
 constexpr double CurveRise = 0.02;   // graph units the curve rises between samples, at most
+constexpr double MaxSamples = 20000;
 
 struct Paper {
     double width, height, unit;
@@ -145,8 +146,11 @@ std::vector<std::vector<PagePoint>> curvePieces(const DrawnCurve& curve, double 
             piece.push_back(frame.at(x, y));
             if (x >= x1)
                 break;
+            // No more than MaxSamples a piece, however steep: a parabola
+            // narrower than a hair is drawn as the hair it is.
             const double slope = std::abs(2 * curve.a * x + curve.b);
-            x = std::min(x1, x + std::min(CurveStep, CurveRise / std::max(slope, 1e-300)));
+            const double step = std::max(std::min(CurveStep, CurveRise / slope), (x1 - x0) / MaxSamples);
+            x = x + step > x ? std::min(x1, x + step) : x1;
         }
         pieces.push_back(std::move(piece));
     }

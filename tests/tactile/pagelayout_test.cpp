@@ -2,10 +2,10 @@
 #include "fakewindow.h"
 #include "model/coefficients.h"
 #include "plot/curve.h"
+#include "plot/curvedescription.h"
 #include "tactile/brailledots.h"
 #include "tactile/formulamarkup.h"
 #include "tactile/pagelayout.h"
-#include "tactile/svgpage.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +51,11 @@ struct Page : FakeWindow {
         plotCurve(state, plot);
     }
 };
+
+std::string curveFormulaText(const Page& p)
+{
+    return printedFormula(curveFormula(p.plot.record.curve(0)));
+}
 
 double distanceToSegment(PagePoint p, PagePoint a, PagePoint b)
 {
@@ -138,22 +143,61 @@ TEST(PageLayout, TheGridGivesWayBesideTheCurve)
     }
 }
 
-TEST(PageLayout, EveryElementOfTheSvgIsTitledAndDescribed)
+const PageLine* lineTitled(const TactilePage& page, const std::string& title)
+{
+    for (const PageLine& line : page.lines)
+        if (line.title == title)
+            return &line;
+    return nullptr;
+}
+
+TEST(PageLayout, AnEarlierKeptCurveIsDottedAndTheNewestSolid)
 {
     Page p;
-    p.showExtremeChecks[0].state = CheckState::Checked;
-    p.showDomainCheck.state = CheckState::Checked;
+    p.draw("1", "0", "0");
+    p.keepCurvesCheck.state = CheckState::Checked;
+    p.draw("-1", "0", "3");
+    const TactilePage page = p.page();
+    const PageLine* earlier = lineTitled(page, "前のグラフ y = x\u00B2");
+    const PageLine* newest = lineTitled(page, "グラフ y = -x\u00B2 + 3");
+    ASSERT_NE(earlier, nullptr);
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(earlier->style, LineStyle::Points);
+    EXPECT_LT(earlier->width, newest->width);
+    EXPECT_EQ(newest->style, LineStyle::Solid);
+}
+
+// x0 > x1: no x satisfies the domain, so no piece of the curve is inside
+// it, and what the page says of it is that.
+TEST(PageLayout, AReversedDomainLeavesTheWholeCurveDashed)
+{
+    Page p;
     p.domainInForceCheck.state = CheckState::Checked;
-    p.draw("-1", "2", "3");
-    const std::string svg = svgPage(p.page());
-    std::size_t elements = 0, titles = 0;
-    for (const char* tag : {"<path ", "<circle ", "<text ", "<rect "})
-        for (std::size_t at = svg.find(tag); at != std::string::npos; at = svg.find(tag, at + 1))
-            ++elements;
-    for (std::size_t at = svg.find("><title>"); at != std::string::npos;
-         at = svg.find("><title>", at + 1))
-        ++titles;
-    EXPECT_EQ(titles, elements);
+    p.domainEndBoxes[0].contents = "3";
+    p.domainEndBoxes[1].contents = "-3";
+    p.draw("1", "0", "0");
+    const TactilePage page = p.page();
+    EXPECT_EQ(lineTitled(page, "グラフ y = x\u00B2"), nullptr);
+    const PageLine* outside = lineTitled(page, "グラフ y = x\u00B2 の定義域の外");
+    ASSERT_NE(outside, nullptr);
+    EXPECT_EQ(outside->style, LineStyle::Dashed);
+    EXPECT_NE(outside->description.find("定義域を満たす x はありません"), std::string::npos);
+}
+
+// Far too steep to sample evenly: the curve is the upright hair it looks
+// like, laid out in a bounded number of samples.
+TEST(PageLayout, AParabolaNarrowerThanAHairIsLaidOut)
+{
+    Page p;
+    p.draw("1e200", "0", "-5");
+    const TactilePage page = p.page();
+    const PageLine* curve = lineTitled(page, "グラフ " + curveFormulaText(p));
+    ASSERT_NE(curve, nullptr);
+    ASSERT_EQ(curve->pieces.size(), 1u);  // down to the vertex at y = -5 and up again
+    const auto& hair = curve->pieces[0];
+    for (const PagePoint q : hair)
+        EXPECT_NEAR(q.x, hair.front().x, 0.01);
+    EXPECT_NEAR(hair.front().y, page.gridTop, 0.01);
 }
 
 TEST(PageLayout, LargePrintIsBlackWithLabelsOfAtLeast18Points)
