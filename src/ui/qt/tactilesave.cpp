@@ -49,17 +49,37 @@ const std::array<FileType, 6>& tactileTypes()
 const FileType LargePrintType{QStringLiteral("PDF 拡大印刷・A4 横 (*.pdf)"), Format::Pdf,
                               PaperSize::A4};
 
-// The first of 触図.pdf, 触図-2.pdf, … that does not exist in the user's
-// documents folder: a default name that overwrites nothing.
-QString freeName(const QString& stem, const QString& suffix)
+// The folder the dialog opens in: the user's documents folder where there
+// is one, else the home folder.
+QDir startFolder()
 {
-    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    return documents.exists() ? documents : QDir::home();
+}
+
+// The first of 触図.pdf, 触図-2.pdf, … that does not exist in the folder: a
+// default name that overwrites nothing.
+QString freeName(const QDir& folder, const QString& stem, const QString& suffix)
+{
     for (int n = 1;; ++n) {
         const QString name = n == 1 ? QStringLiteral("%1.%2").arg(stem, suffix)
                                     : QStringLiteral("%1-%2.%3").arg(stem).arg(n).arg(suffix);
         if (!folder.exists(name))
-            return folder.filePath(name);
+            return name;
     }
+}
+
+// The name with the suffix of the format: the other format's suffix
+// replaced, any other name given it.
+QString withSuffix(const QString& name, Format format)
+{
+    const QFileInfo info(name);
+    const QString suffix = info.suffix().toLower();
+    if (suffix == suffixOf(format))
+        return name;
+    if (suffix == suffixOf(Format::Svg) || suffix == suffixOf(Format::Pdf))
+        return name.left(name.size() - suffix.size()) + suffixOf(format);
+    return name + "." + suffixOf(format);
 }
 
 // The path the user chose and the type chosen, or an empty path when the
@@ -75,14 +95,23 @@ std::pair<QString, const FileType*> askPath(QWidget* window, const QString& titl
     for (int i = 0; i < count; ++i)
         filters << types[i].filter;
     dialog.setNameFilters(filters);
-    dialog.selectFile(freeName(stem, suffixOf(types[0].format)));
+    const QDir folder = startFolder();
+    dialog.setDirectory(folder);
+    dialog.selectFile(freeName(folder, stem, suffixOf(types[0].format)));
+    auto typeOf = [&](const QString& filter) {
+        return &types[std::max<qsizetype>(0, filters.indexOf(filter))];
+    };
+    // Another file type gives the name in the box its suffix.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        const QStringList chosen = dialog.selectedFiles();
+        if (!chosen.isEmpty())
+            dialog.selectFile(withSuffix(QFileInfo(chosen.constFirst()).fileName(),
+                                         typeOf(filter)->format));
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const FileType* type = &types[std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()))];
-    QString path = dialog.selectedFiles().constFirst();
-    const QString suffix = suffixOf(type->format);
-    if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0)
-        path += "." + suffix;
+    const FileType* type = typeOf(dialog.selectedNameFilter());
+    const QString path = withSuffix(dialog.selectedFiles().constFirst(), type->format);
     if (QFileInfo::exists(path)
         && QMessageBox::question(window, title,
                                  QStringLiteral("「%1」はすでにあります。置き換えますか?")
