@@ -55,6 +55,9 @@ constexpr double CaptionLeading = 6.0;
 constexpr double LabelPoints = 18;       // large print's numbers
 constexpr double FormulaPoints = 20;     // large print's formula
 constexpr double PointInMillimetres = 25.4 / 72;
+// The formula's Braille line and the y label at 10 below it keep Braille's
+// distance from line to line.
+static_assert(TopRow + TopGap - brailledots::LineHeight / 2 >= brailledots::LineSpacing);
 }  // namespace measure
 
 // Heights as gray levels: 0, black, the highest.
