@@ -27,7 +27,8 @@ if [[ $with_tests -eq 1 ]]; then
   packages+=(xvfb x11-utils xdotool imagemagick python3 time locales file clang
              desktop-file-utils appstream lintian weston sway grim openbox wmctrl icewm i3-wm
              dbus-daemon at-spi2-core libglib2.0-bin qt6-base-private-dev
-             orca speech-dispatcher mutter pulseaudio pulseaudio-utils brltty dbus-x11)
+             orca speech-dispatcher mutter pulseaudio pulseaudio-utils brltty dbus-x11
+             poppler-utils librsvg2-bin libxml2-utils)
 fi
 
 say() { echo "setup-deps: $*"; }

@@ -13,6 +13,7 @@
 #include "ui/qt/reachablelayout.h"
 #include "ui/qt/spinbutton.h"
 #include "ui/qt/spokenplot.h"
+#include "ui/qt/tactilesave.h"
 #include "ui/qt/tracekeys.h"
 #include "ui/qt/windowplacement.h"
 #include "ui_mainwindow.h"
@@ -67,6 +68,7 @@ MainWindow::MainWindow(QWidget* parent)
     connectSpeech();
     connectTrace();
     connectPlotKey();
+    new TactileSave(*plot_, ui_->saveTactileAction, ui_->saveLargePrintAction, this);
     // The focus starts on the plot, the first of the tab stops.
     ui_->plot->setFocus();
 
