@@ -61,10 +61,7 @@ RasterSurface& GraphWidget::surface()
     if (!surface_) {
         surface_ = std::make_unique<RasterSurface>(contentsRect().size(), devicePixelRatioF());
         surface_->onChanged([this] { update(contentsRect()); });
-        surface_->onRepaint([this] {
-            repaint(contentsRect());
-            emit repainted();
-        });
+        surface_->onRepaint([this] { repaint(contentsRect()); });
     }
     return *surface_;
 }

@@ -53,10 +53,6 @@ public:
     // Tells assistive tools the text, while the widget has the focus.
     void announce(const QString& text);
 
-signals:
-    // The surface was repainted: a plot has just been finished.
-    void repainted();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

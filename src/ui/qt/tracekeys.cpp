@@ -24,7 +24,6 @@ TraceKeys::TraceKeys(const PlotState& plot, GraphWidget* graph, QAction* listenA
 {
     graph->installEventFilter(this);
     connect(listenAction, &QAction::triggered, this, &TraceKeys::listen);
-    connect(graph, &GraphWidget::repainted, this, &TraceKeys::plotted);
 }
 
 void TraceKeys::plotted()
