@@ -23,7 +23,10 @@ TraceKeys::TraceKeys(const PlotState& plot, GraphWidget* graph, QAction* listenA
     : QObject(parent), plot_(plot), graph_(graph)
 {
     graph->installEventFilter(this);
-    connect(listenAction, &QAction::triggered, this, &TraceKeys::listen);
+    // Queued: the menu or the key that chose it has finished with its event
+    // before a sound output is opened or closed, which may run a nested
+    // event loop.
+    connect(listenAction, &QAction::triggered, this, &TraceKeys::listen, Qt::QueuedConnection);
 }
 
 void TraceKeys::plotted()
