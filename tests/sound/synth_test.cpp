@@ -275,6 +275,92 @@ TEST(Render, ABellDiesAway)
     EXPECT_GT(energy(left, 0, tenth), 20 * energy(left, 4 * tenth, tenth));
 }
 
+// The share of a stretch's energy in the right channel: 0 left, 1 right.
+double rightShare(const std::vector<std::int16_t>& pcm, double from, double to)
+{
+    const std::vector<double> left = channel(pcm, 0), right = channel(pcm, 1);
+    const auto first = static_cast<std::size_t>(from * Rate);
+    const auto count = static_cast<std::size_t>((to - from) * Rate);
+    const double l = energy(left, first, count), r = energy(right, first, count);
+    return r / (l + r);
+}
+
+// Both channels added.
+std::vector<double> mono(const std::vector<std::int16_t>& pcm)
+{
+    std::vector<double> sum(pcm.size() / 2);
+    for (std::size_t i = 0; i < sum.size(); ++i)
+        sum[i] = double(pcm[2 * i]) + pcm[2 * i + 1];
+    return sum;
+}
+
+struct Span {
+    double from = 0, to = 0;  // seconds
+};
+
+// The stretches that sound, in 5 ms steps: a gap of silence parts two.
+std::vector<Span> soundingSpans(const std::vector<double>& samples)
+{
+    constexpr std::size_t Step = Rate / 200;
+    std::vector<Span> spans;
+    bool on = false;
+    for (std::size_t first = 0; first + Step <= samples.size(); first += Step) {
+        const bool sounding = energy(samples, first, Step) > 0;
+        const double t = double(first) / Rate;
+        if (sounding && !on)
+            spans.push_back({t, t});
+        if (sounding)
+            spans.back().to = t + double(Step) / Rate;
+        on = sounding;
+    }
+    return spans;
+}
+
+// A step of the coefficients moved the vertex from (-5, -4) to (5, 6): its
+// old place, a short silence, its new place, each at its pitch and pan.
+TEST(Step, TheVertexsOldPlaceThenItsNewOne)
+{
+    const std::vector<std::int16_t> pcm = render(stepScore(-5, -4, 5, 6), Rate);
+    const std::vector<double> both = mono(pcm);
+    const std::vector<Span> spans = soundingSpans(both);
+    ASSERT_EQ(spans.size(), 2u);
+    for (const Span& span : spans) {
+        EXPECT_GE(span.to - span.from, 0.2);
+        EXPECT_LE(span.to - span.from, 0.31);
+    }
+    EXPECT_GE(spans[1].from - spans[0].to, 0.04);
+    EXPECT_LE(spans[1].from - spans[0].to, 0.2);
+    const auto middle = [](const Span& span) { return (span.from + span.to) / 2; };
+    EXPECT_NEAR(peakAt(both, middle(spans[0])), frequencyOf(-4), 3);
+    EXPECT_NEAR(peakAt(both, middle(spans[1])), frequencyOf(6), 3);
+    // Below the x-axis the rounder tone, above it the sine.
+    const auto third = [&](const Span& span, double y) {
+        const auto first = static_cast<std::size_t>(middle(span) * Rate) - Frame / 2;
+        return powerAt(both, first, 3 * frequencyOf(y)) / powerAt(both, first, frequencyOf(y));
+    };
+    EXPECT_GT(third(spans[0], -4), 0.05);
+    EXPECT_LT(third(spans[1], 6), 1e-4);
+    EXPECT_NEAR(rightShare(pcm, spans[0].from + 0.05, spans[0].to - 0.05), 0.1464, 0.01);  // sin²(π/8)
+    EXPECT_NEAR(rightShare(pcm, spans[1].from + 0.05, spans[1].to - 0.05), 0.8536, 0.01);
+}
+
+TEST(Render, AtTheScoresVolume)
+{
+    Score score = steady(440, 0, Timbre::Above);
+    const auto loudness = [&](double volume) {
+        score.volume = volume;
+        const std::vector<double> left = channel(render(score, Rate), 0);
+        return std::sqrt(energy(left, 0, left.size()) / left.size());
+    };
+    const double full = loudness(1);
+    ASSERT_GT(full, 1000);
+    EXPECT_NEAR(loudness(0.5) / full, 0.5, 1e-3);
+    EXPECT_NEAR(loudness(0.1) / full, 0.1, 1e-3);
+    EXPECT_EQ(loudness(0), 0);
+    EXPECT_NEAR(loudness(2) / full, 1, 1e-9);  // never above full
+    EXPECT_EQ(loudness(std::nan("")), 0);
+}
+
 TEST(Render, NothingWithoutARateOrALength)
 {
     EXPECT_TRUE(render(steady(440, 0, Timbre::Above), 0).empty());
