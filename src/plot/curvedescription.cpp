@@ -11,6 +11,7 @@
 #include "plot/exactcurve.h"
 #include "plot/plotframe.h"
 #include "plot/plotrecord.h"
+#include "plot/plotwords.h"
 #include "plot/spokennumbers.h"
 
 #include <algorithm>
@@ -22,10 +23,10 @@
 namespace {
 
 // The boxes as the window names them: the coefficients by their letters,
-// the domain's ends as their accessible names say.
+// the domain's ends by their names and letters.
 constexpr std::array<const char*, 3> GeneralLetters{"a", "b", "c"};
 constexpr std::array<const char*, 3> VertexLetters{"a", "p", "q"};
-constexpr std::array<const char*, 2> DomainLetters{"定義域の左端 x0", "定義域の右端 x1"};
+constexpr std::array<const char*, 2> DomainLetters{"x0", "x1"};
 
 constexpr const char* NoCommonPoint = "x 軸との共有点はありません。";
 constexpr const char* Ellipsis = "\u2026";
@@ -62,9 +63,9 @@ std::string_view withoutBlanks(const KeptText& text)
 
 // "a の欄の「nani」は数として読めないため 0 として…": a text that holds no
 // number, which the plot takes as 0.
-std::string readAsZero(const char* letter, const ReadText& read, const char* taken)
+std::string readAsZero(const std::string& fieldName, const ReadText& read, const char* taken)
 {
-    const std::string field = std::string(letter) + " の欄";
+    const std::string field = fieldName + " の欄";
     const std::string_view shown = withoutBlanks(read.text);
     if (shown.empty())
         return field + "は空のため 0 として" + taken + "。";
@@ -359,12 +360,13 @@ public:
     {
         const bool maximum = offGrid(ExtremeBox::Maximum);
         const bool minimum = offGrid(ExtremeBox::Minimum);
+        const std::string off = "の印は" + std::string(plotwords::OffGrid) + "にあります。";
         if (maximum && minimum)
-            return "最大値と最小値の印は格子の外にあります。";
+            return "最大値と最小値" + off;
         if (maximum)
-            return "最大値の印は格子の外にあります。";
+            return "最大値" + off;
         if (minimum)
-            return "最小値の印は格子の外にあります。";
+            return "最小値" + off;
         return {};
     }
 
@@ -375,7 +377,8 @@ public:
         std::string notes;
         for (int i = 0; i < 2; ++i) {
             if (!curve_.domainEnds[i].holdsNumber)
-                notes += readAsZero(DomainLetters[i], curve_.domainEnds[i], "います");
+                notes += readAsZero(std::string(plotwords::DomainEnds[i]) + " " + DomainLetters[i],
+                                    curve_.domainEnds[i], "います");
         }
         return notes;
     }
@@ -587,9 +590,7 @@ std::string sourceNotes(const DrawnCurve& curve)
 
 std::string notOnGrid()
 {
-    const std::string extent = std::to_string(plotframe::GridExtent);
-    return "グラフは格子の範囲（x も y も " + minusText() + extent + " から " + extent
-           + " まで）を通らず、描かれていません。";
+    return "グラフはどこも" + std::string(plotwords::OffGrid) + "にあり、描かれていません。";
 }
 
 }  // namespace

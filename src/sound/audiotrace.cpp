@@ -24,12 +24,27 @@ constexpr std::array<const char*, 2> AtDomainEnd{"定義域の左端、", "定�
 
 // The tone of the trace point, long enough to hear its pitch and timbre.
 constexpr double PointSeconds = 0.3;
-// The silence between two kept curves.
+// The silence before each kept curve's sweep, in which its formula is said:
+// time for the words at a slow speaking rate, and never less than a pause.
+constexpr double SecondsPerCharacter = 0.15;
 constexpr double PauseSeconds = 0.5;
 // A sweep's seconds at the middle speed, and how many speed steps halve them.
 constexpr int MiddleSpeed = 5;
 constexpr double MiddleSeconds = 4;
 constexpr double StepsPerHalving = 4;
+// The trace's volume levels, the loudest at full scale.
+constexpr int SoftestLevel = 1;
+constexpr int LoudestLevel = 5;
+
+// The seconds a screen reader takes to say a text, about: its characters
+// (not its bytes) at a slow rate.
+double speakingSeconds(const std::string& text)
+{
+    const auto characters = std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    });
+    return std::max(PauseSeconds, static_cast<double>(characters) * SecondsPerCharacter);
+}
 
 AudioTrace::Reply said(std::string text)
 {
@@ -63,24 +78,10 @@ CurveX withinGrid(const CurveX& x)
     return x;
 }
 
-CurveX startOf(const DrawnCurve& curve)
-{
-    if (curve.a == 0)
-        return exactX(0);
-    for (const CurvePlace& place : placesOf(curve)) {
-        if (place.vertex)
-            return place.x;
-    }
-    return withinGrid(doubleX(curve.p));  // the vertex lies beyond the grid's x range
-}
-
 CurveX movedBy(const CurveX& x, int direction, bool fine)
 {
     const mpq_class step = fine ? mpq_class(1, 10) : mpq_class(1);
-    const mpq_class delta = direction < 0 ? mpq_class(-step) : step;
-    if (x.exact)
-        return withinGrid(exactX(*x.exact + delta));
-    return withinGrid(doubleX(x.value + delta.get_d()));
+    return withinGrid(shiftedX(x, direction < 0 ? mpq_class(-step) : step));
 }
 
 }  // namespace
@@ -88,6 +89,12 @@ CurveX movedBy(const CurveX& x, int direction, bool fine)
 double AudioTrace::sweepSeconds() const
 {
     return MiddleSeconds * std::exp2((MiddleSpeed - speed_) / StepsPerHalving);
+}
+
+Score AudioTrace::atVolume(Score score) const
+{
+    score.volume = static_cast<double>(volumeLevel_) / LoudestLevel;
+    return score;
 }
 
 AudioTrace::Reply AudioTrace::play(const PlotRecord& record)
@@ -99,7 +106,7 @@ AudioTrace::Reply AudioTrace::play(const PlotRecord& record)
         return said(describeCurve(*curve));
     Reply reply;
     reply.stop = true;
-    reply.score = scoreOf(*curve, sweepSeconds());
+    reply.score = atVolume(scoreOf(*curve, sweepSeconds()));
     if (!audible(reply.score)) {
         reply.spoken = Silent;
         reply.score = {};
@@ -114,8 +121,13 @@ AudioTrace::Reply AudioTrace::playKept(const PlotRecord& record)
     Reply reply;
     reply.stop = true;
     const double seconds = sweepSeconds();
+    double offset = 0;
     for (int i = 0; i < record.curvesKept(); ++i) {
-        const double offset = i * (seconds + PauseSeconds);
+        const std::string formula = curveFormula(record.curve(i));
+        if (!formula.empty()) {
+            reply.later.push_back({offset, formula});
+            offset += speakingSeconds(formula);
+        }
         const Score sweep = scoreOf(record.curve(i), seconds);
         for (Tone tone : sweep.tones) {
             tone.start += offset;
@@ -125,11 +137,14 @@ AudioTrace::Reply AudioTrace::playKept(const PlotRecord& record)
             cue.time += offset;
             reply.score.cues.push_back(cue);
         }
-        reply.score.seconds = offset + seconds;
+        offset += seconds;
+        reply.score.seconds = offset;
     }
+    reply.score = atVolume(std::move(reply.score));
     if (!audible(reply.score)) {
         reply.spoken = Silent;
         reply.score = {};
+        reply.later.clear();
     }
     return reply;
 }
@@ -141,9 +156,12 @@ AudioTrace::Reply AudioTrace::step(const PlotRecord& record, int direction, bool
         return said(NoCurve);
     if (tooLarge(*curve))
         return said(describeCurve(*curve));
-    if (!traceX_)
-        return moveTo(*curve, startOf(*curve), curve->a != 0 ? AtVertex : "");
-    return moveTo(*curve, movedBy(*traceX_, direction, fine), "");
+    if (traceX_)
+        return moveTo(*curve, movedBy(*traceX_, direction, fine), "");
+    if (curve->a == 0)
+        return moveTo(*curve, exactX(0), "");
+    const TraceStart start = nearestToVertex(*curve, direction);
+    return moveTo(*curve, start.x, start.atVertex ? AtVertex : vertexOffGrid(*curve));
 }
 
 AudioTrace::Reply AudioTrace::toEnd(const PlotRecord& record, int direction)
@@ -205,6 +223,17 @@ AudioTrace::Reply AudioTrace::setSpeed(int digit)
                 + approximateText(mpq_class(sweepSeconds())) + " 秒）");
 }
 
+AudioTrace::Reply AudioTrace::changeVolume(int direction)
+{
+    volumeLevel_ = std::clamp(volumeLevel_ + (direction < 0 ? -1 : 1), SoftestLevel, LoudestLevel);
+    std::string text = "音量 " + std::to_string(volumeLevel_);
+    if (volumeLevel_ == LoudestLevel)
+        text += "（最大）";
+    else if (volumeLevel_ == SoftestLevel)
+        text += "（最小）";
+    return said(text);
+}
+
 AudioTrace::Reply AudioTrace::escape()
 {
     traceX_.reset();
@@ -231,11 +260,10 @@ AudioTrace::Reply AudioTrace::ringAndTone(const DrawnCurve& curve, std::string s
     if (!traceX_)
         return reply;
     const double x = traceX_->value;
-    const std::optional<mpq_class> exactY = exactValueAt(exactCoefficientsOf(curve), *traceX_);
-    const double y = exactY ? exactY->get_d() : valueOf(curve, x);
-    if (std::isfinite(y) && std::fabs(y) <= Extent)
+    const double y = yAt(curve, *traceX_);
+    if (onGrid(y))
         reply.ring = TracePoint{x, y};
-    reply.score = pointScore(curve, x, PointSeconds);
+    reply.score = atVolume(pointScore(curve, x, PointSeconds));
     reply.stop = true;
     return reply;
 }

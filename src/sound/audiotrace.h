@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class PlotRecord;
 struct DrawnCurve;
@@ -26,17 +27,25 @@ public:
     // What a key press asks of the window: the text to speak (empty: none),
     // where the ring is (nullopt: no ring, also when the trace point lies
     // above or below the grid), a score to play (empty: none), and whether
-    // to stop what is playing first (with every score, and on Escape).
+    // to stop what is playing first (with every score, and on Escape);
+    // and texts to speak while the score plays, each at its seconds from
+    // the start of the play, in time order.
+    struct TimedText {
+        double seconds = 0;
+        std::string spoken;
+    };
     struct Reply {
         std::string spoken;
         std::optional<TracePoint> ring;
         Score score;
         bool stop = false;
+        std::vector<TimedText> later;
     };
 
     // H: the newest curve, swept at the speed set. No curve: says so.
     Reply play(const PlotRecord& record);
-    // Shift+H: each kept curve in turn, newest first, a short pause between.
+    // Shift+H: each kept curve in turn, newest first, its formula said in
+    // `later` just before its sweep, in a pause left for the words.
     Reply playKept(const PlotRecord& record);
     // ←/→ (direction -1/1): the first press puts the trace point at the
     // vertex (for a line at x = 0) and says "頂点、x = 1, y = 4"; each
@@ -53,14 +62,20 @@ public:
     // 1..9, remembered for the run: the sweep takes 4 s at 5, twice as long
     // at 1 and half as long at 9. Other digits change nothing.
     Reply setSpeed(int digit);
+    // V / Shift+V (direction 1/-1): the trace's volume one level louder or
+    // softer, from 1 to 5, remembered for the run and carried by every score
+    // that follows; says "音量 4". At either end it stays and says so.
+    Reply changeVolume(int direction);
     Reply escape();  // stops the sound, clears the ring
     void plotted();  // a new plot: the ring goes, the next ← or → starts at the vertex again
 
 private:
     double sweepSeconds() const;
+    Score atVolume(Score score) const;
     Reply moveTo(const DrawnCurve& curve, const CurveX& x, const std::string& prefix);
     Reply ringAndTone(const DrawnCurve& curve, std::string spoken) const;
 
     std::optional<CurveX> traceX_;
     int speed_ = 5;
+    int volumeLevel_ = 5;
 };

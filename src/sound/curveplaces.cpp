@@ -46,11 +46,9 @@ std::vector<double> realRoots(double a, double b, double c, bool& touching)
     return {x1, x2};
 }
 
-CurveX surdX(const QuadraticRoots& roots, int sign)
+CurveX rootX(const QuadraticRoots& roots, int sign)
 {
-    const double value = roots.center.get_d()
-                         + sign * roots.coefficient.get_d() * std::sqrt(roots.radicand.get_d());
-    return CurveX{value, std::nullopt, Surd{roots.center, roots.coefficient, roots.radicand, sign}};
+    return surdX(Surd{roots.center, roots.coefficient, roots.radicand, sign});
 }
 
 std::vector<Root> exactXIntercepts(const ExactCoefficients& f)
@@ -69,7 +67,7 @@ std::vector<Root> exactXIntercepts(const ExactCoefficients& f)
     case QuadraticRoots::Kind::TwoRational:
         return {{exactX(roots.first)}, {exactX(roots.second)}};
     case QuadraticRoots::Kind::TwoIrrational:
-        return {{surdX(roots, -1)}, {surdX(roots, 1)}};
+        return {{rootX(roots, -1)}, {rootX(roots, 1)}};
     case QuadraticRoots::Kind::BeyondReach:
         break;
     }
@@ -98,6 +96,127 @@ CurveX vertexOf(const DrawnCurve& curve, const std::optional<ExactCoefficients>&
     return doubleX(curve.p);
 }
 
+// Whether x lies within x = -10..10, its ends included: exactly where x is
+// exact.
+bool withinXRange(const CurveX& x)
+{
+    if (x.exact)
+        return abs(*x.exact) <= Extent;
+    return std::isfinite(x.value) && std::fabs(x.value) <= Extent;
+}
+
+CurveX clampedToXRange(const CurveX& x)
+{
+    if (withinXRange(x))
+        return x;
+    return exactX(x.value > 0 ? Extent : -Extent);
+}
+
+// f(m + t·√r) = P + Q·√r, with t = sign·coefficient.
+struct SurdValue {
+    mpq_class rational;
+    mpq_class irrational;
+};
+
+SurdValue valueAtSurd(const ExactCoefficients& f, const Surd& x)
+{
+    const mpq_class& m = x.center;
+    const mpq_class t = x.sign < 0 ? mpq_class(-x.coefficient) : x.coefficient;
+    const mpq_class r(x.radicand);
+    return {f.a * (m * m + t * t * r) + f.b * m + f.c, t * (2 * f.a * m + f.b)};
+}
+
+double doubleOf(const Surd& s)
+{
+    return s.center.get_d() + s.sign * s.coefficient.get_d() * std::sqrt(s.radicand.get_d());
+}
+
+double yAt(const DrawnCurve& curve, const std::optional<ExactCoefficients>& f, const CurveX& x)
+{
+    if (const std::optional<mpq_class> exact = exactValueAt(f, x))
+        return exact->get_d();
+    if (const std::optional<Surd> surd = surdValueAt(f, x))
+        return doubleOf(*surd);
+    return valueOf(curve, x.value);
+}
+
+// The square of x's distance from the vertex, exactly where it can be had:
+// x rational, or a surd about the vertex's x (a crossing of a level).
+std::optional<mpq_class> squaredDistance(const CurveX& x, const CurveX& vertex)
+{
+    if (!vertex.exact)
+        return std::nullopt;
+    if (x.exact)
+        return mpq_class((*x.exact - *vertex.exact) * (*x.exact - *vertex.exact));
+    if (x.surd && x.surd->center == *vertex.exact)
+        return mpq_class(x.surd->coefficient * x.surd->coefficient * x.surd->radicand);
+    return std::nullopt;
+}
+
+// Whether x is nearer the vertex than y; where the two are equally near, the
+// one on the side of direction.
+bool nearer(const CurveX& x, const CurveX& y, const CurveX& vertex, int direction)
+{
+    const std::optional<mpq_class> dx = squaredDistance(x, vertex);
+    const std::optional<mpq_class> dy = squaredDistance(y, vertex);
+    if (dx && dy && *dx != *dy)
+        return *dx < *dy;
+    const double fx = std::fabs(x.value - vertex.value);
+    const double fy = std::fabs(y.value - vertex.value);
+    if (!(dx && dy) && fx != fy)
+        return fx < fy;
+    return direction > 0 ? x.value > y.value : x.value < y.value;
+}
+
+// Where the curve crosses the level y = level, exactly where it can be.
+std::vector<CurveX> levelCrossingXs(const DrawnCurve& curve,
+                                    const std::optional<ExactCoefficients>& f, double level)
+{
+    std::vector<CurveX> found;
+    if (f && f->hasVertex) {
+        ExactCoefficients shifted = *f;
+        shifted.c -= level;
+        shifted.q -= level;
+        const QuadraticRoots roots = rootsOf(shifted);
+        switch (roots.kind) {
+        case QuadraticRoots::Kind::None:
+            return {};
+        case QuadraticRoots::Kind::Touching:
+            return {exactX(roots.first)};
+        case QuadraticRoots::Kind::TwoRational:
+            return {exactX(roots.first), exactX(roots.second)};
+        case QuadraticRoots::Kind::TwoIrrational:
+            return {rootX(roots, -1), rootX(roots, 1)};
+        case QuadraticRoots::Kind::BeyondReach:
+            break;
+        }
+    }
+    for (double x : levelCrossings(curve, level, -Extent, Extent))
+        found.push_back(doubleX(x));
+    return found;
+}
+
+// The ends of the stretches of the curve that lie on the grid: where it
+// crosses the grid's top or bottom edge, and the grid's left and right
+// edges where the curve is on the grid there.
+std::vector<CurveX> gridEdgePoints(const DrawnCurve& curve,
+                                   const std::optional<ExactCoefficients>& f)
+{
+    std::vector<CurveX> points;
+    for (double level : {-Extent, Extent}) {
+        for (const CurveX& x : levelCrossingXs(curve, f, level)) {
+            if (withinXRange(x))
+                points.push_back(x);
+        }
+    }
+    for (double side : {-Extent, Extent}) {
+        const CurveX x = exactX(side);
+        if (onGrid(yAt(curve, f, x)))
+            points.push_back(x);
+    }
+    return points;
+}
+
 bool sameX(const CurveX& x, const CurveX& y)
 {
     if (x.exact && y.exact)
@@ -114,7 +233,7 @@ public:
     // The place at x, added where there is none; none off the grid's x range.
     CurvePlace* at(const CurveX& x)
     {
-        if (!std::isfinite(x.value) || std::fabs(x.value) > Extent)
+        if (!withinXRange(x))
             return nullptr;
         for (CurvePlace& place : places_) {
             if (sameX(place.x, x))
@@ -123,7 +242,7 @@ public:
         CurvePlace place;
         place.x = x;
         place.exactY = exactValueAt(f_, x);
-        place.y = place.exactY ? place.exactY->get_d() : valueOf(curve_, x.value);
+        place.y = yAt(curve_, f_, x);
         places_.push_back(place);
         return &places_.back();
     }
@@ -204,6 +323,39 @@ std::vector<CurvePlace> placesOf(const DrawnCurve& curve)
     return places.sorted();
 }
 
+CurveX vertexX(const DrawnCurve& curve) { return vertexOf(curve, exactCoefficientsOf(curve)); }
+
+TraceStart nearestToVertex(const DrawnCurve& curve, int direction)
+{
+    const std::optional<ExactCoefficients> f = exactCoefficientsOf(curve);
+    const CurveX vertex = vertexOf(curve, f);
+    if (withinXRange(vertex) && onGrid(yAt(curve, f, vertex)))
+        return {vertex, true};
+    const std::vector<CurveX> points = gridEdgePoints(curve, f);
+    if (points.empty())
+        return {clampedToXRange(vertex), withinXRange(vertex)};
+    CurveX best = points.front();
+    for (const CurveX& x : points) {
+        if (nearer(x, best, vertex, direction))
+            best = x;
+    }
+    return {best, false};
+}
+
+bool onGrid(double y) { return std::fabs(y) <= Extent; }
+
+bool emptyDomain(const DrawnCurve& curve)
+{
+    const double x0 = curve.domainEnds[0].value;
+    const double x1 = curve.domainEnds[1].value;
+    return curve.domainInForce && (x0 > x1 || (x0 == x1 && std::isinf(x0)));
+}
+
+double yAt(const DrawnCurve& curve, const CurveX& x)
+{
+    return yAt(curve, exactCoefficientsOf(curve), x);
+}
+
 CurveX doubleX(double x)
 {
     CurveX known;
@@ -218,13 +370,47 @@ CurveX exactX(const mpq_class& x)
     return known;
 }
 
+CurveX surdX(const Surd& x)
+{
+    CurveX known = doubleX(doubleOf(x));
+    known.surd = x;
+    return known;
+}
+
+CurveX shiftedX(const CurveX& x, const mpq_class& delta)
+{
+    if (x.exact)
+        return exactX(*x.exact + delta);
+    if (x.surd) {
+        Surd moved = *x.surd;
+        moved.center += delta;
+        return surdX(moved);
+    }
+    return doubleX(x.value + delta.get_d());
+}
+
 std::optional<mpq_class> exactValueAt(const std::optional<ExactCoefficients>& f, const CurveX& x)
 {
-    if (x.surd)
-        return mpq_class(0);  // only the roots are written as surds
-    if (x.exact && f)
+    if (!f)
+        return std::nullopt;
+    if (x.exact)
         return valueAt(*f, *x.exact);
+    if (x.surd) {
+        const SurdValue y = valueAtSurd(*f, *x.surd);
+        if (y.irrational == 0)
+            return y.rational;
+    }
     return std::nullopt;
+}
+
+std::optional<Surd> surdValueAt(const std::optional<ExactCoefficients>& f, const CurveX& x)
+{
+    if (!f || !x.surd)
+        return std::nullopt;
+    const SurdValue y = valueAtSurd(*f, *x.surd);
+    if (y.irrational == 0)
+        return std::nullopt;
+    return Surd{y.rational, abs(y.irrational), x.surd->radicand, sgn(y.irrational)};
 }
 
 double valueOf(const DrawnCurve& curve, double x)

@@ -11,20 +11,50 @@
 #include "plot/plotrecord.h"
 #include "plot/spokennumbers.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
 
 constexpr const char* OffGrid = "、グラフの範囲の外";
+constexpr const char* OffGridRange = "グラフの範囲（-10 から 10）の外";
+constexpr const char* VertexName = "頂点";
+constexpr const char* CrossingName = "x 軸との交点";
+constexpr const char* TouchingName = "x 軸との接点";
+constexpr const char* YInterceptName = "y 軸との交点";
+constexpr std::array<const char*, 2> DomainEndNames{"定義域の左端", "定義域の右端"};
+constexpr std::array<const char*, 2> ExtremeNames{"最大値", "最小値"};
+constexpr std::array<const char*, 2> MarkerNames{"最大値の印", "最小値の印"};
 
-// A number known only as a double, told as a short decimal after 約.
-WrittenNumber roughly(double v)
+// A number known only roughly, told as its short decimal after 約.
+WrittenNumber roughly(const mpq_class& v)
 {
     WrittenNumber number;
     number.negative = v < 0;
     number.zero = v == 0;
     number.rough = true;
-    number.magnitude = approximateText(mpq_class(std::fabs(v)));
+    number.magnitude = approximateText(abs(v));
+    return number;
+}
+
+// A surd told as its short decimal after 約, rounded from its exact value.
+WrittenNumber roughSurd(const Surd& s)
+{
+    const std::string text = approximateSurdText(s.center, s.coefficient, s.radicand, s.sign);
+    const bool negative = text.starts_with(notation::MinusSign);
+    WrittenNumber number;
+    number.negative = negative;
+    number.zero = text == "0";
+    number.rough = true;
+    number.magnitude = negative ? text.substr(notation::MinusSign.size()) : text;
+    return number;
+}
+
+WrittenNumber surdNumber(const Surd& s)
+{
+    WrittenNumber number;
+    number.magnitude = surdText(s.center, s.coefficient, s.radicand, s.sign);
+    number.approximate = approximateSurdText(s.center, s.coefficient, s.radicand, s.sign);
     return number;
 }
 
@@ -46,31 +76,32 @@ public:
     explicit NumberWriter(const DrawnCurve& curve) : curve_(curve), f_(exactCoefficientsOf(curve))
     {}
 
+    // x: exact where it is, a surd written out where f(x) is rational (a
+    // root, a crossing of the grid's edge), else its short decimal after 約.
     WrittenNumber x(const CurveX& x) const
     {
         if (x.exact)
             return writtenExact(*x.exact);
-        if (x.surd) {
-            const Surd& s = *x.surd;
-            WrittenNumber number;
-            number.magnitude = surdText(s.center, s.coefficient, s.radicand, s.sign);
-            number.approximate = approximateSurdText(s.center, s.coefficient, s.radicand, s.sign);
-            return number;
-        }
-        return f_ ? roughly(x.value) : asShown(x.value);
+        if (x.surd)
+            return surdValueAt(f_, x) ? roughSurd(*x.surd) : surdNumber(*x.surd);
+        return f_ ? roughly(mpq_class(x.value)) : asShown(x.value);
     }
 
-    std::optional<mpq_class> exactY(const CurveX& x) const { return exactValueAt(f_, x); }
-
-    WrittenNumber y(const std::optional<mpq_class>& exact, double xValue) const
+    // f(x): exact where x is (a rational, or a surd whose value is one),
+    // else its short decimal after 約, rounded from the exact value (of the
+    // surd it is, or at x's double).
+    WrittenNumber y(const CurveX& x) const
     {
-        if (exact)
+        if (const std::optional<mpq_class> exact = exactValueAt(f_, x))
             return writtenExact(*exact);
-        const double y = valueOf(curve_, xValue);
-        if (f_ && std::isfinite(y))
-            return roughly(y);
+        if (const std::optional<Surd> surd = surdValueAt(f_, x))
+            return roughSurd(*surd);
+        if (f_ && std::isfinite(x.value))
+            return roughly(valueAt(*f_, mpq_class(x.value)));
+        const double v = x.value;
+        const double y = valueOf(curve_, v);
         // Rounded as the boxes round a sum, without the residue of terms that cancel.
-        return asShown(roundSum(y, (curve_.a * xValue) * xValue, curve_.b * xValue, curve_.c));
+        return asShown(roundSum(y, (curve_.a * v) * v, curve_.b * v, curve_.c));
     }
 
 private:
@@ -90,42 +121,62 @@ std::string namesOf(const CurvePlace& place)
 {
     std::vector<std::string> names;
     if (place.vertex)
-        names.push_back("頂点");
+        names.push_back(VertexName);
     if (place.xIntercept)
-        names.push_back(place.touching ? "x 軸との接点" : "x 軸との交点");
+        names.push_back(place.touching ? TouchingName : CrossingName);
     if (place.yIntercept)
-        names.push_back("y 軸との交点");
-    if (place.domainEnd[0])
-        names.push_back("定義域の左端");
-    if (place.domainEnd[1])
-        names.push_back("定義域の右端");
+        names.push_back(YInterceptName);
+    for (int end = 0; end < 2; ++end) {
+        if (place.domainEnd[end])
+            names.push_back(DomainEndNames[end]);
+    }
     return joined(names);
 }
 
-// "最大値 4（頂点 (1, 4)）", "最小値 -32（定義域の左端）": the value, its
-// short decimal, and what lies there, with the point unless a domain end
-// gives the x.
-std::string extremeText(const CurvePlace& place, const WrittenNumber& value,
-                        const std::string& point)
+bool marked(const CurvePlace& place) { return place.extreme[0] || place.extreme[1]; }
+
+// "最大値 4（x = 1、頂点）", "最小値 -32（x = -2、定義域の左端）": the value,
+// its short decimal, the x and what lies there.
+std::string extremeText(const CurvePlace& place, const WrittenNumber& x, const WrittenNumber& y)
 {
     std::vector<std::string> clauses;
-    if (place.extreme[index(ExtremeBox::Maximum)])
-        clauses.push_back("最大値 " + signedText(value));
-    if (place.extreme[index(ExtremeBox::Minimum)])
-        clauses.push_back("最小値 " + signedText(value));
-    const bool endGivesX = place.domainEnd[0] || place.domainEnd[1];
-    const std::string about = value.approximate.empty()
-                                  ? ""
-                                  : std::string(spoken::About) + value.approximate + "、";
-    return joined(clauses) + "（" + about + namesOf(place) + (endGivesX ? "" : " " + point) + "）";
+    for (int box = 0; box < 2; ++box) {
+        if (place.extreme[box])
+            clauses.push_back(std::string(ExtremeNames[box]) + " " + signedText(y));
+    }
+    std::vector<std::string> about;
+    if (!y.approximate.empty())
+        about.push_back(std::string(spoken::About) + y.approximate);
+    about.push_back("x = " + approximatedText(x));
+    const std::string names = namesOf(place);
+    if (!names.empty())
+        about.push_back(names);
+    return joined(clauses) + "（" + joined(about) + "）";
 }
 
-std::string placeText(const CurvePlace& place, const NumberWriter& numbers)
+// "定義域の右端、最小値の印 (-5, -55)": a place of an empty domain, where no
+// value is an extreme, and the markers that compare its two ends.
+std::string emptyDomainText(const CurvePlace& place, const std::string& point)
 {
-    const WrittenNumber y = numbers.y(place.exactY, place.x.value);
-    const std::string point = pointText(numbers.x(place.x), y);
-    if (place.extreme[0] || place.extreme[1])
-        return extremeText(place, y, point);
+    std::vector<std::string> names{namesOf(place)};
+    for (int box = 0; box < 2; ++box) {
+        if (place.extreme[box])
+            names.push_back(MarkerNames[box]);
+    }
+    return joined(names) + " " + point;
+}
+
+std::string placeText(const DrawnCurve& curve, const CurvePlace& place,
+                      const NumberWriter& numbers)
+{
+    const WrittenNumber x = numbers.x(place.x);
+    // A root known only as a double is still a root.
+    const WrittenNumber y = place.xIntercept ? writtenExact(0) : numbers.y(place.x);
+    const std::string point = pointText(x, y);
+    if (marked(place) && emptyDomain(curve))
+        return emptyDomainText(place, point);
+    if (marked(place))
+        return extremeText(place, x, y);
     return namesOf(place) + " " + point;
 }
 
@@ -137,7 +188,7 @@ std::vector<PointOfInterest> pointsOfInterest(const DrawnCurve& curve)
     std::vector<PointOfInterest> points;
     for (const CurvePlace& place : placesOf(curve))
         points.push_back(
-            PointOfInterest{place.x.value, place.y, placeText(place, numbers), place.x});
+            PointOfInterest{place.x.value, place.y, placeText(curve, place, numbers), place.x});
     return points;
 }
 
@@ -159,10 +210,16 @@ std::string spokenCoordinates(const DrawnCurve& curve, double x)
 std::string spokenCoordinates(const DrawnCurve& curve, const CurveX& x)
 {
     const NumberWriter numbers(curve);
-    const std::optional<mpq_class> exactY = numbers.exactY(x);
-    const double y = exactY ? exactY->get_d() : valueOf(curve, x.value);
-    return "x = " + approximatedText(numbers.x(x))
-           + ", y = " + approximatedText(numbers.y(exactY, x.value)) + offGridNote(y);
+    return "x = " + approximatedText(numbers.x(x)) + ", y = " + approximatedText(numbers.y(x))
+           + offGridNote(yAt(curve, x));
 }
 
-std::string offGridNote(double y) { return std::fabs(y) <= plotframe::GridExtent ? "" : OffGrid; }
+std::string vertexOffGrid(const DrawnCurve& curve)
+{
+    const NumberWriter numbers(curve);
+    const CurveX vertex = vertexX(curve);
+    return std::string(VertexName) + " " + pointText(numbers.x(vertex), numbers.y(vertex)) + " は"
+           + OffGridRange + "。";
+}
+
+std::string offGridNote(double y) { return onGrid(y) ? "" : OffGrid; }

@@ -40,5 +40,9 @@ std::string spokenCoordinates(const DrawnCurve& curve, double x);
 // the curve is exact, is told as a short decimal after 約.
 std::string spokenCoordinates(const DrawnCurve& curve, const CurveX& x);
 
+// "頂点 (26, -3) はグラフの範囲（-10 から 10）の外。": where the vertex of a
+// parabola is, said where the trace cannot start there.
+std::string vertexOffGrid(const DrawnCurve& curve);
+
 // "、グラフの範囲の外" for a y above or below the grid, else "".
 std::string offGridNote(double y);

@@ -162,7 +162,7 @@ const DescriptionCase descriptionCases[] = {
      "定義域（x = 2 の 1 点だけ）では、最大値 4（x = 2 のとき）、最小値 4（x = 2 のとき）。"},
     {"nothing on the grid: y = x² + 20", Row::General, {"1", "0", "20"}, nullptr, nullptr,
      "一般形 y = x2乗 + 20 のグラフ。標準形では y = x2乗 + 20。"
-     "グラフは格子の範囲（x も y も -10 から 10 まで）を通らず、描かれていません。",
+     "グラフはどこもグラフの範囲（-10 から 10）の外にあり、描かれていません。",
      "グラフは下に凸の放物線で、頂点の座標は (0, 20)、軸は直線 x = 0。",
      "y 軸との交点は (0, 20)。x 軸との共有点はありません。",
      "最小値 20（x = 0 のとき）、最大値はありません。"},
@@ -182,7 +182,7 @@ const DescriptionCase descriptionCases[] = {
     {"coefficients whose products leave a double: exact, in the exponent form", Row::Vertex,
      {"1e308", "1e308", "0"}, nullptr, nullptr,
      "標準形 y = 1e+308(x - 1e+308)2乗 のグラフ。一般形では y = 1e+308x2乗 - 2e+616x + 1e+924。"
-     "グラフは格子の範囲（x も y も -10 から 10 まで）を通らず、描かれていません。",
+     "グラフはどこもグラフの範囲（-10 から 10）の外にあり、描かれていません。",
      "グラフは下に凸の放物線で、頂点の座標は (1e+308, 0)、軸は直線 x = 1e+308。",
      "y 軸との交点は (0, 1e+924)。x 軸と (1e+308, 0) で接します。",
      "最大値はありません、最小値は求められません。"},
@@ -326,7 +326,7 @@ TEST(DescribePlot, MarkersTheirColorsAndWhereTheyLie)
     t.showExtremeChecks[1].state = CheckState::Checked;
     t.enter(Row::General, {"1", "0", "0"}, "-5", "2");
     EXPECT_TRUE(t.description().ends_with(
-        "最大値の印は格子の外にあります。赤い印は最大値、緑の印は最小値です。"))
+        "最大値の印はグラフの範囲（-10 から 10）の外にあります。赤い印は最大値、緑の印は最小値です。"))
         << t.description();
 
     t.enter(Row::General, {"1", "1", "0"}, "3", "-2");

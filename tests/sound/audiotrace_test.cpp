@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,8 @@ struct TraceCase {
     std::optional<TracePoint> ring;  // after the last key
 };
 
+void PrintTo(const TraceCase& c, std::ostream* os) { *os << c.name; }
+
 class Trace : public testing::TestWithParam<TraceCase> {};
 
 TEST_P(Trace, MovesAndSaysThePoint)
@@ -71,6 +75,22 @@ const CurveCase Raised{Row::Vertex, {"1", "1", "4"}};
 const CurveCase Line{Row::General, {"0", "2", "1"}};
 const CurveCase Fractions{Row::General, {"3", "1", "0"}};
 const CurveCase LowEnd{Row::General, {"-1", "0", "-28"}, "-2", "1", true};
+const CurveCase Surds{Row::Vertex, {"2", "3", "-4"}};
+// The vertex (26, -3) beyond the grid's right edge, and no point of the curve on the grid.
+const CurveCase FarVertex{Row::Vertex, {"-1.25", "26", "-3"}};
+// The vertex (0, 20) above the grid; the curve enters it at y = 10, x = ±√10.
+const CurveCase HighVertex{Row::General, {"-1", "0", "20"}};
+// The vertex (12, 0) right of the grid; the curve nearest it on the grid at x = 10.
+const CurveCase RightVertex{Row::Vertex, {"1", "12", "0"}};
+// The vertex (0, 20) above the grid, and no point of the curve on the grid.
+const CurveCase Above{Row::General, {"1", "0", "20"}};
+// A domain no x satisfies (2 > -5), its markers on its two ends.
+const CurveCase EmptyDomain{Row::General, {"-1", "5", "-5"}, "2", "-5", true};
+// Two irrational roots, -8.05 and 1.43.
+const CurveCase Decimals{Row::General, {"-0.8", "-5.3", "9.2"}, nullptr, nullptr, true};
+const CurveCase ToTheTop{Row::General, {"1", "0", "1"}};  // y = 10 at x = 3, the grid's top edge
+const CurveCase WholeGrid{Row::General, {"1", "0", "0"}, "-10", "10"};
+const CurveCase MaximumAtAnEnd{Row::General, {"1", "0", "0"}, "-3", "2", true};
 
 // clang-format off
 const TraceCase traceCases[] = {
@@ -111,26 +131,63 @@ const TraceCase traceCases[] = {
      TracePoint{0, -1}},
     {"page_down_from_a_step", Valley, {Home, Right, Right, Right, PageDown}, "x 軸との交点 (-1, 0)",
      TracePoint{-1, 0}},
-    {"a_jump_off_the_grid_says_so", LowEnd, {PageDown}, "最小値 -32（定義域の左端）、グラフの範囲の外",
+    {"a_jump_off_the_grid_says_so", LowEnd, {PageDown}, "最小値 -32（x = -2、定義域の左端）、グラフの範囲の外",
      std::nullopt},
     {"a_step_from_a_jump", Valley, {PageDown, Right}, "x = 0, y = -1",
      TracePoint{0, -1}},
+    // Only the vertex is called the vertex; off the grid the trace starts
+    // on the grid nearest it and says where it is.
+    {"a_vertex_far_beyond_the_grid", FarVertex, {Right},
+     "頂点 (26, -3) はグラフの範囲（-10 から 10）の外。x = 10, y = -323、グラフの範囲の外",
+     std::nullopt},
+    {"a_vertex_above_the_grid_starts_where_the_curve_enters_it", HighVertex, {Right},
+     "頂点 (0, 20) はグラフの範囲（-10 から 10）の外。x = ルート10（約 3.16）, y = 10",
+     TracePoint{std::sqrt(10.0), 10}},
+    {"a_vertex_above_the_grid_to_the_left", HighVertex, {Left},
+     "頂点 (0, 20) はグラフの範囲（-10 から 10）の外。x = -ルート10（約 -3.16）, y = 10",
+     TracePoint{-std::sqrt(10.0), 10}},
+    {"a_step_from_the_grids_edge_stays_exact", HighVertex, {Right, Right},
+     "x = 約 4.16, y = 約 2.68",
+     TracePoint{1 + std::sqrt(10.0), 9 - 2 * std::sqrt(10.0)}},
+    {"a_vertex_right_of_the_grid", RightVertex, {Left},
+     "頂点 (12, 0) はグラフの範囲（-10 から 10）の外。x = 10, y = 4", TracePoint{10, 4}},
+    {"a_vertex_above_a_curve_never_on_the_grid_is_the_start", Above, {Right},
+     "頂点、x = 0, y = 20、グラフの範囲の外", std::nullopt},
+    // The ends of an empty domain are its ends and the markers' places, no extreme.
+    {"an_empty_domains_end_with_its_marker", EmptyDomain,
+     {Right, Left, FineLeft, PageUp, PageUp, PageUp},
+     "定義域の右端、最小値の印 (-5, -55)、グラフの範囲の外", std::nullopt},
+    {"an_empty_domains_other_end", EmptyDomain,
+     {Right, Left, FineLeft, PageUp, PageUp, PageUp, PageDown, PageDown, PageDown},
+     "定義域の左端、最大値の印 (2, 1)", TracePoint{2, 1}},
+    // Steps from a surd are exact, its y told roughly where it is irrational:
+    // back on the root, y is 0 again.
+    {"a_tenth_there_and_back_from_a_root", Decimals,
+     {Right, PageDown, PageDown, PageUp, PageUp, PageUp, FineRight, FineLeft},
+     "x = 16分の(-53 - ルート5753)（約 -8.05）, y = 0", TracePoint{(-53 - std::sqrt(5753.0)) / 16, 0}},
+    {"a_tenth_from_a_root", Decimals, {PageDown, FineRight},
+     "x = 約 -7.95, y = 約 0.75",
+     TracePoint{(-53 - std::sqrt(5753.0)) / 16 + 0.1, (-4 + 5 * std::sqrt(5753.0)) / 500}},
+    {"a_step_from_a_root", Surds, {PageDown, PageDown, Right},
+     "x = 約 2.59, y = 約 -3.66",
+     TracePoint{4 - std::sqrt(2.0), 2 - 4 * std::sqrt(2.0)}},
+    // The grid's edges are on the grid.
+    {"the_grids_top_edge_is_inside", ToTheTop, {Right, Right, Right, Right}, "x = 3, y = 10",
+     TracePoint{3, 10}},
+    {"a_domain_over_the_whole_grid_keeps_its_left_end", WholeGrid, {PageDown},
+     "定義域の左端 (-10, 100)、グラフの範囲の外", std::nullopt},
+    {"a_domain_over_the_whole_grid_keeps_its_right_end", WholeGrid, {PageUp},
+     "定義域の右端 (10, 100)、グラフの範囲の外", std::nullopt},
+    {"home_to_a_domain_end_on_the_grids_edge", WholeGrid, {Home},
+     "定義域の左端、x = -10, y = 100、グラフの範囲の外", std::nullopt},
+    // A jump to an extreme says its x.
+    {"a_jump_to_an_extreme_says_its_x", MaximumAtAnEnd, {PageDown}, "最大値 9（x = -3、定義域の左端）",
+     TracePoint{-3, 9}},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Keys, Trace, testing::ValuesIn(traceCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Trace, StepsFromAnIrrationalRootAreToldRoughly)
-{
-    CurveForm form;
-    form.plotted({Row::Vertex, {"2", "3", "-4"}});
-    AudioTrace trace;
-    trace.jump(form.plot.record, 1);  // the y-intercept
-    EXPECT_EQ(trace.jump(form.plot.record, 1).spoken,
-              "x 軸との交点 (3 - ルート2, 0)（約 (1.59, 0)）");
-    EXPECT_EQ(trace.step(form.plot.record, 1, false).spoken, "x = 約 2.59, y = 約 -3.66");
-}
 
 TEST(Trace, EachMovePlaysThePointsToneForAMoment)
 {
@@ -219,15 +276,26 @@ TEST(Play, AnUnheardCurveIsSaidToBeSilent)
     EXPECT_TRUE(reply.score.tones.empty());
 }
 
-TEST(Play, KeptCurvesInTurnNewestFirst)
+TEST(Play, KeptCurvesInTurnNewestFirstEachAfterItsFormula)
 {
     CurveForm form;
     form.keepCurvesCheck.state = CheckState::Checked;
     form.plotted(Square);
     form.plotted({Row::General, {"-1", "0", "0"}});
     AudioTrace trace;
-    const Score score = trace.playKept(form.plot.record).score;
-    ASSERT_GT(score.seconds, 8);
+    const AudioTrace::Reply reply = trace.playKept(form.plot.record);
+    const Score& score = reply.score;
+    ASSERT_EQ(reply.later.size(), 2u);
+    EXPECT_EQ(reply.later[0].spoken, "y = -x2乗");
+    EXPECT_EQ(reply.later[1].spoken, "y = x2乗");
+    EXPECT_EQ(reply.later[0].seconds, 0);
+    // Each sweep is 4 s; the words come first, and the next formula only
+    // once the sweep before it has ended.
+    const double firstSweep = score.tones.front().start;
+    EXPECT_GT(firstSweep, 0.5);
+    EXPECT_GE(reply.later[1].seconds, firstSweep + 4);
+    const double secondSweep = score.seconds - 4;
+    EXPECT_GT(secondSweep, reply.later[1].seconds + 0.5);
     const auto timbreAt = [&](double t) {
         for (const Tone& tone : score.tones) {
             if (tone.start <= t && t < tone.start + tone.duration)
@@ -236,8 +304,40 @@ TEST(Play, KeptCurvesInTurnNewestFirst)
         ADD_FAILURE() << t;
         return Timbre::Above;
     };
-    EXPECT_EQ(timbreAt(1.5), Timbre::Below);                  // -x² at x = -2.5
-    EXPECT_EQ(timbreAt(score.seconds - 2.5), Timbre::Above);  // x² at x = -2.5
+    EXPECT_EQ(timbreAt(firstSweep + 1.5), Timbre::Below);   // -x² at x = -2.5
+    EXPECT_EQ(timbreAt(secondSweep + 1.5), Timbre::Above);  // x² at x = -2.5
+    for (const Tone& tone : score.tones) {
+        const bool inAPause = tone.start < firstSweep
+                              || (tone.start >= firstSweep + 4 && tone.start < secondSweep);
+        EXPECT_FALSE(inAPause) << tone.start;
+    }
+}
+
+TEST(Volume, StepsBetweenItsLevelsAndStaysAtEitherEnd)
+{
+    AudioTrace trace;
+    EXPECT_EQ(trace.changeVolume(1).spoken, "音量 5（最大）");
+    EXPECT_EQ(trace.changeVolume(-1).spoken, "音量 4");
+    for (const char* spoken : {"音量 3", "音量 2", "音量 1（最小）", "音量 1（最小）"})
+        EXPECT_EQ(trace.changeVolume(-1).spoken, spoken);
+    EXPECT_EQ(trace.changeVolume(1).spoken, "音量 2");
+}
+
+TEST(Volume, IsCarriedByEveryScoreThatFollows)
+{
+    CurveForm form;
+    form.keepCurvesCheck.state = CheckState::Checked;
+    form.plotted(Square);
+    AudioTrace trace;
+    EXPECT_DOUBLE_EQ(trace.play(form.plot.record).score.volume, 1);
+    trace.changeVolume(-1);
+    trace.changeVolume(-1);
+    const std::vector<AudioTrace::Reply> replies{
+        trace.play(form.plot.record), trace.playKept(form.plot.record),
+        trace.step(form.plot.record, 1, false), trace.toEnd(form.plot.record, 1),
+        trace.jump(form.plot.record, -1)};
+    for (const AudioTrace::Reply& reply : replies)
+        EXPECT_DOUBLE_EQ(reply.score.volume, 0.6);
 }
 
 }  // namespace

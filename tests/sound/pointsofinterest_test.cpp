@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct InterestCase {
     CurveCase curve;
     std::vector<std::string> spoken;  // in x order
 };
+
+void PrintTo(const InterestCase& c, std::ostream* os) { *os << c.name; }
 
 class Interest : public testing::TestWithParam<InterestCase> {};
 
@@ -46,19 +49,29 @@ const InterestCase interestCases[] = {
       "頂点 (3, -4)",
       "x 軸との交点 (3 + ルート2, 0)（約 (4.41, 0)）"}},
     {"the_minimum_where_it_touches_the_axis", {Row::General, {"1", "0", "0"}, nullptr, nullptr, true},
-     {"最小値 0（頂点、x 軸との接点、y 軸との交点 (0, 0)）"}},
+     {"最小値 0（x = 0、頂点、x 軸との接点、y 軸との交点）"}},
     {"no_extremes_without_their_markers", {Row::General, {"1", "0", "0"}},
      {"頂点、x 軸との接点、y 軸との交点 (0, 0)"}},
     {"the_minimum_at_a_domain_end", {Row::General, {"-1", "0", "-28"}, "-2", "1", true},
-     {"最小値 -32（定義域の左端）",
-      "最大値 -28（頂点、y 軸との交点 (0, -28)）",
+     {"最小値 -32（x = -2、定義域の左端）",
+      "最大値 -28（x = 0、頂点、y 軸との交点）",
       "定義域の右端 (1, -29)"}},
     {"a_fractional_extreme_with_its_decimal", {Row::General, {"3", "1", "0"}, "-1", "1", true},
      {"定義域の左端 (-1, 2)",
       "x 軸との交点 (-3分の1, 0)（約 (-0.333, 0)）",
-      "最小値 -12分の1（約 -0.0833、頂点 (-6分の1, -12分の1)（約 (-0.167, -0.0833)））",
+      "最小値 -12分の1（約 -0.0833、x = -6分の1（約 -0.167）、頂点）",
       "x 軸との交点、y 軸との交点 (0, 0)",
-      "最大値 4（定義域の右端）"}},
+      "最大値 4（x = 1、定義域の右端）"}},
+    {"a_domain_over_the_whole_grid_keeps_its_ends", {Row::General, {"0", "0", "1"}, "-10", "10"},
+     {"定義域の左端 (-10, 1)", "y 軸との交点 (0, 1)", "定義域の右端 (10, 1)"}},
+    {"the_ends_of_an_empty_domain_are_the_markers_places",
+     {Row::General, {"-1", "5", "-5"}, "2", "-5", true},
+     {"定義域の右端、最小値の印 (-5, -55)",
+      "y 軸との交点 (0, -5)",
+      "x 軸との交点 (2分の(5 - ルート5), 0)（約 (1.38, 0)）",
+      "定義域の左端、最大値の印 (2, 1)",
+      "頂点 (2.5, 1.25)",
+      "x 軸との交点 (2分の(5 + ルート5), 0)（約 (3.62, 0)）"}},
     {"a_line", {Row::General, {"0", "2", "4"}},
      {"x 軸との交点 (-2, 0)", "y 軸との交点 (0, 4)"}},
     {"the_x_axis_itself", {Row::General, {"0", "0", "0"}}, {"y 軸との交点 (0, 0)"}},
@@ -95,6 +108,8 @@ struct CoordinatesCase {
     const char* spoken;
 };
 
+void PrintTo(const CoordinatesCase& c, std::ostream* os) { *os << c.name; }
+
 class Coordinates : public testing::TestWithParam<CoordinatesCase> {};
 
 TEST_P(Coordinates, AreSpokenExactlyWhereExact)
@@ -113,6 +128,9 @@ const CoordinatesCase coordinatesCases[] = {
     {"a_root_as_a_surd", {Row::Vertex, {"2", "3", "-4"}}, 3 - std::sqrt(2.0),
      "x = 3 - ルート2（約 1.59）, y = 0"},
     {"a_decimal_coefficient", {Row::Vertex, {"0.1", "0", "0.2"}}, 3, "x = 3, y = 1.1"},
+    {"the_grids_edge_is_inside", {Row::General, {"1", "0", "1"}}, 3, "x = 3, y = 10"},
+    {"just_beyond_the_grids_edge", {Row::General, {"1", "0", "1.01"}}, 3,
+     "x = 3, y = 10.01、グラフの範囲の外"},
 };
 // clang-format on
 
