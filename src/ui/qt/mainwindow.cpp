@@ -4,6 +4,7 @@
 #include "model/windowstate.h"
 #include "plot/plotstate.h"
 #include "ui/handlers.h"
+#include "ui/stepsound.h"
 #include "ui/qt/adapters.h"
 #include "ui/qt/appicon.h"
 #include "ui/qt/enterlineedit.h"
@@ -142,6 +143,19 @@ void MainWindow::report(PlotChange change)
         emit plotChanged(change);
 }
 
+// A step of the coefficients: reported, and, with 「変化を音で聞く」 ticked,
+// heard as the vertex's old place and then its new one. The sound starts
+// once the handler is done, outside the spin button's press.
+void MainWindow::reportStep(const Coefficients& before, PlotChange change)
+{
+    report(change);
+    if (change != PlotChange::NewCurve || !ui_->stepSoundAction->isChecked())
+        return;
+    const Score sound = stepSound(before, state_->coefficients);
+    QMetaObject::invokeMethod(trace_, [trace = trace_, sound] { trace->playBeside(sound); },
+                              Qt::QueuedConnection);
+}
+
 TextBox* MainWindow::adapt(QLineEdit* edit)
 {
     textBoxes_.push_back(std::make_unique<LineEditTextBox>(edit));
@@ -166,10 +180,13 @@ void MainWindow::connectCoefficients()
                            ui_->vertexASpin,  ui_->vertexPSpin,  ui_->vertexQSpin};
     for (int i = 0; i < int(boxes.size()); ++i) {
         state.controls.coefficientBoxes[i] = adapt(boxes[i]);
-        connect(boxes[i], &EnterLineEdit::entered, this,
-                [this, &state, &plot, i] { report(handlers::onCoefficientEntered(state, plot, i)); });
+        connect(boxes[i], &EnterLineEdit::entered, this, [this, &state, &plot, i] {
+            const Coefficients before = state.coefficients;
+            reportStep(before, handlers::onCoefficientEntered(state, plot, i));
+        });
         onPress(spins[i], this, [this, &state, &plot, i](Direction direction) {
-            report(handlers::onCoefficientStep(state, plot, i, direction));
+            const Coefficients before = state.coefficients;
+            reportStep(before, handlers::onCoefficientStep(state, plot, i, direction));
         });
     }
     state.controls.coefficientStepBox = adapt(ui_->coefficientStepBox);
@@ -266,8 +283,8 @@ void MainWindow::connectSpeech()
 // The audio trace on the plot, which starts over at each change of it.
 void MainWindow::connectTrace()
 {
-    auto* trace = new TraceKeys(*plot_, ui_->plot, ui_->listenAction, this);
-    connect(this, &MainWindow::plotChanged, trace, &TraceKeys::plotted);
+    trace_ = new TraceKeys(*plot_, ui_->plot, ui_->listenAction, this);
+    connect(this, &MainWindow::plotChanged, trace_, &TraceKeys::plotted);
 }
 
 // F6, the form's key for moving between the window's panes, takes the focus

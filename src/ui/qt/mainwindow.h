@@ -16,6 +16,8 @@ class QLineEdit;
 class QCheckBox;
 class Slider;
 class TextBox;
+class TraceKeys;
+struct Coefficients;
 struct PlotState;
 struct WindowState;
 namespace Ui {
@@ -58,6 +60,7 @@ protected:
 private:
     TextBox* adapt(QLineEdit* edit);
     void report(PlotChange change);
+    void reportStep(const Coefficients& before, PlotChange change);
     CheckBox* adapt(QCheckBox* box);
     void connectCoefficients();
     void connectDomain();
@@ -78,6 +81,7 @@ private:
     std::vector<std::unique_ptr<CheckBox>> checkBoxes_;
     std::unique_ptr<Slider> slider_;
     std::unique_ptr<ProgramEnd> programEnd_;
+    TraceKeys* trace_ = nullptr;
 
     // The control that had the focus before the plot, where F6 on the plot
     // goes back to.

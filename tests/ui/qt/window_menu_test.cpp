@@ -17,7 +17,8 @@ using namespace windowtest;
 
 namespace {
 
-const QStringList Entries{QStringLiteral("グラフをコピー"), QStringLiteral("音で聞く")};
+const QStringList Entries{QStringLiteral("グラフをコピー"), QStringLiteral("音で聞く"),
+                          QStringLiteral("変化を音で聞く")};
 
 // The names of the menu entries that took the accessible focus, as a screen
 // reader hears them; an entry no longer reachable from the plot (its
@@ -112,7 +113,7 @@ private slots:
             QCOMPARE(names, Entries);
             QTest::keyClick(menu, Qt::Key_Down);
             QTest::keyClick(menu, Qt::Key_Down);
-            QCOMPARE(heard(), (QStringList{Entries[0], Entries[1], Entries[0]}));
+            QCOMPARE(heard(), Entries);
             closeMenu();
             QVERIFY(menusUnder(graph).isEmpty());
             QCOMPARE(QApplication::focusWidget(), graph);
@@ -135,9 +136,47 @@ private slots:
             QCOMPARE(menu->activeAction(), nullptr);
             QTest::keyClick(menu, Qt::Key_Down);
             QTest::keyClick(menu, Qt::Key_Down);
-            QCOMPARE(heard(), Entries);
+            QCOMPARE(heard(), Entries.mid(0, 2));
             closeMenu();
         }
+    }
+
+    // 変化を音で聞く is off at start; chosen, it stays on, told as checked,
+    // until it is chosen again.
+    void theStepSoundEntryIsKept()
+    {
+        auto w = openWindow();
+        GraphWidget* graph = plotOf(*w);
+        const auto choose = [&]() -> QAction* {
+            QTest::keyClick(graph, Qt::Key_F10, Qt::ShiftModifier);
+            QMenu* menu = openMenu();
+            QTest::keyClick(menu, Qt::Key_Up);  // from the first entry round to the last
+            QAction* entry = menu->activeAction();
+            QTest::keyClick(menu, Qt::Key_Return);
+            const bool closed = QTest::qWaitFor([] { return !QApplication::activePopupWidget(); });
+            return closed ? entry : nullptr;
+        };
+        const auto toldChecked = [&](QAction* entry) {
+            QTest::keyClick(graph, Qt::Key_F10, Qt::ShiftModifier);
+            QMenu* menu = openMenu();
+            const int index = int(menu->actions().indexOf(entry));
+            const bool checked =
+                QAccessible::queryAccessibleInterface(menu)->child(index)->state().checked;
+            closeMenu();
+            return checked;
+        };
+        QAction* entry = plotMenuEntry(*w, Entries[2]);
+        QVERIFY(entry);
+        QVERIFY(entry->isCheckable());
+        QVERIFY(!entry->isChecked());
+        closeMenu();
+        QCOMPARE(choose(), entry);
+        QVERIFY(entry->isChecked());
+        QVERIFY(toldChecked(entry));
+        QVERIFY(entry->isChecked());
+        choose();
+        QVERIFY(!entry->isChecked());
+        QVERIFY(!toldChecked(entry));
     }
 };
 
