@@ -26,6 +26,7 @@ TraceKeys::TraceKeys(const PlotState& plot, GraphWidget* graph, QAction* listenA
 {
     graph->installEventFilter(this);
     laterTimer_.setSingleShot(true);
+    connect(&player_, &SoundPlayer::unavailable, graph, &GraphWidget::announce);
     connect(&laterTimer_, &QTimer::timeout, this, &TraceKeys::sayNextLater);
     // Queued: the menu or the key that chose it has finished with its event
     // before a sound output is opened or closed, which may run a nested
