@@ -51,6 +51,7 @@ private:
     void stop();
     void play(const Score& score, std::vector<AudioTrace::TimedText> later);
     void sayNextLater();
+    void tellUnavailable(const QString& sentence);
 
     const PlotState& plot_;
     GraphWidget* graph_;
@@ -61,4 +62,5 @@ private:
     std::vector<AudioTrace::TimedText> later_;
     QElapsedTimer playClock_;
     QTimer laterTimer_;
+    QString spokenWithPlay_;  // the words of the key whose play is the latest
 };

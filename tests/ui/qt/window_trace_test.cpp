@@ -34,11 +34,28 @@ std::vector<QString>& said()
     return texts;
 }
 
+// How often the plot said that no sound could be made (after the words of
+// the key that played, said again), which these tests, with no sound
+// server, hear beside the trace's own words.
+int& unavailableSaid()
+{
+    static int count = 0;
+    return count;
+}
+
+void keep(const QString& text)
+{
+    if (text.contains(QStringLiteral("音を出せません")))
+        ++unavailableSaid();
+    else
+        said().push_back(text);
+}
+
 void record(QAccessibleEvent* event)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (event->type() == QAccessible::Announcement) {
-        said().push_back(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+        keep(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
         return;
     }
 #endif
@@ -46,7 +63,7 @@ void record(QAccessibleEvent* event)
     QAccessibleInterface* interface = event->accessibleInterface();
     if (event->type() == QAccessible::Focus && interface && !interface->object()
         && interface->parent() && interface->parent()->object() == QApplication::focusWidget())
-        said().push_back(interface->text(QAccessible::Name));
+        keep(interface->text(QAccessible::Name));
 }
 
 // Messages the program printed: everything but the test's own.
@@ -175,6 +192,7 @@ private slots:
     void init()
     {
         said().clear();
+        unavailableSaid() = 0;
         printed().clear();
     }
 
@@ -365,6 +383,11 @@ private slots:
         press(*w, Qt::Key_7);
         QVERIFY(ringAt(*w, 0, 0));
         QVERIFY2(printed().isEmpty(), qPrintable(printed().join(QLatin1Char('\n'))));
+        // That no sound can be made is said once, not at every play.
+        QTRY_COMPARE(unavailableSaid(), 1);
+        press(*w, Qt::Key_H);
+        QCoreApplication::processEvents();
+        QCOMPARE(unavailableSaid(), 1);
     }
 
     // 音で聞く stands in the plot's menu after グラフをコピー, shows its key,
