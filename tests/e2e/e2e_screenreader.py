@@ -192,12 +192,13 @@ class Session:
 
 def plot_on_focus(s):
     """Tab to 終了, Shift+Tab back: Orca speaks the plot, its name and its
-    description."""
+    description, which from this second visit on leaves the plot's keys
+    out (they were told at the first)."""
     s.move_to(END_BUTTON, "Tab")
-    described = s.description(s.path_of(PLOT, PLOT_ROLES))
-    spoken = names(PLOT), mentions(described)
-    said = s.wait(lambda said: all(test(said) for test in spoken), s.press("shift+Tab"),
-                  f"the plot's name {PLOT!r} and its description {described!r} after Shift+Tab")
+    plot = s.path_of(PLOT, PLOT_ROLES)
+    said = s.wait(lambda said: names(PLOT)(said) and mentions(s.description(plot))(said),
+                  s.press("shift+Tab"),
+                  f"the plot's name {PLOT!r} and its description after Shift+Tab")
     print("On the plot, after Shift+Tab from 終了, Orca said:", quoted(said))
 
 
