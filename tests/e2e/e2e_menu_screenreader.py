@@ -10,6 +10,8 @@ The plot's menu opened three times from the keyboard (the Menu key,
 Shift+F10, the Menu key again): at each opening Orca speaks its first
 entry, 「グラフをコピー」, and at each ↓ the next, 「音で聞く」 and
 「変化を音で聞く」; Escape closes it and the focus is back on the plot.
+Then 「変化を音で聞く」 chosen: at the next opening Orca tells it as
+checked.
 What Orca said is printed.
 """
 
@@ -35,5 +37,18 @@ def menu_entries(s):
         print("  after Escape, Orca said:", quoted(said))
 
 
+def step_sound_told_checked(s):
+    """変化を音で聞く chosen, then the menu opened again: Orca tells the
+    entry as checked; chosen again, it is off."""
+    s.wait(names(ENTRIES[0]), s.press("Menu"), "the menu's first entry")
+    s.wait(names(ENTRIES[2]), s.press("Up"), f"{ENTRIES[2]!r} after Up")
+    s.wait(names(PLOT), s.press("Return"), f"the plot after choosing {ENTRIES[2]!r}")
+    s.wait(names(ENTRIES[0]), s.press("Menu"), "the menu's first entry")
+    said = s.wait(lambda said: any(ENTRIES[2] in t and "checked" in t for t in said),
+                  s.press("Up"), f"{ENTRIES[2]!r} told as checked")
+    print(f"On {ENTRIES[2]} once chosen, Orca said:", quoted(said))
+    s.wait(names(PLOT), s.press("Return"), f"the plot after choosing {ENTRIES[2]!r} again")
+
+
 if __name__ == "__main__":
-    sys.exit(main((menu_entries,), "Menu screen-reader"))
+    sys.exit(main((menu_entries, step_sound_told_checked), "Menu screen-reader"))
