@@ -4,10 +4,12 @@
 #include "model/windowstate.h"
 #include "plot/plotframe.h"
 #include "plot/plotrecord.h"
+#include "sound/cuesound.h"
 #include "sound/curveplaces.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -26,12 +28,26 @@ constexpr double StepToneSeconds = 0.25;
 constexpr double StepGapSeconds = 0.1;
 // Breaks closer than this in x are one.
 constexpr double SameX = 1e-9;
+// Cues that fall together or close sound one after another, each this long
+// after the last onset of the one before, so that each is heard for itself.
+constexpr double CueSpacing = 0.12;
 
 bool onGrid(double y) { return std::isfinite(y) && std::fabs(y) <= Extent; }
 
 bool insideDomain(const DrawnCurve& curve, double x)
 {
     return curve.domainEnds[0].value <= x && x <= curve.domainEnds[1].value;
+}
+
+// Where the curve is off the grid: above or below it (neither where y is no
+// number).
+OffGrid offGridAt(double y)
+{
+    if (y > Extent)
+        return OffGrid::Above;
+    if (y < -Extent)
+        return OffGrid::Below;
+    return OffGrid::No;
 }
 
 double gainAt(const DrawnCurve& curve, double x, double y)
@@ -95,30 +111,60 @@ Tone toneBetween(const DrawnCurve& curve, double from, double to, double seconds
     tone.endPan = panOf(to);
     tone.gain = gainAt(curve, middle, y);
     tone.timbre = y < 0 ? Timbre::Below : Timbre::Above;
+    tone.offGrid = offGridAt(y);
     return tone;
 }
 
-// The cues of one place, the crossings and ends before the vertex and the
-// bells. A domain end is marked wherever the curve is, as its band is drawn
+// The cues of one place in the order the trace speaks its names: the
+// maximum and the minimum, the vertex, the x-axis, the y-axis, the domain's
+// end. A domain end is marked wherever the curve is, as its band is drawn
 // on the grid; the rest only where the curve is on it.
 std::vector<Cue> cuesAt(const CurvePlace& place)
 {
     std::vector<Cue> cues;
+    if (onGrid(place.y)) {
+        if (place.extreme[index(ExtremeBox::Maximum)])
+            cues.push_back(Cue::Maximum);
+        if (place.extreme[index(ExtremeBox::Minimum)])
+            cues.push_back(Cue::Minimum);
+        if (place.vertex)
+            cues.push_back(Cue::Vertex);
+        if (place.xIntercept)
+            cues.push_back(place.touching ? Cue::AxisTouching : Cue::AxisCrossing);
+        if (place.yIntercept)
+            cues.push_back(Cue::YIntercept);
+    }
     if (place.domainEnd[0] || place.domainEnd[1])
         cues.push_back(Cue::DomainEnd);
-    if (!onGrid(place.y))
-        return cues;
-    if (place.xIntercept)
-        cues.push_back(Cue::AxisCrossing);
-    if (place.yIntercept)
-        cues.push_back(Cue::YIntercept);
-    if (place.vertex)
-        cues.push_back(Cue::Vertex);
-    if (place.extreme[index(ExtremeBox::Maximum)])
-        cues.push_back(Cue::Maximum);
-    if (place.extreme[index(ExtremeBox::Minimum)])
-        cues.push_back(Cue::Minimum);
     return cues;
+}
+
+// The cues of the places, each at its place's time unless the one before
+// still sounds: then one spacing after that one's last onset.
+std::vector<CueMark> placeCues(const std::vector<CurvePlace>& places,
+                               const std::function<double(double)>& timeOf)
+{
+    std::vector<CueMark> marks;
+    for (const CurvePlace& place : places) {
+        for (Cue cue : cuesAt(place)) {
+            double time = timeOf(place.x.value);
+            if (!marks.empty()) {
+                const CueMark& before = marks.back();
+                time = std::max(time, before.time + cueRhythmSeconds(before.cue) + CueSpacing);
+            }
+            marks.push_back(CueMark{time, panOf(place.x.value), cue});
+        }
+    }
+    return marks;
+}
+
+// The grid's ticks at each integer x of the sweep.
+std::vector<CueMark> gridTicks(const std::function<double(double)>& timeOf)
+{
+    std::vector<CueMark> ticks;
+    for (int x = -static_cast<int>(Extent); x <= static_cast<int>(Extent); ++x)
+        ticks.push_back(CueMark{timeOf(x), panOf(x), x == 0 ? Cue::OriginTick : Cue::GridTick});
+    return ticks;
 }
 
 // The tone of the curve's point (x, y), held from `start` for `seconds`.
@@ -131,6 +177,7 @@ Tone heldTone(double x, double y, double start, double seconds)
     tone.pan = tone.endPan = panOf(x);
     tone.gain = onGrid(y) ? 1 : 0;
     tone.timbre = y < 0 ? Timbre::Below : Timbre::Above;
+    tone.offGrid = offGridAt(y);
     return tone;
 }
 
@@ -145,11 +192,12 @@ Score scoreOf(const DrawnCurve& curve, double seconds)
     const std::vector<double> breaks = breaksOf(curve);
     for (std::size_t i = 0; i + 1 < breaks.size(); ++i)
         score.tones.push_back(toneBetween(curve, breaks[i], breaks[i + 1], seconds));
-    for (const CurvePlace& place : placesOf(curve)) {
-        const double time = (place.x.value + Extent) / (2 * Extent) * seconds;
-        for (Cue cue : cuesAt(place))
-            score.cues.push_back(CueMark{time, panOf(place.x.value), cue});
-    }
+    const auto timeOf = [seconds](double x) { return (x + Extent) / (2 * Extent) * seconds; };
+    score.cues = placeCues(placesOf(curve), timeOf);
+    const std::vector<CueMark> ticks = gridTicks(timeOf);
+    score.cues.insert(score.cues.end(), ticks.begin(), ticks.end());
+    std::stable_sort(score.cues.begin(), score.cues.end(),
+                     [](const CueMark& l, const CueMark& r) { return l.time < r.time; });
     return score;
 }
 
@@ -163,12 +211,9 @@ Score pointScore(const DrawnCurve& curve, double x, double seconds)
     Tone tone = heldTone(x, y, 0, seconds);
     tone.gain = gainAt(curve, x, y);
     score.tones.push_back(tone);
-    for (const CurvePlace& place : placesOf(curve)) {
-        if (place.x.value != x)
-            continue;
-        for (Cue cue : cuesAt(place))
-            score.cues.push_back(CueMark{0, tone.pan, cue});
-    }
+    std::vector<CurvePlace> here = placesOf(curve);
+    std::erase_if(here, [x](const CurvePlace& place) { return place.x.value != x; });
+    score.cues = placeCues(here, [](double) { return 0.0; });
     return score;
 }
 

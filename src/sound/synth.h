@@ -11,8 +11,9 @@ struct Score;
 // tone's phase runs on across its stretches, Above a sine and Below a
 // rounder tone of odd harmonics, panned at equal power, with a short
 // raised-cosine ramp wherever it starts, stops or changes gain, so that it
-// never clicks; cues as short distinct sounds over it (a blip for a crossing,
-// the y-intercept and a domain end, two tones for the vertex, a bell for the
-// maximum and the minimum), all at the score's volume. A sampleRate <= 0
-// gives nothing.
+// never clicks; where the curve is off the grid, a soft bright hiss above
+// it or a soft dark hush below it in the tone's place; the cues over it as
+// cuesound.h tells. Headroom and a limiter keep every sample below full
+// scale, whatever sounds at once; all is played at the score's volume. A
+// sampleRate <= 0 gives nothing.
 std::vector<std::int16_t> render(const Score& score, int sampleRate);

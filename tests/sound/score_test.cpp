@@ -2,10 +2,14 @@
 #include "sound/score.h"
 
 #include "curveform.h"
+#include "sound/cuesound.h"
+#include "sound/pointsofinterest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +26,7 @@ struct Sounding {
     double pan = 0;
     double gain = 0;
     Timbre timbre = Timbre::Above;
+    OffGrid offGrid = OffGrid::No;
 };
 
 Sounding soundingAt(const Score& score, double x)
@@ -32,7 +37,7 @@ Sounding soundingAt(const Score& score, double x)
             continue;
         const double share = (t - tone.start) / tone.duration;
         return {tone.frequency + (tone.endFrequency - tone.frequency) * share,
-                tone.pan + (tone.endPan - tone.pan) * share, tone.gain, tone.timbre};
+                tone.pan + (tone.endPan - tone.pan) * share, tone.gain, tone.timbre, tone.offGrid};
     }
     ADD_FAILURE() << "no tone at x = " << x;
     return {};
@@ -52,6 +57,7 @@ struct Probe {
     double frequency;  // Hz; 0 where the tone is silent
     double gain;
     Timbre timbre;
+    OffGrid offGrid = OffGrid::No;  // where the silent tone's curve is
 };
 
 struct ContourCase {
@@ -59,6 +65,8 @@ struct ContourCase {
     CurveCase curve;
     std::vector<Probe> probes;
 };
+
+void PrintTo(const ContourCase& c, std::ostream* os) { *os << c.name; }
 
 class Contour : public testing::TestWithParam<ContourCase> {};
 
@@ -69,6 +77,7 @@ TEST_P(Contour, PitchGainAndTimbreFollowTheCurve)
     for (const Probe& probe : GetParam().probes) {
         const Sounding s = soundingAt(score, probe.x);
         EXPECT_DOUBLE_EQ(s.gain, probe.gain) << "x = " << probe.x;
+        EXPECT_EQ(s.offGrid, probe.offGrid) << "x = " << probe.x;
         EXPECT_NEAR(s.pan, probe.x / 10, 1e-9) << "x = " << probe.x;
         if (probe.gain > 0) {
             EXPECT_NEAR(s.frequency, probe.frequency, 0.5) << "x = " << probe.x;
@@ -79,20 +88,24 @@ TEST_P(Contour, PitchGainAndTimbreFollowTheCurve)
 
 constexpr Timbre Up = Timbre::Above;
 constexpr Timbre Down = Timbre::Below;
+constexpr OffGrid Over = OffGrid::Above;
+constexpr OffGrid Under = OffGrid::Below;
 
 // clang-format off
 const ContourCase contourCases[] = {
     {"valley_x2", {Row::General, {"1", "0", "0"}},
-     {{-5, 0, 0, Up}, {-3, 821.07, 1, Up}, {0.05, 440.0, 1, Up}, {3, 821.07, 1, Up}, {5, 0, 0, Up}}},
+     {{-5, 0, 0, Up, Over}, {-3, 821.07, 1, Up}, {0.05, 440.0, 1, Up}, {3, 821.07, 1, Up},
+      {5, 0, 0, Up, Over}}},
     {"hill_minus_x2", {Row::General, {"-1", "0", "0"}},
      {{-3, 235.79, 1, Down}, {-1, 410.53, 1, Down}, {1, 410.53, 1, Down}, {3, 235.79, 1, Down},
-      {4, 0, 0, Down}}},
+      {4, 0, 0, Down, Under}}},
     {"line_rises_from_left_to_right", {Row::General, {"0", "1", "0"}},
      {{-9.5, 227.76, 1, Down}, {-1, 410.53, 1, Down}, {5, 622.25, 1, Up}, {9.5, 850.02, 1, Up}}},
     {"the_x_axis_itself_sounds_above", {Row::General, {"0", "0", "0"}},
      {{-7, 440.0, 1, Up}, {0.5, 440.0, 1, Up}, {8, 440.0, 1, Up}}},
     {"leaves_the_grid_and_comes_back", {Row::General, {"-1", "0", "15"}},
-     {{-6, 0, 0, Down}, {-4, 410.53, 1, Down}, {0, 0, 0, Up}, {4, 410.53, 1, Down}, {6, 0, 0, Down}}},
+     {{-6, 0, 0, Down, Under}, {-4, 410.53, 1, Down}, {0, 0, 0, Up, Over}, {4, 410.53, 1, Down},
+      {6, 0, 0, Down, Under}}},
     {"soft_outside_the_domain", {Row::General, {"0", "1", "0"}, "-2", "3"},
      {{-5, 311.13, 0.3, Down}, {0.5, 455.52, 1, Up}, {5, 622.25, 0.3, Up}}},
 };
@@ -120,6 +133,8 @@ struct ChangeCase {
     bool timbre;  // else the gain
     std::vector<double> xs;
 };
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
 
 class Changes : public testing::TestWithParam<ChangeCase> {};
 
@@ -184,39 +199,78 @@ struct CueCase {
     std::vector<Mark> marks;
 };
 
+void PrintTo(const CueCase& c, std::ostream* os) { *os << c.name; }
+
+bool isTick(const CueMark& mark)
+{
+    return mark.cue == Cue::GridTick || mark.cue == Cue::OriginTick;
+}
+
+std::vector<CueMark> placeCues(const Score& score)
+{
+    std::vector<CueMark> cues = score.cues;
+    std::erase_if(cues, isTick);
+    return cues;
+}
+
+// A cue sounds when the sweep reaches its place, or, where the one before
+// it still sounds, one short spacing after that one's last onset: never two
+// at once.
+constexpr double LeastSpacing = 0.1;
+constexpr double MostSpacing = 0.15;
+
 class Cues : public testing::TestWithParam<CueCase> {};
 
-TEST_P(Cues, MarkThePlacesOfInterestOnTheGrid)
+TEST_P(Cues, MarkThePlacesOfInterestOnTheGridOneAfterAnother)
 {
     CurveForm form;
     const Score score = scoreOf(form.plotted(GetParam().curve), Seconds);
+    const std::vector<CueMark> cues = placeCues(score);
     const std::vector<Mark>& marks = GetParam().marks;
-    ASSERT_EQ(score.cues.size(), marks.size());
+    ASSERT_EQ(cues.size(), marks.size());
     for (std::size_t i = 0; i < marks.size(); ++i) {
-        EXPECT_NEAR(xOf(score.cues[i].time), marks[i].x, 1e-9) << i;
-        EXPECT_NEAR(score.cues[i].pan, marks[i].x / 10, 1e-9) << i;
-        EXPECT_EQ(score.cues[i].cue, marks[i].cue) << i;
+        EXPECT_EQ(cues[i].cue, marks[i].cue) << i;
+        EXPECT_NEAR(cues[i].pan, marks[i].x / 10, 1e-9) << i;
+        const double late = cues[i].time - timeOf(marks[i].x);
+        EXPECT_GE(late, -1e-12) << i;
+        if (i == 0) {
+            EXPECT_NEAR(late, 0, 1e-12);
+        } else {
+            const double after = cues[i].time - cues[i - 1].time
+                                 - cueRhythmSeconds(cues[i - 1].cue);
+            EXPECT_GE(after, LeastSpacing) << i;
+            if (late > 1e-12) {
+                EXPECT_LE(after, MostSpacing) << i;
+            }
+        }
     }
 }
 
 constexpr Cue Crossing = Cue::AxisCrossing;
+constexpr Cue Touching = Cue::AxisTouching;
 constexpr Cue YAxis = Cue::YIntercept;
 constexpr Cue Vertex = Cue::Vertex;
 constexpr Cue End = Cue::DomainEnd;
+constexpr Cue Max = Cue::Maximum;
+constexpr Cue Min = Cue::Minimum;
 
 // clang-format off
 const CueCase cueCases[] = {
     {"intercepts_and_vertex", {Row::General, {"1", "0", "-1"}},
-     {{-1, Crossing}, {0, YAxis}, {0, Vertex}, {1, Crossing}}},
+     {{-1, Crossing}, {0, Vertex}, {0, YAxis}, {1, Crossing}}},
     {"a_bell_for_the_minimum_with_its_marker", {Row::General, {"1", "0", "-1"}, nullptr, nullptr, true},
-     {{-1, Crossing}, {0, YAxis}, {0, Vertex}, {0, Cue::Minimum}, {1, Crossing}}},
+     {{-1, Crossing}, {0, Min}, {0, Vertex}, {0, YAxis}, {1, Crossing}}},
     {"domain_ends_and_both_bells", {Row::General, {"1", "0", "-1"}, "-2", "3", true},
-     {{-2, End}, {-1, Crossing}, {0, YAxis}, {0, Vertex}, {0, Cue::Minimum}, {1, Crossing},
-      {3, End}, {3, Cue::Maximum}}},
+     {{-2, End}, {-1, Crossing}, {0, Min}, {0, Vertex}, {0, YAxis}, {1, Crossing},
+      {3, Max}, {3, End}}},
     {"domain_ends_without_markers", {Row::General, {"1", "0", "-1"}, "-2", "3"},
-     {{-2, End}, {-1, Crossing}, {0, YAxis}, {0, Vertex}, {1, Crossing}, {3, End}}},
+     {{-2, End}, {-1, Crossing}, {0, Vertex}, {0, YAxis}, {1, Crossing}, {3, End}}},
     {"a_domain_end_above_the_grid_is_still_marked", {Row::General, {"1", "0", "0"}, "-5", "1"},
-     {{-5, End}, {0, Crossing}, {0, YAxis}, {0, Vertex}, {1, End}}},
+     {{-5, End}, {0, Vertex}, {0, Touching}, {0, YAxis}, {1, End}}},
+    {"a_double_root_touches_the_axis", {Row::Vertex, {"-0.5", "4", "0"}},
+     {{0, YAxis}, {4, Vertex}, {4, Touching}}},
+    {"everything_at_the_origin", {Row::General, {"0.05", "0", "0"}, nullptr, nullptr, true},
+     {{0, Min}, {0, Vertex}, {0, Touching}, {0, YAxis}}},
     {"a_line", {Row::General, {"0", "2", "4"}}, {{-2, Crossing}, {0, YAxis}}},
     {"the_x_axis_itself", {Row::General, {"0", "0", "0"}}, {{0, YAxis}}},
     {"nothing_off_the_grid", {Row::General, {"1", "0", "20"}}, {}},
@@ -227,5 +281,84 @@ const CueCase cueCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Sweep, Cues, testing::ValuesIn(cueCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The name the trace speaks for each cue of a place.
+const char* spokenName(Cue cue)
+{
+    switch (cue) {
+    case Cue::AxisCrossing:
+        return "x 軸との交点";
+    case Cue::AxisTouching:
+        return "x 軸との接点";
+    case Cue::YIntercept:
+        return "y 軸との交点";
+    case Cue::Vertex:
+        return "頂点";
+    case Cue::DomainEnd:
+        return "定義域の";
+    case Cue::Maximum:
+        return "最大値";
+    case Cue::Minimum:
+        return "最小値";
+    case Cue::GridTick:
+    case Cue::OriginTick:
+        break;
+    }
+    return "";
+}
+
+// The trace at a place and its cues tell the same things in the same order:
+// each cue's name is spoken, after the name of the cue before it.
+TEST(Cues, SoundInTheOrderTheTraceSpeaksTheirNames)
+{
+    const CurveCase curves[] = {
+        {Row::General, {"0.05", "0", "0"}, nullptr, nullptr, true},
+        {Row::General, {"1", "0", "-1"}, "-2", "3", true},
+        {Row::General, {"-1", "2", "0"}, "0", "1", true},
+        {Row::Vertex, {"1", "-3", "0"}, "-3", "2", true},
+    };
+    for (const CurveCase& c : curves) {
+        CurveForm form;
+        const DrawnCurve& curve = form.plotted(c);
+        const std::vector<PointOfInterest> points = pointsOfInterest(curve);
+        for (const PointOfInterest& point : points) {
+            const std::vector<CueMark> cues = placeCues(pointScore(curve, point.x, 0.3));
+            ASSERT_FALSE(cues.empty()) << point.spoken;
+            std::size_t last = 0;
+            for (const CueMark& mark : cues) {
+                const std::size_t at = point.spoken.find(spokenName(mark.cue));
+                ASSERT_NE(at, std::string::npos) << point.spoken << ": " << spokenName(mark.cue);
+                EXPECT_GE(at, last) << point.spoken << ": " << spokenName(mark.cue);
+                last = at;
+            }
+        }
+    }
+}
+
+// A tick at each integer x of the sweep, the one at x = 0 of its own, on
+// every curve, also one off the grid; none in the trace point's tone.
+TEST(Ticks, AtEachIntegerXOfTheSweep)
+{
+    CurveForm form;
+    for (const CurveCase& c : {CurveCase{Row::General, {"1", "0", "0"}},
+                               CurveCase{Row::General, {"1", "0", "20"}}}) {
+        const Score score = scoreOf(form.plotted(c), Seconds);
+        std::vector<CueMark> ticks = score.cues;
+        std::erase_if(ticks, [](const CueMark& mark) { return !isTick(mark); });
+        ASSERT_EQ(ticks.size(), 21u);
+        for (int x = -10; x <= 10; ++x) {
+            const CueMark& tick = ticks[static_cast<std::size_t>(x + 10)];
+            EXPECT_NEAR(xOf(tick.time), x, 1e-9);
+            EXPECT_NEAR(tick.pan, x / 10.0, 1e-12);
+            EXPECT_EQ(tick.cue, x == 0 ? Cue::OriginTick : Cue::GridTick) << x;
+        }
+        EXPECT_TRUE(std::is_sorted(score.cues.begin(), score.cues.end(),
+                                   [](const CueMark& l, const CueMark& r) {
+                                       return l.time < r.time;
+                                   }));
+    }
+    const Score point = pointScore(form.plotted({Row::General, {"1", "0", "0"}}), 1, 0.3);
+    EXPECT_TRUE(std::none_of(point.cues.begin(), point.cues.end(), isTick));
+}
 
 }  // namespace

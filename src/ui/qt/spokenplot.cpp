@@ -31,7 +31,6 @@ SpokenPlot::SpokenPlot(const PlotRecord& record, GraphWidget* graph,
         controls_.append({control, control->accessibleDescription()});
         control->installEventFilter(this);
     }
-    connect(graph, &GraphWidget::repainted, this, &SpokenPlot::update);
 }
 
 void SpokenPlot::update()

@@ -158,7 +158,7 @@ private slots:
     }
 
     // The menu's entry shows the keys and reads its caption to a screen
-    // reader, 音で聞く after it; closing the menu without a choice copies
+    // reader, 音で聞く and 変化を音で聞く after it; closing the menu without a choice copies
     // nothing.
     void menuEntryIsAccessible()
     {
@@ -172,7 +172,8 @@ private slots:
         QStringList names;
         for (int i = 0; i < accessible->childCount(); ++i)
             names << accessible->child(i)->text(QAccessible::Name);
-        QCOMPARE(names, (QStringList{CopyCaption, QStringLiteral("音で聞く")}));
+        QCOMPARE(names, (QStringList{CopyCaption, QStringLiteral("音で聞く"),
+                                     QStringLiteral("変化を音で聞く")}));
 
         clipboard().setText(QStringLiteral("before"));
         QTest::keyClick(menu, Qt::Key_Escape);
