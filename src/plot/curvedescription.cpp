@@ -8,6 +8,7 @@
 #include "model/quadratic.h"
 #include "model/quadraticroots.h"
 #include "model/windowstate.h"
+#include "plot/curvenumbers.h"
 #include "plot/exactcurve.h"
 #include "plot/plotframe.h"
 #include "plot/plotrecord.h"
@@ -109,57 +110,7 @@ std::string polynomial(std::initializer_list<Term> terms)
 
 std::string xSquared() { return "x" + std::string(spoken::Squared); }
 
-// The numbers of a curve as the description writes them, exact where the
-// texts allow, else as the boxes show them.
-struct Numbers {
-    std::optional<ExactCoefficients> exact;
-    WrittenNumber a, b, c, p, q;
-    bool finite = true;  // every number is one a double holds (always when exact)
-    double generalA = 0, generalB = 0, generalC = 0;  // the general row as the boxes show it
-};
-
-WrittenNumber fromDouble(double v, bool& finite)
-{
-    if (!std::isfinite(v)) {
-        finite = false;
-        return {};
-    }
-    return writtenDouble(v);
-}
-
-Numbers numbersOf(const DrawnCurve& curve)
-{
-    Numbers n;
-    n.exact = exactCoefficientsOf(curve);
-    if (n.exact) {
-        const ExactCoefficients& f = *n.exact;
-        n.a = writtenExact(f.a);
-        n.b = writtenExact(f.b);
-        n.c = writtenExact(f.c);
-        n.p = writtenExact(f.p);
-        n.q = writtenExact(f.q);
-        return n;
-    }
-    // The other row as updateCoefficients writes it, without the residue of
-    // terms that cancel.
-    double q = curve.q;
-    double c = curve.c;
-    if (curve.generalRowIsSource && curve.a != 0)
-        q = roundSum(curve.q, curve.c, (curve.b * curve.b) / (4 * curve.a));
-    if (!curve.generalRowIsSource)
-        c = roundSum(curve.c, (curve.a * curve.p) * curve.p, curve.q);
-    n.generalA = curve.a;
-    n.generalB = curve.b;
-    n.generalC = c;
-    n.a = fromDouble(curve.a, n.finite);
-    n.b = fromDouble(curve.b, n.finite);
-    n.c = fromDouble(c, n.finite);
-    if (curve.a != 0) {
-        n.p = fromDouble(curve.p, n.finite);
-        n.q = fromDouble(q, n.finite);
-    }
-    return n;
-}
+using Numbers = CurveNumbers;
 
 // a(x - p)² + q; for a = 0 the constant c.
 std::string vertexForm(const Numbers& n)

@@ -12,6 +12,8 @@ namespace {
 // Texts longer than this are written in the exponent form.
 constexpr std::size_t LongText = 24;
 constexpr int LongDigits = 15;
+// What separates the digits from the exponent in numberText's exponent form.
+constexpr char ExponentMark = 'e';
 
 std::string minus(bool negative) { return negative ? std::string(notation::MinusSign) : ""; }
 
@@ -61,6 +63,12 @@ std::string exponentText(const mpq_class& m, bool& exact)
     return text + (lead < 0 ? "e-" : "e+") + std::to_string(std::labs(lead));
 }
 
+// "\frac{1}{6}": a fraction m > 0 in Braille's formula markup.
+std::string fractionMarkup(const mpq_class& m)
+{
+    return "\\frac{" + m.get_num().get_str() + "}{" + m.get_den().get_str() + "}";
+}
+
 }  // namespace
 
 WrittenNumber writtenExact(const mpq_class& v)
@@ -78,6 +86,7 @@ WrittenNumber writtenExact(const mpq_class& v)
         return number;
     }
     number.fraction = isWrittenAsFraction(magnitude);
+    number.markup = number.fraction ? fractionMarkup(magnitude) : number.magnitude;
     if (number.fraction)
         number.approximate = approximateText(v);
     return number;
@@ -90,6 +99,8 @@ WrittenNumber writtenDouble(double v)
     number.zero = v == 0;
     number.one = v == 1 || v == -1;
     number.magnitude = numberText(v < 0 ? -v : v);
+    if (number.magnitude.find(ExponentMark) == std::string::npos)
+        number.markup = number.magnitude;
     return number;
 }
 
