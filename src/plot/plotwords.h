@@ -15,6 +15,8 @@ namespace plotwords {
 // The grid's range, -10..10 on both axes, as what a point or a curve lies
 // outside of: "頂点はグラフの範囲（-10 から 10）の外にあります".
 inline constexpr std::string_view OffGrid = "グラフの範囲（-10 から 10）の外";
+// Its reading for Braille (braille/brailleline.h).
+inline constexpr std::string_view OffGridReading = "グラフノ ハンイ（$-10$ カラ $10$）ノ ソト";
 static_assert(plotframe::GridExtent == 10, "OffGrid names the grid's extent");
 
 inline constexpr std::string_view Vertex = "頂点";

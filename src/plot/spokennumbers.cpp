@@ -3,6 +3,7 @@
 
 #include "model/exacttext.h"
 #include "model/numbertext.h"
+#include "plot/numberreading.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -63,12 +64,6 @@ std::string exponentText(const mpq_class& m, bool& exact)
     return text + (lead < 0 ? "e-" : "e+") + std::to_string(std::labs(lead));
 }
 
-// "\frac{1}{6}": a fraction m > 0 in Braille's formula markup.
-std::string fractionMarkup(const mpq_class& m)
-{
-    return "\\frac{" + m.get_num().get_str() + "}{" + m.get_den().get_str() + "}";
-}
-
 }  // namespace
 
 WrittenNumber writtenExact(const mpq_class& v)
@@ -86,7 +81,9 @@ WrittenNumber writtenExact(const mpq_class& v)
         return number;
     }
     number.fraction = isWrittenAsFraction(magnitude);
-    number.markup = number.fraction ? fractionMarkup(magnitude) : number.magnitude;
+    number.markup = number.fraction ? fractionMarkup(magnitude.get_num().get_str(),
+                                                     magnitude.get_den().get_str())
+                                    : number.magnitude;
     if (number.fraction)
         number.approximate = approximateText(v);
     return number;
