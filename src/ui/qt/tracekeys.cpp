@@ -37,7 +37,10 @@ void TraceKeys::plotted()
 {
     trace_.plotted();
     graph_->setRing(std::nullopt);
+    emit pointMoved();
 }
+
+std::string TraceKeys::pointReading() const { return trace_.pointReading(plot_.record); }
 
 void TraceKeys::playBeside(const Score& score)
 {
@@ -109,6 +112,7 @@ void TraceKeys::carryOut(const AudioTrace::Reply& reply)
     if (reply.ring)
         graph_->setRing(plot_.mapping.toSurface({reply.ring->x, reply.ring->y}));
     graph_->announce(QString::fromStdString(reply.spoken));
+    emit pointMoved();
     // After the reply's own text, so that a text due at the start of the
     // play follows it.
     if (!isEmpty(reply.score))

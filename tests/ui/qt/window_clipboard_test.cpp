@@ -172,8 +172,9 @@ private slots:
         QStringList names;
         for (int i = 0; i < accessible->childCount(); ++i)
             names << accessible->child(i)->text(QAccessible::Name);
-        QCOMPARE(names, (QStringList{CopyCaption, QStringLiteral("音で聞く"),
-                                     QStringLiteral("変化を音で聞く")}));
+        QCOMPARE(names,
+                 (QStringList{CopyCaption, QStringLiteral("音で聞く"), QStringLiteral("点字で読む"),
+                              QStringLiteral("点字をコピー"), QStringLiteral("変化を音で聞く")}));
 
         clipboard().setText(QStringLiteral("before"));
         QTest::keyClick(menu, Qt::Key_Escape);

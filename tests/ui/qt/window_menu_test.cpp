@@ -18,6 +18,7 @@ using namespace windowtest;
 namespace {
 
 const QStringList Entries{QStringLiteral("グラフをコピー"), QStringLiteral("音で聞く"),
+                          QStringLiteral("点字で読む"), QStringLiteral("点字をコピー"),
                           QStringLiteral("変化を音で聞く")};
 
 // The names of the menu entries that took the accessible focus, as a screen
@@ -111,8 +112,8 @@ private slots:
             for (int i = 0; i < menus.first()->childCount(); ++i)
                 names << menus.first()->child(i)->text(QAccessible::Name);
             QCOMPARE(names, Entries);
-            QTest::keyClick(menu, Qt::Key_Down);
-            QTest::keyClick(menu, Qt::Key_Down);
+            for (int entry = 1; entry < Entries.size(); ++entry)
+                QTest::keyClick(menu, Qt::Key_Down);
             QCOMPARE(heard(), Entries);
             closeMenu();
             QVERIFY(menusUnder(graph).isEmpty());
@@ -165,7 +166,7 @@ private slots:
             closeMenu();
             return checked;
         };
-        QAction* entry = plotMenuEntry(*w, Entries[2]);
+        QAction* entry = plotMenuEntry(*w, Entries.last());
         QVERIFY(entry);
         QVERIFY(entry->isCheckable());
         QVERIFY(!entry->isChecked());
