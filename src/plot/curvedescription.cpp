@@ -29,12 +29,22 @@ constexpr std::array<const char*, 3> GeneralLetters{"a", "b", "c"};
 constexpr std::array<const char*, 3> VertexLetters{"a", "p", "q"};
 constexpr std::array<const char*, 2> DomainLetters{"x0", "x1"};
 
-constexpr const char* NoCommonPoint = "x 軸との共有点はありません。";
 constexpr const char* Ellipsis = "\u2026";
+// A full-width closing parenthesis: what follows it needs no blank.
+constexpr std::string_view FullWidthClose = "\uFF09";
 // The decimal places of a square root in an approximate root.
 constexpr unsigned long RootPlaces = 40;
 
 std::string minusText() { return std::string(notation::MinusSign); }
+std::string word(std::string_view text) { return std::string(text); }
+
+// "x = 3 です", "x = -6分の1（約 -0.167）です": a word after a formula or a
+// number, with a blank between them unless the text ends in a full-width
+// parenthesis.
+std::string followedBy(const std::string& text, std::string_view next)
+{
+    return text + (text.ends_with(FullWidthClose) ? "" : " ") + std::string(next);
+}
 std::string between(bool negative)
 {
     return " " + std::string(negative ? notation::MinusSign : notation::PlusSign) + " ";
@@ -140,32 +150,41 @@ std::string formulaOf(const DrawnCurve& curve, const Numbers& n)
     return "y = " + (curve.generalRowIsSource ? generalForm(n) : vertexForm(n));
 }
 
-std::string functionSentence(const DrawnCurve& curve, const Numbers& n)
+// "y = x2乗 - 6x + 7 のグラフは下に凸の放物線で、頂点は点 (3, -2)、軸は直線
+// x = 3 です。": the function in the source row's form and its shape; a = 0
+// is a linear function (1 次関数) with its slope, or a constant function.
+std::string shapeSentence(const DrawnCurve& curve, const Numbers& n)
 {
-    const std::string general = "y = " + generalForm(n);
-    const std::string vertex = "y = " + vertexForm(n);
-    if (!curve.generalRowIsSource)
-        return "標準形 " + vertex + " のグラフ。一般形では " + general + "。";
-    if (n.a.zero)
-        return "一般形 " + general + " のグラフ。a = 0 なので標準形はありません。";
-    return "一般形 " + general + " のグラフ。標準形では " + vertex + "。";
-}
-
-std::string shapeSentence(const Numbers& n)
-{
+    const std::string formula = formulaOf(curve, n);
     if (n.a.zero) {
         if (!n.b.zero)
-            return "グラフは直線で、頂点はありません。";
+            return formula + " は 1 次関数で、グラフは傾き "
+                   + followedBy(approximatedText(n.b), "の直線です。");
         if (!n.c.zero)
-            return "グラフは x 軸に平行な直線で、頂点はありません。";
-        return "グラフは x 軸そのもの（直線 y = 0）で、頂点はありません。";
+            return formula + " は定数関数で、グラフは x 軸に平行な直線です。";
+        return formula + " は定数関数で、グラフは x 軸そのもの（直線 y = 0）です。";
     }
-    return std::string("グラフは") + (n.a.negative ? "上に凸" : "下に凸")
-           + "の放物線で、頂点の座標は " + pointText(n.p, n.q)
-           + "、軸は直線 x = " + approximatedText(n.p) + "。";
+    return formula + " のグラフは" + (n.a.negative ? "上に凸" : "下に凸") + "の放物線で、"
+           + word(plotwords::Vertex) + "は点 " + pointText(n.p, n.q) + "、" + word(plotwords::Axis)
+           + "は直線 x = " + followedBy(approximatedText(n.p), "です。");
+}
+
+// "標準形では y = (x - 3)2乗 - 2 です。": the function in the other form; a
+// line or a constant has one form only.
+std::string otherFormSentence(const DrawnCurve& curve, const Numbers& n)
+{
+    if (n.a.zero)
+        return {};
+    if (curve.generalRowIsSource)
+        return "標準形では y = " + vertexForm(n) + " です。";
+    return "一般形では y = " + generalForm(n) + " です。";
 }
 
 WrittenNumber zero() { return writtenExact(0); }
+
+constexpr const char* NoCommonPoint = "x 軸との共有点はありません";
+constexpr const char* OnTheAxis = "x 軸と重なります";
+constexpr const char* BeyondReckoning = "x 軸との共有点は求められません";
 
 // "(x, 0)", with the approximation of x beside it.
 std::string onXAxis(const WrittenNumber& x)
@@ -190,43 +209,61 @@ std::string approximateRoot(const mpq_class& center, const mpq_class& radicand, 
     return approximateText(sign < 0 ? mpq_class(center - root) : mpq_class(center + root));
 }
 
-// "(3 - ルート2, 0)": one of two irrational roots, each told whole so it
-// reads clearly.
-std::string irrationalRoot(const QuadraticRoots& roots, int sign)
+// "x 軸との交点は点 (0.5, 0) です": the one point where a line crosses.
+std::string crossingAt(const WrittenNumber& x)
 {
-    return "(" + surdText(roots.center, roots.coefficient, roots.radicand, sign) + ", 0)";
+    return word(plotwords::XCrossing) + "は点 " + followedBy(onXAxis(x), "です");
 }
 
+// "x 軸とは点 (0.1, 0) で接します".
+std::string touchingAt(const WrittenNumber& x)
+{
+    return "x 軸とは点 " + followedBy(onXAxis(x), "で接します");
+}
+
+// "x 軸との共有点の x 座標は -3 と 1 です": the x of two common points, told
+// apart from their y, which is 0.
+std::string commonXs(const std::string& xs)
+{
+    return word(plotwords::XCommonPoints) + "の x 座標は " + followedBy(xs, "です");
+}
+
+std::string twoXs(const std::string& first, const std::string& second)
+{
+    return followedBy(first, "と ") + second;
+}
+
+// Where the curve meets the x-axis, told from exact numbers, as a clause
+// that ends the sentence.
 std::string exactCrossings(const ExactCoefficients& f)
 {
     if (!f.hasVertex) {
         if (f.b != 0)
-            return "x 軸との共有点は " + onXAxis(writtenExact(mpq_class(-f.c / f.b))) + "。";
-        return f.c == 0 ? "x 軸と重なります。" : NoCommonPoint;
+            return crossingAt(writtenExact(mpq_class(-f.c / f.b)));
+        return f.c == 0 ? OnTheAxis : NoCommonPoint;
     }
     const QuadraticRoots roots = rootsOf(f);
+    const std::string about = word(spoken::About);
     switch (roots.kind) {
     case QuadraticRoots::Kind::None:
         return NoCommonPoint;
     case QuadraticRoots::Kind::Touching:
-        return "x 軸と " + onXAxis(writtenExact(roots.first)) + " で接します。";
+        return touchingAt(writtenExact(roots.first));
     case QuadraticRoots::Kind::TwoRational:
-        return "x 軸との共有点は " + onXAxis(writtenExact(roots.first)) + " と "
-               + onXAxis(writtenExact(roots.second)) + "。";
+        return commonXs(twoXs(approximatedText(writtenExact(roots.first)),
+                              approximatedText(writtenExact(roots.second))));
     case QuadraticRoots::Kind::TwoIrrational:
-        return "x 軸との共有点は " + irrationalRoot(roots, -1) + " と " + irrationalRoot(roots, 1)
-               + "（" + std::string(spoken::About)
-               + approximateSurdText(roots.center, roots.coefficient, roots.radicand, -1) + " と "
-               + std::string(spoken::About)
-               + approximateSurdText(roots.center, roots.coefficient, roots.radicand, 1) + "）。";
+        return commonXs(
+            plusMinusSurdText(roots.center, roots.coefficient, roots.radicand) + "（" + about
+            + approximateSurdText(roots.center, roots.coefficient, roots.radicand, -1) + "、"
+            + approximateSurdText(roots.center, roots.coefficient, roots.radicand, 1) + "）");
     case QuadraticRoots::Kind::BeyondReach:
         break;
     }
     // center ± √(D / 4a²)
     const mpq_class spread = discriminant(f) / (4 * f.a * f.a);
-    return "x 軸との共有点は 2 点で、x は" + std::string(spoken::About)
-           + approximateRoot(roots.center, spread, -1) + " と" + std::string(spoken::About)
-           + approximateRoot(roots.center, spread, 1) + "。";
+    return commonXs(twoXs(about + approximateRoot(roots.center, spread, -1),
+                          about + approximateRoot(roots.center, spread, 1)));
 }
 
 // The boxes' doubles, where exact arithmetic could not read the texts: the
@@ -239,14 +276,13 @@ std::string doubleCrossings(const Numbers& n)
     const auto about = [](double x) {
         WrittenNumber n = writtenDouble(x);
         n.rough = true;
-        return onXAxis(n);
+        return n;
     };
-    constexpr const char* BeyondReckoning = "x 軸との共有点は求められません。";
     if (a == 0) {
         if (b == 0)
-            return c == 0 ? "x 軸と重なります。" : NoCommonPoint;
+            return c == 0 ? OnTheAxis : NoCommonPoint;
         const double x = -c / b;
-        return std::isfinite(x) ? "x 軸との共有点は " + about(x) + "。" : BeyondReckoning;
+        return std::isfinite(x) ? crossingAt(about(x)) : BeyondReckoning;
     }
     const Discriminant d = discriminant(a, b, c);
     const double rounded = roundSum(d.value(), d.square, d.product);
@@ -254,7 +290,7 @@ std::string doubleCrossings(const Numbers& n)
         return NoCommonPoint;
     if (rounded == 0) {
         const double x = vertexX(a, b);
-        return std::isfinite(x) ? "x 軸と " + about(x) + " で接します。" : BeyondReckoning;
+        return std::isfinite(x) ? touchingAt(about(x)) : BeyondReckoning;
     }
     const double t = -(b + std::copysign(std::sqrt(rounded), b)) / 2;
     double x1 = t / a;
@@ -263,13 +299,15 @@ std::string doubleCrossings(const Numbers& n)
         return BeyondReckoning;
     if (x2 < x1)
         std::swap(x1, x2);
-    return "x 軸との共有点は " + about(x1) + " と " + about(x2) + "。";
+    return commonXs(twoXs(signedText(about(x1)), signedText(about(x2))));
 }
 
+// "y 軸との交点は点 (0, 7) で、x 軸との共有点の x 座標は 3 ± ルート2（約 1.59、
+// 4.41）です。"
 std::string interceptSentence(const Numbers& n)
 {
-    const std::string yIntercept = "y 軸との交点は " + pointText(zero(), n.c) + "。";
-    return yIntercept + (n.exact ? exactCrossings(*n.exact) : doubleCrossings(n));
+    return word(plotwords::YIntercept) + "は点 " + followedBy(pointText(zero(), n.c), "で、")
+           + (n.exact ? exactCrossings(*n.exact) : doubleCrossings(n)) + "。";
 }
 
 // ---- The extremes ----
@@ -292,6 +330,15 @@ std::string endText(const End& end)
     return signedText(writtenDouble(end.read->value));
 }
 
+// Whether a coordinate lies within the grid's -10..10: exactly where it is
+// known exactly, else as drawn.
+bool insideGrid(const std::optional<mpq_class>& exact, double drawn)
+{
+    if (exact)
+        return abs(*exact) <= plotframe::GridExtent;
+    return std::fabs(drawn) <= plotframe::GridExtent;
+}
+
 class ExtremeTeller {
 public:
     ExtremeTeller(const DrawnCurve& curve, const Numbers& numbers)
@@ -300,6 +347,8 @@ public:
           ends_{endOf(curve.domainEnds[0]), endOf(curve.domainEnds[1])}
     {}
 
+    // "定義域（x が -3 以上 3 以下）では、最大値は 9（x = -3, 3 のとき）、最小値は
+    // 0（x = 0 のとき）です。"
     std::string sentence() const
     {
         if (!curve_.domainInForce)
@@ -307,18 +356,16 @@ public:
         return overDomain();
     }
 
-    std::string markerNotes() const
+    // The told extremes, or the markers of an empty domain, that lie outside
+    // the grid as drawn, extreme by extreme and place by place.
+    std::string offGridNote() const
     {
-        const bool maximum = offGrid(ExtremeBox::Maximum);
-        const bool minimum = offGrid(ExtremeBox::Minimum);
-        const std::string off = "の印は" + std::string(plotwords::OffGrid) + "にあります。";
-        if (maximum && minimum)
-            return "最大値と最小値" + off;
-        if (maximum)
-            return "最大値" + off;
-        if (minimum)
-            return "最小値" + off;
-        return {};
+        const OffGridPlaces maximum = offGrid(ExtremeBox::Maximum);
+        const OffGridPlaces minimum = offGrid(ExtremeBox::Minimum);
+        if (maximum.all && minimum.all)
+            return "最大値と最小値の" + offGridNoun() + offGridEnding();
+        return offGridSentence(ExtremeBox::Maximum, maximum)
+               + offGridSentence(ExtremeBox::Minimum, minimum);
     }
 
     std::string domainNotes() const
@@ -328,13 +375,25 @@ public:
         std::string notes;
         for (int i = 0; i < 2; ++i) {
             if (!curve_.domainEnds[i].holdsNumber)
-                notes += readAsZero(std::string(plotwords::DomainEnds[i]) + " " + DomainLetters[i],
+                notes += readAsZero(word(plotwords::DomainEnds[i]) + " " + DomainLetters[i],
                                     curve_.domainEnds[i], "います");
         }
         return notes;
     }
 
 private:
+    // A place the markers were given, by its x as drawn and as written.
+    struct Place {
+        std::string written;
+        bool inside = true;  // x lies within the grid's range
+    };
+    // The places of one extreme that lie outside the grid; all: every place
+    // does, and there is one.
+    struct OffGridPlaces {
+        std::vector<Place> places;
+        bool all = false;
+    };
+
     const Extreme& extreme(ExtremeBox box) const
     {
         return box == ExtremeBox::Maximum ? curve_.extremes.maximum : curve_.extremes.minimum;
@@ -342,17 +401,52 @@ private:
 
     bool constant() const { return numbers_.a.zero && numbers_.b.zero; }
 
-    bool offGrid(ExtremeBox box) const
+    // x0 > x1, or both ends at the same infinity: no x lies in the domain.
+    bool emptyDomain() const
     {
-        if (!curve_.marked(box))
-            return false;
+        const double x0 = curve_.domainEnds[0].value;
+        const double x1 = curve_.domainEnds[1].value;
+        return curve_.domainInForce && (x0 > x1 || (x0 == x1 && std::isinf(x0)));
+    }
+
+    // The extreme is told where it lies: by its value, or over an empty
+    // domain by its marker.
+    bool told(ExtremeBox box) const
+    {
+        return emptyDomain() ? curve_.marked(box) : clause(box).has_value();
+    }
+
+    OffGridPlaces offGrid(ExtremeBox box) const
+    {
+        OffGridPlaces off;
+        if (!told(box))
+            return off;
         const Extreme& e = extreme(box);
-        const auto inside = [](double v) { return std::fabs(v) <= plotframe::GridExtent; };
-        for (int i = 0; i < e.count; ++i) {
-            if (!inside(e.x[i]) || !inside(e.y))
-                return true;
+        const bool valueInside = insideGrid(exactValue(e), e.y);
+        const std::vector<Place> all = places(e);
+        for (const Place& place : all) {
+            if (!place.inside || !valueInside)
+                off.places.push_back(place);
         }
-        return false;
+        off.all = !all.empty() && off.places.size() == all.size();
+        return off;
+    }
+
+    // What lies outside the grid: the extremes' points, or over an empty
+    // domain the markers put at its ends.
+    std::string offGridNoun() const { return emptyDomain() ? "印" : "点"; }
+    static std::string offGridEnding() { return "は" + word(plotwords::OffGrid) + "にあります。"; }
+
+    // "最大値の点はグラフの範囲（-10 から 10）の外にあります。", "最大値の点のうち
+    // x = 11 は…", or nothing where every place is inside.
+    std::string offGridSentence(ExtremeBox box, const OffGridPlaces& off) const
+    {
+        const std::string name = word(plotwords::extreme(box)) + "の" + offGridNoun();
+        if (off.all)
+            return name + offGridEnding();
+        if (!off.places.empty())
+            return name + "のうち " + placesText(off.places) + " " + offGridEnding();
+        return {};
     }
 
     // The exact x of a place the markers were given: a domain end or the
@@ -370,47 +464,63 @@ private:
         return std::nullopt;
     }
 
-    WrittenNumber placeText(double x) const
+    std::optional<mpq_class> exactValue(const Extreme& e) const
     {
-        const std::optional<mpq_class> exact = exactX(x);
-        return exact ? writtenExact(*exact) : writtenDouble(x);
+        const std::optional<mpq_class> x = numbers_.exact ? exactX(e.x[0]) : std::nullopt;
+        if (x)
+            return valueAt(*numbers_.exact, *x);
+        return std::nullopt;
     }
 
     WrittenNumber valueText(const Extreme& e) const
     {
-        const std::optional<mpq_class> x = numbers_.exact ? exactX(e.x[0]) : std::nullopt;
-        if (x)
-            return writtenExact(valueAt(*numbers_.exact, *x));
-        return writtenDouble(e.y);
+        const std::optional<mpq_class> value = exactValue(e);
+        return value ? writtenExact(*value) : writtenDouble(e.y);
     }
 
-    // "x = -5、x = 5": every place written once.
-    std::string places(const Extreme& e) const
+    // The places of an extreme, each written once; a place at an infinite
+    // domain end, where no marker can be drawn, is left out.
+    std::vector<Place> places(const Extreme& e) const
     {
-        std::vector<std::string> written;
+        std::vector<Place> written;
         for (int i = 0; i < e.count; ++i) {
-            const std::string x = signedText(placeText(e.x[i]));
-            if (std::find(written.begin(), written.end(), x) == written.end())
-                written.push_back(x);
+            if (std::isinf(e.x[i]))
+                continue;
+            const std::optional<mpq_class> exact = exactX(e.x[i]);
+            Place place{signedText(exact ? writtenExact(*exact) : writtenDouble(e.x[i])),
+                        insideGrid(exact, e.x[i])};
+            const bool known = std::any_of(written.begin(), written.end(), [&](const Place& p) {
+                return p.written == place.written;
+            });
+            if (!known)
+                written.push_back(std::move(place));
         }
+        return written;
+    }
+
+    // "x = -3, 3".
+    static std::string placesText(const std::vector<Place>& places)
+    {
         std::string text;
-        for (const std::string& x : written)
-            text += (text.empty() ? "x = " : "、x = ") + x;
+        for (const Place& place : places)
+            text += (text.empty() ? "x = " : ", ") + place.written;
         return text;
     }
 
-    // "最大値 4（x = 1 のとき）", or none when there is no such extreme.
+    // "最大値は 4（x = 1 のとき）", or none when there is no such extreme.
     std::optional<std::string> clause(ExtremeBox box) const
     {
         const Extreme& e = extreme(box);
         if (!e.sought || e.count == 0)
             return std::nullopt;
         const WrittenNumber value = valueText(e);
-        const std::string about = value.approximate.empty()
-                                      ? ""
-                                      : std::string(spoken::About) + value.approximate + "、";
-        return std::string(box == ExtremeBox::Maximum ? "最大値 " : "最小値 ") + signedText(value)
-               + "（" + about + places(e) + " のとき）";
+        const std::string where = placesText(places(e));
+        std::string aside = value.approximate.empty() ? ""
+                                                      : word(spoken::About) + value.approximate;
+        if (!where.empty())
+            aside += (aside.empty() ? "" : "、") + where + " のとき";
+        const std::string told = word(plotwords::extreme(box)) + "は " + signedText(value);
+        return aside.empty() ? told : told + "（" + aside + "）";
     }
 
     // An extreme that was sought but that no candidate gave, though the
@@ -423,26 +533,30 @@ private:
         return e.sought && e.count == 0 && !infiniteEnd;
     }
 
-    std::string absent(ExtremeBox box) const
+    // "最小値はありません"; continued: "最小値はなく".
+    std::string absent(ExtremeBox box, bool continued) const
     {
-        return std::string(box == ExtremeBox::Maximum ? "最大値" : "最小値")
-               + (beyondReckoning(box) ? "は求められません" : "はありません");
+        const bool beyond = beyondReckoning(box);
+        const char* ending = continued ? (beyond ? "は求められず" : "はなく")
+                                       : (beyond ? "は求められません" : "はありません");
+        return word(plotwords::extreme(box)) + ending;
     }
 
-    // The two extremes, those that exist first.
+    // The two extremes, those that exist first, as one clause that ends the
+    // sentence.
     std::string bothClauses() const
     {
         const std::optional<std::string> maximum = clause(ExtremeBox::Maximum);
         const std::optional<std::string> minimum = clause(ExtremeBox::Minimum);
         if (maximum && minimum)
-            return *maximum + "、" + *minimum;
+            return *maximum + "、" + followedBy(*minimum, "です");
         if (maximum)
-            return *maximum + "、" + absent(ExtremeBox::Minimum);
+            return followedBy(*maximum, "で、") + absent(ExtremeBox::Minimum, false);
         if (minimum)
-            return *minimum + "、" + absent(ExtremeBox::Maximum);
+            return followedBy(*minimum, "で、") + absent(ExtremeBox::Maximum, false);
         if (!beyondReckoning(ExtremeBox::Maximum) && !beyondReckoning(ExtremeBox::Minimum))
             return "最大値も最小値もありません";
-        return absent(ExtremeBox::Maximum) + "、" + absent(ExtremeBox::Minimum);
+        return absent(ExtremeBox::Maximum, true) + "、" + absent(ExtremeBox::Minimum, false);
     }
 
     std::string constantValue() const { return approximatedText(numbers_.c); }
@@ -450,12 +564,12 @@ private:
     std::string wholeLine() const
     {
         if (constant())
-            return "すべての x で値は " + constantValue() + " です。";
+            return "すべての x で値は " + followedBy(constantValue(), "です。");
         return bothClauses() + "。";
     }
 
     // "x が -4.3 以上 -0.7 以下", "x が 2 以下", "すべての x"; an end at
-    // an infinity on the far side is told as such.
+    // an infinity on the far side is told as no bound.
     std::string domainText() const
     {
         const bool noLeft = ends_[0].infinite && curve_.domainEnds[0].value < 0;
@@ -478,21 +592,37 @@ private:
 
     std::string overDomain() const
     {
-        const double x0 = curve_.domainEnds[0].value;
-        const double x1 = curve_.domainEnds[1].value;
-        if (x0 > x1 || (x0 == x1 && std::isinf(x0)))
-            return "定義域は " + domainText() + "で、これを満たす x はありません。"
-                   + markersOnEnds();
-        const std::string where = x0 == x1
-                                      ? "定義域（x = " + endText(ends_[0]) + " の 1 点だけ）では、"
-                                      : "定義域（" + domainText() + "）では、";
+        if (emptyDomain())
+            return emptyDomainSentence() + markersOnEnds();
+        if (curve_.domainEnds[0].value == curve_.domainEnds[1].value)
+            return onePoint();
+        const std::string where = "定義域（" + domainText() + "）では、";
         if (sameExtremeAtAllX())
-            return where + "最大値 " + constantValue() + "、最小値 " + constantValue()
-                   + "（定義域のすべての x で）。";
+            return where + "すべての x で値は " + followedBy(constantValue(), "なので、")
+                   + "最大値も最小値も " + followedBy(constantValue(), "です。");
         return where + bothClauses() + "。";
     }
 
-    // The markers of an empty domain, which compare its two ends.
+    // "定義域は x = 2 の 1 点だけで、そこでの値は 4 です。"
+    std::string onePoint() const
+    {
+        const std::string point = "x = " + endText(ends_[0]) + " の 1 点だけ";
+        if (!clause(ExtremeBox::Maximum) || !clause(ExtremeBox::Minimum))
+            return "定義域（" + point + "）では、" + bothClauses() + "。";
+        return "定義域は " + point + "で、そこでの値は "
+               + followedBy(approximatedText(valueText(extreme(ExtremeBox::Maximum))), "です。");
+    }
+
+    std::string emptyDomainSentence() const
+    {
+        constexpr const char* NoX = "、定義域にあてはまる x はありません。";
+        if (curve_.domainEnds[0].value == curve_.domainEnds[1].value)
+            return "定義域の両端がどちらも" + endText(ends_[0]) + "なので" + NoX;
+        return word(plotwords::DomainEnds[0]) + "が右端より大きいので" + NoX;
+    }
+
+    // The markers of an empty domain, which compare its two ends; none is
+    // told at an infinite end, where none is drawn.
     std::string markersOnEnds() const
     {
         std::string marks;
@@ -500,8 +630,10 @@ private:
             if (!curve_.marked(box))
                 continue;
             const Extreme& e = extreme(box);
-            marks += std::string(marks.empty() ? "" : "、")
-                     + (box == ExtremeBox::Maximum ? "最大値の印を " : "最小値の印を ") + places(e)
+            const std::string where = placesText(places(e));
+            if (where.empty())
+                continue;
+            marks += (marks.empty() ? "" : "、") + word(plotwords::extreme(box)) + "の印を " + where
                      + "（y = " + approximatedText(valueText(e)) + "）に";
         }
         return marks.empty() ? "" : "両端の値を比べて、" + marks + "付けています。";
@@ -539,9 +671,10 @@ std::string sourceNotes(const DrawnCurve& curve)
     return notes;
 }
 
-std::string notOnGrid()
+std::string notOnGrid(const Numbers& n)
 {
-    return "グラフはどこも" + std::string(plotwords::OffGrid) + "にあり、描かれていません。";
+    return std::string(n.a.zero ? "この直線" : "この放物線") + "はどこも" + word(plotwords::OffGrid)
+           + "にあり、描かれていません。";
 }
 
 }  // namespace
@@ -556,9 +689,9 @@ std::string describeCurve(const DrawnCurve& curve)
     if (!tooLarge.empty())
         return notes + tooLarge;
     const ExtremeTeller extremes(curve, n);
-    return notes + functionSentence(curve, n) + (curve.drawnOnGrid ? "" : notOnGrid())
-           + shapeSentence(n) + interceptSentence(n) + extremes.domainNotes() + extremes.sentence()
-           + extremes.markerNotes();
+    return notes + shapeSentence(curve, n) + (curve.drawnOnGrid ? "" : notOnGrid(n))
+           + otherFormSentence(curve, n) + interceptSentence(n) + extremes.domainNotes()
+           + extremes.sentence() + extremes.offGridNote();
 }
 
 std::string summarizeCurve(const DrawnCurve& curve)
@@ -567,7 +700,7 @@ std::string summarizeCurve(const DrawnCurve& curve)
     const std::string tooLarge = tooLargeSentence(curve, n);
     if (!tooLarge.empty())
         return tooLarge;
-    return shapeSentence(n) + ExtremeTeller(curve, n).sentence();
+    return shapeSentence(curve, n) + ExtremeTeller(curve, n).sentence();
 }
 
 std::string curveFormula(const DrawnCurve& curve)

@@ -16,22 +16,28 @@ struct ReadText;
 // whether they exist, is what the markers were given; their values are then
 // exact at those x.
 //
-// In full:
+// In full, sentence by sentence, in です/ます:
 //  - a source text that holds no number is named, as it is drawn as 0; a
 //    text beyond the range of a double is said to be too large to draw, and
 //    nothing more is told of the curve;
-//  - the function in the source row's form, then in the other form;
+//  - the function in the source row's form with its shape: 下に凸 or 上に凸
+//    の放物線 with the vertex and the axis, or for a = 0 a 1 次関数 with its
+//    slope or a 定数関数;
 //  - that the curve was not drawn because it lies wholly outside the grid;
-//  - its shape: 下に凸の放物線 or 上に凸の放物線 with the vertex and the
-//    axis, or a straight line;
-//  - the y-intercept and the common points with the x-axis;
-//  - the maximum and the minimum: over the domain while it was in force
-//    (an empty domain, x0 > x1, says that no x satisfies it and where the
-//    markers, which compare the two ends, were put), else over the whole
-//    line; a marker that lies off the grid is said to.
+//  - the function in the other form, where it has one;
+//  - the y-intercept and the common points with the x-axis, two of them by
+//    their x;
+//  - the maximum and the minimum with the x where they lie: over the domain
+//    while it was in force (an empty domain, x0 > x1, says that no x
+//    satisfies it and where the markers, which compare the two ends, were
+//    put; a domain of one point is told by its one value), else over the
+//    whole line; no place is named at an infinite end, where no marker is
+//    drawn;
+//  - the told extremes (or an empty domain's markers) that lie outside the
+//    grid, extreme by extreme.
 std::string describeCurve(const DrawnCurve& curve);
 
-// The shape, the vertex and the extremes of describeCurve.
+// The function with its shape, and the extremes, of describeCurve.
 std::string summarizeCurve(const DrawnCurve& curve);
 
 // "y = x² + 1": the function in the source row's form, exact where it can

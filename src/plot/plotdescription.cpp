@@ -3,8 +3,13 @@
 
 #include "model/windowstate.h"
 #include "plot/curvedescription.h"
+#include "plot/plotframe.h"
 #include "plot/plotrecord.h"
+#include "plot/plotwords.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -37,12 +42,46 @@ std::string earlierCurves(const PlotRecord& record)
     return "前のグラフも残っています（新しい順に " + list + "）。";
 }
 
+// Where the band lies, after a blank: " x = -5 と x = 5 の間", " x = 3 より左";
+// "グラフ全体" between two opposite infinities; none when both ends lie at
+// one infinity and nothing of it is drawn.
+std::optional<std::string> bandPlace(const std::array<ReadText, 2>& ends)
+{
+    const bool infinite0 = std::isinf(ends[0].value);
+    const bool infinite1 = std::isinf(ends[1].value);
+    if (infinite0 && infinite1) {
+        if (ends[0].value == ends[1].value)
+            return std::nullopt;
+        return "グラフ全体";
+    }
+    if (infinite0 || infinite1) {
+        const ReadText& finite = infinite0 ? ends[1] : ends[0];
+        const double infinity = infinite0 ? ends[0].value : ends[1].value;
+        return " x = " + domainEndText(finite) + (infinity < 0 ? " より左" : " より右");
+    }
+    return " x = " + domainEndText(ends[0]) + " と x = " + domainEndText(ends[1]) + " の間";
+}
+
+// Whether the band reaches into the grid: it lies between its ends, in
+// either order. A double beyond 10 stands for a number beyond 10, so the
+// band is never said to lie outside when it does not.
+bool bandOnGrid(const std::array<ReadText, 2>& ends)
+{
+    const double low = std::min(ends[0].value, ends[1].value);
+    const double high = std::max(ends[0].value, ends[1].value);
+    return high >= -plotframe::GridExtent && low <= plotframe::GridExtent;
+}
+
 std::string band(const PlotRecord::Background& background)
 {
     if (!background.band)
         return {};
-    return "定義域の帯を x = " + domainEndText(background.bandEnds[0])
-           + " と x = " + domainEndText(background.bandEnds[1]) + " の間に表示しています。";
+    const std::optional<std::string> place = bandPlace(background.bandEnds);
+    if (!place)
+        return {};
+    if (!bandOnGrid(background.bandEnds))
+        return "定義域の帯は" + *place + "で、" + std::string(plotwords::OffGrid) + "にあります。";
+    return "定義域の帯を" + *place + "に表示しています。";
 }
 
 std::string keptPoints(const PlotRecord::Background& background)

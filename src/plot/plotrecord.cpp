@@ -6,6 +6,7 @@
 #include "model/windowstate.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -34,7 +35,9 @@ bool same(double x, double y) { return x == y || (x != x && y != y); }
 bool DrawnCurve::marked(ExtremeBox box) const
 {
     const Extreme& extreme = box == ExtremeBox::Maximum ? extremes.maximum : extremes.minimum;
-    return extremeShown[index(box)] && extreme.sought && extreme.count > 0;
+    const bool drawn = std::any_of(extreme.x.begin(), extreme.x.begin() + extreme.count,
+                                   [](double x) { return std::isfinite(x); });
+    return extremeShown[index(box)] && extreme.sought && drawn;
 }
 
 void PlotRecord::startBackground(const WindowState& state, std::size_t keptMaximum,

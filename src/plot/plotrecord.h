@@ -32,7 +32,8 @@ struct DrawnCurve {
     Extremes extremes;
     bool drawnOnGrid = false;
 
-    // A marker was drawn for this extreme: its box ticked and a place found.
+    // A marker was drawn for this extreme: its box ticked and a place found
+    // that is not at an infinite domain end, where no marker can be seen.
     bool marked(ExtremeBox box) const;
 };
 

@@ -36,10 +36,10 @@ from xsession import kill  # noqa: E402
 END_BUTTON = "終了"
 PLOT = "グラフ"
 B_SPIN = "一般形の係数 b のスピンボタン"
-START_VERTEX = "頂点の座標は (0, 0)、軸は直線 x = 0。"
+START_VERTEX = "頂点は点 (0, 0)、軸は直線 x = 0 です。"
 # y = x² + 0.1x after one step of 0.1.
-STEPPED_FUNCTION = "一般形 y = x2乗 + 0.1x のグラフ。"
-STEPPED_VERTEX = "頂点の座標は (-0.05, -0.0025)、軸は直線 x = -0.05。"
+STEPPED_FUNCTION = "y = x2乗 + 0.1x のグラフは"
+STEPPED_VERTEX = "頂点は点 (-0.05, -0.0025)、軸は直線 x = -0.05 です。"
 # What the plot's axes leave on the screen at least: most of a line of gray
 # pixels 20 graph units long, some 457 pixels at the window's size.
 AXIS_PIXELS = 400

@@ -95,7 +95,7 @@ TEST(Interest, SharesTheDescriptionsNumbers)
             if (!point.spoken.starts_with("頂点 "))
                 continue;
             const std::string vertex = point.spoken.substr(std::string("頂点 ").size());
-            EXPECT_NE(description.find("頂点の座標は " + vertex + "、"), std::string::npos)
+            EXPECT_NE(description.find("頂点は点 " + vertex + "、"), std::string::npos)
                 << vertex << " in " << description;
         }
     }

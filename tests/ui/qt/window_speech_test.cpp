@@ -92,15 +92,15 @@ QString designed(const QString& name)
 // The curves' summaries: of y = x², and of y = x² + 2x without and with the
 // domain -5 ≦ x ≦ 5.
 const QString SquareSummary = QStringLiteral(
-    "グラフは下に凸の放物線で、頂点の座標は (0, 0)、軸は直線 x = 0。最小値 0（x = 0 "
-    "のとき）、最大値はありません。");
+    "y = x2乗 のグラフは下に凸の放物線で、頂点は点 (0, 0)、軸は直線 x = 0 です。"
+    "最小値は 0（x = 0 のとき）で、最大値はありません。");
 const QString ShiftedSummary = QStringLiteral(
-    "グラフは下に凸の放物線で、頂点の座標は (-1, -1)、軸は直線 x = -1。最小値 -1（x = -1 "
-    "のとき）、最大値はありません。");
+    "y = x2乗 + 2x のグラフは下に凸の放物線で、頂点は点 (-1, -1)、軸は直線 x = -1 です。"
+    "最小値は -1（x = -1 のとき）で、最大値はありません。");
 const QString ShiftedOnDomainSummary = QStringLiteral(
-    "グラフは下に凸の放物線で、頂点の座標は (-1, -1)、軸は直線 x = "
-    "-1。定義域（x が -5 以上 5 以下）では、最大値 35（x = 5 のとき）、最小値 -1（x = -1 "
-    "のとき）。");
+    "y = x2乗 + 2x のグラフは下に凸の放物線で、頂点は点 (-1, -1)、軸は直線 x = -1 です。"
+    "定義域（x が -5 以上 5 以下）では、最大値は 35（x = 5 のとき）、最小値は -1（x = -1 "
+    "のとき）です。");
 
 // The boxes and spin buttons that move the curve.
 const QStringList MovingControls = CoefficientBoxes + CoefficientSpins + DomainEndBoxes
@@ -177,10 +177,10 @@ private slots:
         QCOMPARE(graph->role(), QAccessible::Graphic);
         QCOMPARE(graph->text(QAccessible::Name), QStringLiteral("グラフ"));
         QCOMPARE(graph->text(QAccessible::Description),
-                 QStringLiteral("標準形 y = x2乗 のグラフ。一般形では y = x2乗。"
-                                "グラフは下に凸の放物線で、頂点の座標は (0, 0)、軸は直線 x = 0。"
-                                "y 軸との交点は (0, 0)。x 軸と (0, 0) で接します。"
-                                "最小値 0（x = 0 のとき）、最大値はありません。 ")
+                 QStringLiteral("y = x2乗 のグラフは下に凸の放物線で、頂点は点 (0, 0)、"
+                                "軸は直線 x = 0 です。一般形では y = x2乗 です。"
+                                "y 軸との交点は点 (0, 0) で、x 軸とは点 (0, 0) で接します。"
+                                "最小値は 0（x = 0 のとき）で、最大値はありません。 ")
                      + DesignedPlotText);
 
         heard().clear();
@@ -188,12 +188,11 @@ private slots:
         typeInto(b, "2");
         enter(b);
         const QString text = graph->text(QAccessible::Description);
-        QVERIFY2(text.startsWith(
-                     QStringLiteral("一般形 y = x2乗 + 2x のグラフ。標準形では y = (x + "
-                                    "1)2乗 - 1。グラフは下に凸の放物線で、"
-                                    "頂点の座標は (-1, -1)、軸は直線 x = -1。")),
+        QVERIFY2(text.startsWith(QStringLiteral("y = x2乗 + 2x のグラフは下に凸の放物線で、"
+                                                "頂点は点 (-1, -1)、軸は直線 x = -1 です。"
+                                                "標準形では y = (x + 1)2乗 - 1 です。")),
                  qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral("x 軸との共有点は (-2, 0) と (0, 0)。")));
+        QVERIFY(text.contains(QStringLiteral("x 軸との共有点の x 座標は -2 と 0 です。")));
         QVERIFY(text.endsWith(QLatin1Char(' ') + DesignedPlotText));
         QCOMPARE(count("plot", QAccessible::DescriptionChanged), 1);
 
@@ -212,12 +211,12 @@ private slots:
         click(control<QCheckBox>(*w, "domainInForceCheck"));
         QVERIFY(description(*w, "plot")
                     .contains(QStringLiteral(
-                        "定義域（x が -5 以上 5 以下）では、最大値 25（x = -5、x = 5 のとき）、"
-                        "最小値 0（x = 0 のとき）。")));
+                        "定義域（x が -5 以上 5 以下）では、最大値は 25（x = -5, 5 のとき）、"
+                        "最小値は 0（x = 0 のとき）です。")));
         press(*w, DomainEndSpins[1], Part::Down);
         QVERIFY(description(*w, "plot")
                     .contains(QStringLiteral(
-                        "定義域（x が -5 以上 4.8 以下）では、最大値 25（x = -5 のとき）")));
+                        "定義域（x が -5 以上 4.8 以下）では、最大値は 25（x = -5 のとき）")));
     }
 
     void aSpinButtonsValueIsItsBox_data()
@@ -298,15 +297,16 @@ private slots:
         auto w = openWindow();
         const QString spin = CoefficientSpins[1];
         const QString designed = QStringLiteral(
-            "一般形 y = ax2乗 + bx + c の係数 b の欄を、係数の値の「スピンボタン増減幅」の欄の値だけ"
+            "一般形 y = ax2乗 + bx + c の係数 b "
+            "の欄を、係数の値の「スピンボタン増減幅」の欄の値だけ"
             "増やします（上矢印キー）または減らします（下矢印キー）。");
         control(*w, spin)->setFocus();
         heard().clear();
         QTest::keyClick(control(*w, spin), Qt::Key_Up);
         QCOMPARE(box(*w, CoefficientBoxes[1])->text(), QStringLiteral(" 0.1"));
         QVERIFY2(description(*w, spin).startsWith(QStringLiteral(
-                     "グラフは下に凸の放物線で、頂点の座標は (-0.05, -0.0025)、軸は直線 x = "
-                     "-0.05。")),
+                     "y = x2乗 + 0.1x のグラフは下に凸の放物線で、頂点は点 (-0.05, -0.0025)、"
+                     "軸は直線 x = -0.05 です。")),
                  qPrintable(description(*w, spin)));
         QVERIFY(description(*w, spin).endsWith(designed));
         QCOMPARE(count(spin, QAccessible::DescriptionChanged), 1);
@@ -337,9 +337,11 @@ private slots:
         heard().clear();
         enter(q);
         QVERIFY2(description(*w, q->objectName())
-                     .startsWith(QStringLiteral("グラフは下に凸の放物線で、頂点の座標は (0, "
-                                                "-4)、軸は直線 x = 0。最小値 -4（x = 0 のとき）、"
-                                                "最大値はありません。 標準形")),
+                     .startsWith(
+                         QStringLiteral("y = x2乗 - 4 のグラフは下に凸の放物線で、"
+                                        "頂点は点 (0, -4)、軸は直線 x = 0 です。"
+                                        "最小値は -4（x = 0 のとき）で、最大値はありません。"
+                                        " 標準形")),
                  qPrintable(description(*w, q->objectName())));
         QCOMPARE(count(q->objectName(), QAccessible::DescriptionChanged), 1);
     }
