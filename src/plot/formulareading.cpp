@@ -48,21 +48,20 @@ void appendPolynomial(Reading& reading, std::initializer_list<Term> terms)
         reading.formula("0");
 }
 
-std::string generalForm(const CurveNumbers& n)
+}  // namespace
+
+void appendGeneralForm(Reading& reading, const CurveNumbers& n)
 {
-    Reading reading;
     reading.formula(FunctionStart);
     appendPolynomial(reading, {{&n.a, "x^2"}, {&n.b, "x"}, {&n.c, ""}});
-    return reading.text();
 }
 
-std::string vertexForm(const CurveNumbers& n)
+void appendVertexForm(Reading& reading, const CurveNumbers& n)
 {
-    Reading reading;
     reading.formula(FunctionStart);
     if (n.a.zero) {
         appendPolynomial(reading, {{&n.c, ""}});
-        return reading.text();
+        return;
     }
     if (n.a.negative)
         reading.formula("-");
@@ -79,10 +78,7 @@ std::string vertexForm(const CurveNumbers& n)
         appendSign(reading, n.q.negative);
         appendCoefficient(reading, n.q, false);
     }
-    return reading.text();
 }
-
-}  // namespace
 
 FormulaReadings formulaReadings(const DrawnCurve& curve)
 {
@@ -92,7 +88,11 @@ FormulaReadings formulaReadings(const DrawnCurve& curve)
     readings.hasVertex = !n.a.zero;
     if (!n.finite)
         return readings;
-    readings.general = generalForm(n);
-    readings.vertex = vertexForm(n);
+    Reading general;
+    appendGeneralForm(general, n);
+    readings.general = general.text();
+    Reading vertex;
+    appendVertexForm(vertex, n);
+    readings.vertex = vertex.text();
     return readings;
 }

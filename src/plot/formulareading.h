@@ -3,6 +3,8 @@
 
 #include <string>
 
+class Reading;
+struct CurveNumbers;
 struct DrawnCurve;
 
 // The function of a drawn curve as Braille reads it (braille/brailleline.h):
@@ -31,3 +33,8 @@ struct FormulaReadings {
 };
 
 FormulaReadings formulaReadings(const DrawnCurve& curve);
+
+// The function y = ax² + bx + c of the numbers, appended to a reading.
+void appendGeneralForm(Reading& reading, const CurveNumbers& numbers);
+// The function y = a(x - p)² + q, or y = c for a = 0, appended to a reading.
+void appendVertexForm(Reading& reading, const CurveNumbers& numbers);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/plotreading.h"
 
-#include "plot/formulareading.h"
+#include "plot/curvedescription.h"
 #include "plot/plotrecord.h"
 
 namespace {
@@ -17,11 +17,5 @@ std::vector<std::string> plotReadings(const PlotRecord& record)
 {
     if (record.curvesKept() == 0)
         return {ClearedReading};
-    const FormulaReadings formulas = formulaReadings(record.curve(0));
-    std::vector<std::string> readings;
-    for (const std::string& formula : {formulas.source(), formulas.other()}) {
-        if (!formula.empty())
-            readings.push_back(formula);
-    }
-    return readings;
+    return curveReadings(record.curve(0));
 }

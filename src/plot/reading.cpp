@@ -27,10 +27,18 @@ Reading& Reading::words(std::string_view kana)
 {
     if (kana.empty())
         return *this;
-    const bool afterFormula = formulaOpen_;
+    // After a formula, open or written whole by a reading taken in.
+    const bool afterFormula = formulaOpen_ || text_.ends_with(FormulaMark);
     closeFormula();
     if (afterFormula && !closesOnTheLeft(kana))
         text_ += Blank;
+    text_ += kana;
+    return *this;
+}
+
+Reading& Reading::wordsOn(std::string_view kana)
+{
+    closeFormula();
     text_ += kana;
     return *this;
 }

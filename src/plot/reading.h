@@ -13,6 +13,9 @@ class Reading {
 public:
     // Kana words, spaces and punctuation as written ("チョーテンワ テン").
     Reading& words(std::string_view kana);
+    // Kana written on to the formula or word before them, without a blank:
+    // 1ジ (1 次) after the formula $1$.
+    Reading& wordsOn(std::string_view kana);
     // A piece of a formula in the markup ("y=", "\frac{1}{6}", "x^2").
     Reading& formula(std::string_view markup);
     // Another reading's pieces after these.

@@ -39,9 +39,10 @@ TEXT = "org.a11y.atspi.Text"
 # docs/braille.md (数式指示符 56, = 25 25, the square 126, + 26, − 35,
 # 数符 3456, 小数点 2, ( ) 236 356; 読点 56; 拗音符 4, 句点 256).
 SQUARE = "⠰⠽⠒⠒⠭⠣"                                          # y=x²
-STEPPED = ["⠰⠽⠒⠒⠭⠣⠢⠼⠚⠂⠁⠭", "⠰⠽⠒⠒⠦⠭⠢⠼⠚⠂⠚⠑⠴⠣⠔⠼⠚⠂⠚⠚⠃⠑"]  # b stepped by 0.1
+STEPPED = ("⠰⠽⠒⠒⠭⠣⠢⠼⠚⠂⠁⠭", "⠰⠽⠒⠒⠦⠭⠢⠼⠚⠂⠚⠑⠴⠣⠔⠼⠚⠂⠚⠚⠃⠑")  # b stepped by 0.1
 CLEARED = ["⠐⠡⠿⠴⠄⠀⠈⠺⠒⠈⠪⠱⠛⠟⠀⠃⠟⠰⠀⠐⠩⠑⠭⠄⠀⠁⠓⠵⠻⠴⠲"]     # ガメンワ ショーキョサレテ イテ、 グラフワ アリマセン。
 AT_THE_VERTEX = "⠰⠭⠒⠒⠼⠚⠰⠀⠰⠽⠒⠒⠼⠚"                          # x=0、 y=0
+BLANK = "\u2800"
 
 
 def find_any(bus, app, name, roles):
@@ -72,17 +73,31 @@ def text_of(bus, app, path):
     return text.replace("\\n", "\n")
 
 
-def wait_for_lines(bus, app, path, lines, what, timeout=10):
-    """Waits until the view's text is these lines; whether it became so."""
+def curve(source, other, trace=None):
+    """The lines of a curve: its function in the source row's form with its
+    shape, the other form, the intercepts, the extremes, and the trace
+    point's line where one is given."""
+    def shows(lines):
+        return (len(lines) == (5 if trace else 4) and lines[0].startswith(source + BLANK)
+                and f"{BLANK}{other}{BLANK}" in lines[1] and (not trace or lines[-1] == trace))
+    return shows
+
+
+def exactly(expected):
+    return lambda lines: lines == expected
+
+
+def wait_for_lines(bus, app, path, shows, what, timeout=10):
+    """Waits until the view's lines are as expected; whether they became so."""
     deadline = time.monotonic() + timeout
     text = None
     while time.monotonic() < deadline:
         text = text_of(bus, app, path)
-        if text.split("\n") == lines:
+        if shows(text.split("\n")):
             print(f"{what}: {text!r}")
             return True
         time.sleep(0.1)
-    return check(False, f"{what}: the view shows {text!r}, not {lines}")
+    return check(False, f"{what}: the view shows {text!r}")
 
 
 def view_window(x, timeout=15):
@@ -127,19 +142,19 @@ def drive(x, bus, proc):
     description = bus.description_of(app, text)
     print(f"the view's text: {VIEW_TEXT!r}, described {description!r}")
     check("点字" in description, "the view's description does not say it holds Braille")
-    wait_for_lines(bus, app, text, [SQUARE, SQUARE], "at start")
+    wait_for_lines(bus, app, text, curve(SQUARE, SQUARE), "at start")
 
     bus.do_action(app, named(bus, app, B_SPIN), "Increase")
-    wait_for_lines(bus, app, text, STEPPED, "after a step of b")
+    wait_for_lines(bus, app, text, curve(*STEPPED), "after a step of b")
     bus.do_action(app, bus.find(app, CLEAR_BUTTON, "push button"), "Press")
-    wait_for_lines(bus, app, text, CLEARED, "after 画面消去")
+    wait_for_lines(bus, app, text, exactly(CLEARED), "after 画面消去")
     bus.do_action(app, named(bus, app, B_SPIN), "Decrease")
-    wait_for_lines(bus, app, text, [SQUARE, SQUARE], "after b stepped back")
+    wait_for_lines(bus, app, text, curve(SQUARE, SQUARE), "after b stepped back")
 
     # → on the plot, the view open beside the program's window.
     x.run("xdotool", "windowfocus", "--sync", str(window))
     x.run("xdotool", "key", "Right")
-    wait_for_lines(bus, app, text, [SQUARE, SQUARE, AT_THE_VERTEX], "after → on the plot")
+    wait_for_lines(bus, app, text, curve(SQUARE, SQUARE, AT_THE_VERTEX), "after → on the plot")
 
     x.run("xdotool", "windowfocus", "--sync", str(view))
     x.run("xdotool", "key", "Escape")

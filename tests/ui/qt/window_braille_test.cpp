@@ -46,6 +46,15 @@ QPlainTextEdit* brailleText()
 
 QStringList lines() { return brailleText()->toPlainText().split(QLatin1Char('\n')); }
 
+// The curve's lines: the function in the source row's form with its shape,
+// the other form, the intercepts and the extremes, the formulas as given.
+bool showsCurve(const QString& source, const QString& other)
+{
+    const QStringList shown = lines();
+    return shown.size() >= 4 && shown[0].startsWith(source + QChar(0x2800))
+           && shown[1].contains(QChar(0x2800) + other + QChar(0x2800));
+}
+
 int caretLine() { return brailleText()->textCursor().blockNumber(); }
 
 void chooseFromMenu(const MainWindow& w, const QString& caption)
@@ -87,7 +96,8 @@ private slots:
     {
         auto w = openWindow();
         openByKey(*w);
-        QCOMPARE(lines(), (QStringList{Square, Square}));
+        QVERIFY(showsCurve(Square, Square));
+        QCOMPARE(lines().size(), 4);
         QVERIFY(brailleText()->isReadOnly());
         QVERIFY(!brailleView()->geometry().intersects(w->frameGeometry()));
         // The window stays as designed: the view is no part of it.
@@ -101,20 +111,21 @@ private slots:
         auto w = openWindow();
         openByKey(*w);
         press(*w, CoefficientSpins[1], Part::Up, 1);
-        QCOMPARE(lines(), (QStringList{SteppedGeneral, SteppedVertex}));
+        QVERIFY(showsCurve(SteppedGeneral, SteppedVertex));
 
         click(*w, "clearButton");
         QCOMPARE(lines(), QStringList{Cleared});
 
         press(*w, CoefficientSpins[1], Part::Down, 1);
-        QCOMPARE(lines(), (QStringList{Square, Square}));
+        QVERIFY(showsCurve(Square, Square));
+        const QStringList curve = lines();
         // Back on the plot, the view open beside it.
         backToThePlot(*w);
         QTest::keyClick(plotOf(*w), Qt::Key_Right);
-        QCOMPARE(lines(), (QStringList{Square, Square, AtTheVertex}));
+        QCOMPARE(lines(), curve + QStringList{AtTheVertex});
         QTest::keyClick(plotOf(*w), Qt::Key_Escape);
         QVERIFY(brailleView()->isVisible());
-        QCOMPARE(lines(), (QStringList{Square, Square}));
+        QCOMPARE(lines(), curve);
     }
 
     void theCaretStaysOnTheStudentsLine()
@@ -157,8 +168,8 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         plotOf(*w)->setFocus();
         chooseFromMenu(*w, QStringLiteral("点字をコピー"));
-        QTRY_COMPARE(QGuiApplication::clipboard()->text(),
-                     SteppedGeneral + QLatin1Char('\n') + SteppedVertex);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), brailleText()->toPlainText());
+        QVERIFY(showsCurve(SteppedGeneral, SteppedVertex));
     }
 };
 
