@@ -2,9 +2,7 @@
 #include "plot/formulareading.h"
 
 #include "braille/brailleline.h"
-#include "fakewindow.h"
-#include "model/coefficients.h"
-#include "plot/curve.h"
+#include "curveform.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +11,6 @@
 #include <string>
 
 namespace {
-
-enum class Row { General, Vertex };
-
-// A curve drawn after Enter in a box of the row, as the window draws it.
-struct Drawn : FakeWindow {
-    FormulaReadings readings(Row row, std::array<const char*, 3> texts)
-    {
-        const int first = row == Row::General ? 0 : 3;
-        for (int i = 0; i < 3; ++i)
-            coefficientBoxes[first + i].contents = texts[i];
-        state.generalRowIsSource = row == Row::General;
-        updateCoefficients(state);
-        plotCurve(state, plot);
-        return formulaReadings(plot.record.curve(0));
-    }
-};
 
 // A curve's formulas as the description writes them, their readings and
 // their Braille. The dots are worked out by hand from the rules of
@@ -95,8 +77,8 @@ class FormulaReading : public testing::TestWithParam<FormulaCase> {};
 TEST_P(FormulaReading, WritesBothFormsInBraille)
 {
     const FormulaCase& c = GetParam();
-    Drawn window;
-    const FormulaReadings readings = window.readings(c.row, c.texts);
+    CurveForm form;
+    const FormulaReadings readings = formulaReadings(form.plotted({c.row, c.texts}));
     const BrailleLine source = brailleLine(readings.source());
     const BrailleLine other = brailleLine(readings.other());
     EXPECT_EQ(readings.source(), c.source) << c.rules;

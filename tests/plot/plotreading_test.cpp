@@ -2,9 +2,7 @@
 #include "plot/plotreading.h"
 
 #include "braille/brailleline.h"
-#include "fakewindow.h"
-#include "model/coefficients.h"
-#include "plot/curve.h"
+#include "curveform.h"
 
 #include <gtest/gtest.h>
 
@@ -14,27 +12,6 @@
 #include <vector>
 
 namespace {
-
-enum class Row { General, Vertex };
-
-struct Drawn : FakeWindow {
-    std::vector<std::string> readings(Row row, std::array<const char*, 3> texts,
-                                      const char* x0 = nullptr, const char* x1 = nullptr)
-    {
-        const int first = row == Row::General ? 0 : 3;
-        for (int i = 0; i < 3; ++i)
-            coefficientBoxes[first + i].contents = texts[i];
-        state.generalRowIsSource = row == Row::General;
-        updateCoefficients(state);
-        domainInForceCheck.state = x0 != nullptr ? CheckState::Checked : CheckState::Unchecked;
-        if (x0 != nullptr) {
-            domainEndBoxes[0].contents = x0;
-            domainEndBoxes[1].contents = x1;
-        }
-        plotCurve(state, plot);
-        return plotReadings(plot.record);
-    }
-};
 
 // One sentence of a curve's description, its reading and its Braille, the
 // dots worked out by hand from the rules in docs/braille.md, whose sources
@@ -95,8 +72,9 @@ class PlotReading : public testing::TestWithParam<SentenceCase> {};
 TEST_P(PlotReading, IsTheSentenceInBraille)
 {
     const SentenceCase& c = GetParam();
-    Drawn window;
-    const std::vector<std::string> readings = window.readings(c.row, c.texts, c.x0, c.x1);
+    CurveForm form;
+    form.plotted({c.row, c.texts, c.x0, c.x1});
+    const std::vector<std::string> readings = plotReadings(form.plot.record);
     ASSERT_LT(c.line, readings.size());
     const BrailleLine line = brailleLine(readings[c.line]);
     EXPECT_EQ(readings[c.line], c.reading) << c.rules;
@@ -120,11 +98,9 @@ TEST(PlotReadings, AreWrittenWholeOverASpread)
         for (const char* a : numbers)
             for (const char* b : numbers)
                 for (const auto& domain : domains) {
-                    Drawn window;
-                    window.showExtremeChecks[0].state = CheckState::Checked;
-                    window.showExtremeChecks[1].state = CheckState::Checked;
-                    const std::vector<std::string> readings = window.readings(row, {a, b, "-1"},
-                                                                              domain[0], domain[1]);
+                    CurveForm form;
+                    form.plotted({row, {a, b, "-1"}, domain[0], domain[1], true});
+                    const std::vector<std::string> readings = plotReadings(form.plot.record);
                     EXPECT_FALSE(readings.empty());
                     for (const std::string& reading : readings)
                         EXPECT_TRUE(brailleLine(reading).complete) << reading;

@@ -57,16 +57,6 @@ bool showsCurve(const QString& source, const QString& other)
 
 int caretLine() { return brailleText()->textCursor().blockNumber(); }
 
-void chooseFromMenu(const MainWindow& w, const QString& caption)
-{
-    QAction* entry = plotMenuEntry(w, caption);
-    QVERIFY(entry);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    menu->setActiveAction(entry);
-    QTest::keyClick(menu, Qt::Key_Return);
-    QTRY_VERIFY(!QApplication::activePopupWidget());
-}
-
 // B on the plot, the view then open with the focus on its text.
 void openByKey(const MainWindow& w)
 {
@@ -161,13 +151,13 @@ private slots:
     void theMenuOpensTheViewAndCopiesItsText()
     {
         auto w = openWindow();
-        chooseFromMenu(*w, QStringLiteral("点字で読む"));
+        choosePlotMenuEntry(*w, QStringLiteral("点字で読む"));
         QTRY_VERIFY(brailleView() && brailleView()->isVisible());
         brailleView()->close();
         press(*w, CoefficientSpins[1], Part::Up, 1);
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         plotOf(*w)->setFocus();
-        chooseFromMenu(*w, QStringLiteral("点字をコピー"));
+        choosePlotMenuEntry(*w, QStringLiteral("点字をコピー"));
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), brailleText()->toPlainText());
         QVERIFY(showsCurve(SteppedGeneral, SteppedVertex));
     }

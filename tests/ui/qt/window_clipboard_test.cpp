@@ -55,18 +55,7 @@ void drawSomething(const MainWindow& w)
     plotOf(w)->setFocus();
 }
 
-// Chooses the entry as the keyboard does: highlighted, then Enter. (A click
-// sent at once after the menu opens is ignored by newer Qt, which waits for
-// the pointer to settle on an entry.)
-void copyByMenu(const MainWindow& w)
-{
-    QAction* entry = plotMenuEntry(w, CopyCaption);
-    QVERIFY(entry);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    menu->setActiveAction(entry);
-    QTest::keyClick(menu, Qt::Key_Return);
-    QTRY_VERIFY(!QApplication::activePopupWidget());
-}
+void copyByMenu(const MainWindow& w) { choosePlotMenuEntry(w, CopyCaption); }
 
 void copyByKey(const MainWindow& w) { QTest::keyClick(plotOf(w), Qt::Key_C, Qt::ControlModifier); }
 
