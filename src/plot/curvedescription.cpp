@@ -1082,6 +1082,46 @@ std::string sourceNotes(const DrawnCurve& curve)
     return notes;
 }
 
+// The readings of tooLargeSentence, one for each of its sentences. The box's
+// text, which may hold anything, is left out: "a の欄の数は大きすぎて…".
+std::vector<std::string> tooLargeReadings(const DrawnCurve& curve, const Numbers& n)
+{
+    const auto& letters = curve.generalRowIsSource ? GeneralLetters : VertexLetters;
+    std::vector<std::string> readings;
+    for (int i = 0; i < 3; ++i) {
+        if (std::isinf(curve.source[i].value))
+            readings.push_back(Reading()
+                                   .formula(letters[i])
+                                   .words("ノ ランノ カズワ オオキスギテ、 グラフヲ カケマセン。")
+                                   .text());
+    }
+    if (readings.empty() && !n.finite)
+        readings.emplace_back(
+            "ケイスーカラ モトメタ アタイガ オオキスギテ、 グラフヲ カケマセン。");
+    return readings;
+}
+
+// The readings of sourceNotes, one for each box, its text left out: "a の欄
+// は空のため…", "a の欄の文字は数として読めないため…".
+std::vector<std::string> sourceNoteReadings(const DrawnCurve& curve)
+{
+    const auto& letters = curve.generalRowIsSource ? GeneralLetters : VertexLetters;
+    std::vector<std::string> readings;
+    for (int i = 0; i < 3; ++i) {
+        if (curve.source[i].holdsNumber)
+            continue;
+        const bool empty = withoutBlanks(curve.source[i].text).empty();
+        readings.push_back(Reading()
+                               .formula(letters[i])
+                               .words(empty ? "ノ ランワ カラノ タメ"
+                                            : "ノ ランノ モジワ カズトシテ ヨメナイ タメ")
+                               .formula("0")
+                               .words("トシテ エガイテ イマス。")
+                               .text());
+    }
+    return readings;
+}
+
 std::string notOnGrid(const Numbers& n)
 {
     return std::string(n.a.zero ? "この直線" : "この放物線") + "はどこも" + word(plotwords::OffGrid)
@@ -1135,9 +1175,13 @@ std::string curveFormula(const DrawnCurve& curve)
 std::vector<std::string> curveReadings(const DrawnCurve& curve)
 {
     const Numbers n = numbersOf(curve);
-    if (!tooLargeSentence(curve, n).empty())
-        return {};
-    std::vector<std::string> readings{shapeReading(curve, n).text()};
+    std::vector<std::string> readings = sourceNoteReadings(curve);
+    if (!tooLargeSentence(curve, n).empty()) {
+        for (std::string& reading : tooLargeReadings(curve, n))
+            readings.push_back(std::move(reading));
+        return readings;
+    }
+    readings.push_back(shapeReading(curve, n).text());
     if (!curve.drawnOnGrid)
         readings.push_back(notOnGridReading(n).text());
     if (const Reading other = otherFormReading(curve, n); !other.empty())

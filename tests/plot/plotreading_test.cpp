@@ -64,6 +64,15 @@ const SentenceCase Sentences[] = {
      "サイショーチノ テンワ グラフノ ハンイ（$-10$ カラ $10$）ノ ソトニ アリマス。",
      "⠱⠃⠈⠺⠒⠗⠎⠀⠟⠴⠄⠀⠐⠩⠑⠭⠎⠀⠥⠴⠃⠶⠰⠔⠼⠁⠚⠀⠡⠑⠀⠼⠁⠚⠶⠎⠀⠺⠞⠇⠀⠁⠓⠵⠹⠲",
      "a negative number 35 3456: [hashidate]; [engine]"},
+    // A box's own text may hold anything: the reading leaves it out.
+    {"ABoxReadAsZero", Row::General, {"1", "nani", "0"}, nullptr, nullptr, 0,
+     "$b$ ノ ランノ モジワ カズトシテ ヨメナイ タメ $0$ トシテ エガイテ イマス。",
+     "⠰⠃⠀⠎⠀⠑⠴⠎⠀⠾⠐⠳⠄⠀⠡⠐⠹⠞⠳⠟⠀⠜⠿⠅⠃⠀⠕⠿⠀⠼⠚⠀⠞⠳⠟⠀⠋⠐⠡⠃⠟⠀⠃⠵⠹⠲",
+     "a letter alone: 56 and the letter, docs/braille.md; 分かち書き: [kisoku]"},
+    {"TooLargeToDraw", Row::General, {"1e400", "0", "0"}, nullptr, nullptr, 0,
+     "$a$ ノ ランノ カズワ オオキスギテ、 グラフヲ カケマセン。",
+     "⠰⠁⠀⠎⠀⠑⠴⠎⠀⠡⠐⠹⠄⠀⠊⠊⠣⠹⠐⠣⠟⠰⠀⠐⠩⠑⠭⠔⠀⠡⠫⠵⠻⠴⠲",
+     "the particle を as ヲ 35: [kisoku]; [brltty]"},
 };
 // clang-format on
 
