@@ -18,5 +18,5 @@ echo "== Build the program in $build"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQG_BUILD_TESTS=OFF -DQG_BUILD_BENCHMARKS=OFF \
   -DQG_SANITIZE=OFF -DQG_FUZZ=OFF >/dev/null
 cmake --build "$build" --target quadratic-graph -j"$(nproc)"
-echo "== Start $build/src/ui/qt/quadratic-graph"
-exec "$build"/src/ui/qt/quadratic-graph
+echo "== Start $build/bin/quadratic-graph"
+exec "$build"/bin/quadratic-graph

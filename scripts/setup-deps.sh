@@ -10,7 +10,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland qt6-multimedia-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland libpulse-dev
   libgmp-dev
   librsvg2-bin
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -22,7 +22,7 @@ if [[ "${1:-}" == "--tests" ]]; then
   packages+=(xvfb x11-utils xdotool imagemagick python3 time locales file clang
              desktop-file-utils appstream lintian weston sway grim openbox wmctrl
              dbus-daemon at-spi2-core libglib2.0-bin qt6-base-private-dev
-             orca speech-dispatcher mutter pulseaudio pulseaudio-utils brltty)
+             orca speech-dispatcher mutter pulseaudio pulseaudio-utils brltty dbus-x11)
 fi
 
 say() { echo "setup-deps: $*"; }

@@ -3,11 +3,16 @@
 """Checks that an installed tree has the program and its desktop files where
 a freedesktop desktop looks for them.
 
-    check_install.py ROOT PREFIX APP_ID [--deb FILE]
+    check_install.py ROOT PREFIX APP_ID [--deb FILE] [--build-dir DIR]...
 
 ROOT is the directory the files were installed or unpacked into, PREFIX the
 install prefix inside it (/usr for the package). With --deb, the package's
-control data is checked as well.
+control data is checked as well, and the hardening of its program and its
+sound module (full RELRO with BIND_NOW, the stack protector, fortified
+calls). Each --build-dir names a folder (the build tree, the sources) whose
+path no installed file may hold, in UTF-8 or in UTF-16: a program that
+carries the folder it was built in would look there, where anyone who can
+write it could plant code.
 """
 
 import argparse
@@ -23,6 +28,8 @@ import sys
 import xml.etree.ElementTree as ET
 
 EXECUTABLE = "quadratic-graph"
+# The sound output, loaded on the first play, below the prefix.
+SOUND_MODULE = f"lib/{EXECUTABLE}/plugins/lib{EXECUTABLE}-sound.so"
 ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
 # The menu entry's enlarged views for a projector, by their Japanese names.
 ENLARGED_VIEWS = ["拡大表示（150%）", "拡大表示（200%）"]
@@ -49,8 +56,7 @@ def png_info(path):
 def expected_files(prefix, app_id):
     share = f"{prefix}/share"
     files = {f"{prefix}/bin/{EXECUTABLE}",
-             # The sound output, loaded on the first play.
-             f"{prefix}/lib/{EXECUTABLE}/plugins/lib{EXECUTABLE}-sound.so",
+             f"{prefix}/{SOUND_MODULE}",
              f"{share}/applications/{app_id}.desktop",
              f"{share}/metainfo/{app_id}.metainfo.xml",
              f"{share}/icons/hicolor/scalable/apps/{app_id}.svg",
@@ -60,6 +66,60 @@ def expected_files(prefix, app_id):
     for size in ICON_SIZES:
         files.add(f"{share}/icons/hicolor/{size}x{size}/apps/{app_id}.png")
     return files
+
+
+def check_no_build_path(root, folders):
+    """No installed file holds the path of a build folder."""
+    patterns = []
+    for folder in folders:
+        path = os.path.realpath(folder)
+        patterns += [(path, path.encode("utf-8")), (f"{path} (UTF-16)", path.encode("utf-16-le"))]
+    for dirpath, _, names in os.walk(root):
+        for name in names:
+            file = os.path.join(dirpath, name)
+            if os.path.islink(file):
+                continue
+            with open(file, "rb") as f:
+                data = f.read()
+            if file.endswith(".gz"):
+                data = gzip.decompress(data)
+            for shown, pattern in patterns:
+                check(pattern not in data,
+                      f"/{os.path.relpath(file, root)} holds the build path {shown}")
+
+
+def check_hardening(binary):
+    """What Debian's hardening leaves in an ELF file: every symbol bound at
+    start (BIND_NOW, or NOW among the flags), RELRO, the stack protector's
+    failure call and fortified library calls."""
+    name = os.path.basename(binary)
+    dynamic = subprocess.run(["readelf", "-d", binary], check=True, capture_output=True,
+                             text=True).stdout
+    check(re.search(r"\(BIND_NOW\)|\(FLAGS_1\).*\bNOW\b|\(FLAGS\).*\bBIND_NOW\b", dynamic),
+          f"{name}: not linked with -z now (no BIND_NOW)")
+    headers = subprocess.run(["readelf", "-lW", binary], check=True, capture_output=True,
+                             text=True).stdout
+    check("GNU_RELRO" in headers, f"{name}: no RELRO segment")
+    symbols = subprocess.run(["readelf", "--dyn-syms", "-W", binary], check=True,
+                             capture_output=True, text=True).stdout
+    check("__stack_chk_fail" in symbols, f"{name}: no stack protector (__stack_chk_fail)")
+    # As lintian judges it: a binary that calls a function glibc can
+    # fortify has some fortified (__*_chk) call among its calls.
+    imported = set(re.findall(r"\bUND\s+([\w.]+)", symbols))
+    imported = {symbol.split("@")[0] for symbol in imported}
+    fortifiable = imported & FORTIFIABLE
+    fortified = {symbol for symbol in imported if symbol.endswith("_chk") and symbol != "__stack_chk_fail"}
+    check(not fortifiable or fortified,
+          f"{name}: no fortified calls (__*_chk) beside {', '.join(sorted(fortifiable))}")
+
+
+# Functions of glibc with a fortified form (_FORTIFY_SOURCE), as lintian
+# counts them.
+FORTIFIABLE = {"memcpy", "memmove", "mempcpy", "memset", "stpcpy", "stpncpy", "strcat", "strcpy",
+               "strncat", "strncpy", "sprintf", "snprintf", "vsprintf", "vsnprintf", "printf",
+               "fprintf", "vprintf", "vfprintf", "dprintf", "fgets", "fread", "read", "pread",
+               "recv", "recvfrom", "readlink", "realpath", "getcwd", "wcscpy", "wcsncpy",
+               "mbstowcs", "wcstombs", "wmemcpy", "wmemmove", "wmemset", "poll", "ppoll"}
 
 
 def command_words(exec_value):
@@ -228,10 +288,16 @@ def main():
     parser.add_argument("prefix")
     parser.add_argument("app_id")
     parser.add_argument("--deb")
+    parser.add_argument("--build-dir", action="append", default=[])
     args = parser.parse_args()
     check_tree(args.root, args.prefix, args.app_id)
+    check_no_build_path(args.root, args.build_dir)
+    prefix = os.path.join(args.root, args.prefix.lstrip("/"))
     if args.deb:
-        check_deb(args.deb, os.path.join(args.root, args.prefix.lstrip("/"), "bin", EXECUTABLE))
+        check_deb(args.deb, os.path.join(prefix, "bin", EXECUTABLE))
+        for binary in (os.path.join(prefix, "bin", EXECUTABLE), os.path.join(prefix, SOUND_MODULE)):
+            if os.path.exists(binary):
+                check_hardening(binary)
     for f in failures:
         print("FAIL:", f)
     if not failures:

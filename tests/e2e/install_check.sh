@@ -33,7 +33,8 @@ install_tree() {
 case $mode in
   cmake)
     install_tree
-    python3 "$here/check_install.py" "$tmp/root" /usr/local "$app_id"
+    python3 "$here/check_install.py" "$tmp/root" /usr/local "$app_id" \
+      --build-dir "$build" --build-dir "$here/../.."
     ;;
   enlarged)
     install_tree
@@ -42,7 +43,8 @@ case $mode in
   deb)
     build_deb
     dpkg-deb -x "$deb" "$tmp/root"
-    python3 "$here/check_install.py" "$tmp/root" /usr "$app_id" --deb "$deb"
+    python3 "$here/check_install.py" "$tmp/root" /usr "$app_id" --deb "$deb" \
+      --build-dir "$build" --build-dir "$here/../.."
     # The unpacked entry and metadata must still pass the desktop's own checks.
     desktop-file-validate "$tmp/root/usr/share/applications/$app_id.desktop"
     appstreamcli validate --no-net "$tmp/root/usr/share/metainfo/$app_id.metainfo.xml"

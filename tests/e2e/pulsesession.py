@@ -28,19 +28,42 @@ CLIENT_CONF = "autospawn = no\n"
 
 class PulseAudio(PrivateServer):
     """PulseAudio with one null sink for the life of a with-block; .env()
-    is a client's environment."""
+    is a client's environment. The socket is named before the server runs
+    (prepare()), so that a client can be started before it (start()) and
+    find it later, and the server can be killed (kill()) and started again
+    on the same socket."""
 
     def __init__(self):
         self.socket = None
         self.client_conf = None
 
     def __enter__(self):
+        self.prepare()
+        self.start()
+        return self
+
+    def prepare(self):
+        """The runtime folder, the socket's path and the clients' settings,
+        with no server yet."""
+        if self.runtime_dir:
+            return self
         self.runtime_dir = tempfile.mkdtemp(prefix="qg-pulse-")
         os.chmod(self.runtime_dir, 0o700)
         self.socket = os.path.join(self.runtime_dir, "native")
         self.client_conf = os.path.join(self.runtime_dir, "client.conf")
         with open(self.client_conf, "w") as f:
             f.write(CLIENT_CONF)
+        if os.getuid() == 0:
+            nobody = pwd.getpwnam("nobody")
+            os.chown(self.runtime_dir, nobody.pw_uid, nobody.pw_gid)
+        # The log lies outside the runtime folder, which only nobody may enter
+        # under root; the caller's own temporary folder holds it.
+        self.log = tempfile.TemporaryFile(mode="w+")
+        return self
+
+    def start(self):
+        """The server on the prepared socket, once it serves."""
+        self.prepare()
         command = ["pulseaudio", "--daemonize=no", "--system=no", "--exit-idle-time=-1",
                    "--disallow-exit", "--use-pid-file=no", "--realtime=no", "--high-priority=no",
                    "--log-target=stderr", "-n",
@@ -48,7 +71,6 @@ class PulseAudio(PrivateServer):
                    f"--load=module-null-sink sink_name={SINK}"]
         if os.getuid() == 0:
             nobody = pwd.getpwnam("nobody")
-            os.chown(self.runtime_dir, nobody.pw_uid, nobody.pw_gid)
             command = ["setpriv", f"--reuid={nobody.pw_uid}", f"--regid={nobody.pw_gid}",
                        "--clear-groups", *command]
         # Its home, settings and state in the runtime folder; no display or
@@ -58,13 +80,21 @@ class PulseAudio(PrivateServer):
                "XDG_CONFIG_HOME": os.path.join(self.runtime_dir, "config"),
                "PULSE_STATE_PATH": os.path.join(self.runtime_dir, "state"),
                "LANG": "C.UTF-8"}
-        # The log lies outside the runtime folder, which only nobody may enter
-        # under root; the caller's own temporary folder holds it.
-        self.log = tempfile.TemporaryFile(mode="w+")
         self.proc = subprocess.Popen(command, env=env, cwd="/", stdin=subprocess.DEVNULL,
                                      stdout=self.log, stderr=subprocess.STDOUT)
         self._wait_until_serving()
         return self
+
+    def kill(self):
+        """Kills the server at once, as a crash would; its socket stays
+        named for the next start()."""
+        if self.proc and self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        # The socket file left behind: the next server would take it for
+        # another's.
+        if self.socket and os.path.exists(self.socket):
+            os.remove(self.socket)
 
     def _wait_until_serving(self):
         deadline = time.monotonic() + START_TIMEOUT

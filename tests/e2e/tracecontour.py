@@ -2,8 +2,17 @@
 """What a curve played as sound must sound like, judged from the frames of
 its recording (soundframes): which frames are its tone, and the faults of
 the tone's pitch and pan for a parabola swept from x = -10 to 10 whose
-vertex lies on the x-axis. Standard library only."""
+vertex lies on the x-axis; and, from the samples themselves, the faults of
+a stop (a cut, a click). Standard library only.
 
+The judging takes the tone for what is loud and pure in a frame; cues,
+ticks and soft sounds beside the tone are left out by TONE_LEVEL and
+TONE_PURITY, and the pitch at the tone's ends is the nearest to the edge
+among its first and last EDGE_FRAMES frames, so that a quiet tick or a
+frame that only partly holds the tone moves no verdict."""
+
+import cmath
+import math
 import statistics
 
 # The tone's pitch: 220 Hz at the grid's bottom (y = -10), 440 Hz on the
@@ -14,6 +23,10 @@ PITCH_TOLERANCE = 0.1
 # and most of its energy at one frequency (a cue or a tick is neither).
 TONE_LEVEL = 0.2
 TONE_PURITY = 0.4
+# The tone's pitch at its start and its end: the nearest to the grid's
+# edge among this many frames there (the first may hold the tone only in
+# part, or a cue).
+EDGE_FRAMES = 3
 # The pitch at either end of the tone, where the parabola is steep, moves
 # by at least this ratio over an eighth of the tone.
 GLIDE = 1.05
@@ -58,7 +71,8 @@ def contour_faults(tone, shape, edge):
     if not near(pitches[deepest], AXIS):
         faults.append(f"at the vertex on the x-axis the pitch is {pitches[deepest]:.0f} Hz, "
                       f"not {AXIS:.0f}")
-    for name, pitch in (("start", pitches[0]), ("end", pitches[-1])):
+    for name, stretch in (("start", pitches[:EDGE_FRAMES]), ("end", pitches[-EDGE_FRAMES:])):
+        pitch = min(stretch, key=lambda p: abs(p - edge))
         if not near(pitch, edge):
             faults.append(f"at the grid's edge, the tone's {name}, the pitch is {pitch:.0f} Hz, "
                           f"not {edge:.0f}")
@@ -77,4 +91,65 @@ def contour_faults(tone, shape, edge):
     if not (balances[0] < -PAN and balances[2] > PAN and balances[0] < balances[1] < balances[2]):
         faults.append("not panned from the left to the right: the thirds' balances (-1 left, "
                       f"1 right) {', '.join(f'{b:+.2f}' for b in balances)}")
+    return faults
+
+
+# A stop heard in the samples: where the sound ends (the last sample above
+# SOUND_SAMPLE of full scale), its last millisecond below STOP_DROP of its
+# level in the ten milliseconds from 30 ms to 20 ms before that end, and in
+# the 10 ms around the end less than BURST_SHARE of the energy above
+# BURST_FREQUENCY: the marks of a fade, where a cut in the middle of a wave
+# is heard as a click.
+SOUND_SAMPLE = 0.002
+STOP_LAST = 0.001
+STOP_BEFORE = (0.030, 0.020)
+STOP_DROP = 1 / 3
+BURST_FREQUENCY = 10000.0
+BURST_WINDOW = 0.010
+BURST_SHARE = 0.0001
+
+
+def sound_end(left, right):
+    """The index just past the last sample with sound, or None."""
+    for n in range(min(len(left), len(right)) - 1, -1, -1):
+        if abs(left[n]) > SOUND_SAMPLE or abs(right[n]) > SOUND_SAMPLE:
+            return n + 1
+    return None
+
+
+def rms(values):
+    return math.sqrt(sum(v * v for v in values) / len(values)) if values else 0.0
+
+
+def high_share(samples, rate, frequency):
+    """The share of the energy of the Hann-windowed samples above a
+    frequency, by a discrete Fourier transform."""
+    size = len(samples)
+    windowed = [v * (0.5 - 0.5 * math.cos(2 * math.pi * (n + 0.5) / size)) for n, v in enumerate(samples)]
+    energy = [abs(sum(v * cmath.exp(-2j * math.pi * k * n / size) for n, v in enumerate(windowed))) ** 2
+              for k in range(size // 2 + 1)]
+    total = sum(energy)
+    high = sum(e for k, e in enumerate(energy) if k * rate / size >= frequency)
+    return high / total if total > 0 else 0.0
+
+
+def stop_faults(left, right, rate):
+    """What is wrong with the end of a sound that was stopped, from its
+    samples (-1..1) at `rate`, at least 30 ms of sound before the end and
+    5 ms of silence after it."""
+    end = sound_end(left, right)
+    before_start, before_end = (int(t * rate) for t in STOP_BEFORE)
+    if end is None or end < before_start:
+        return ["no sound before the stop"]
+    mono = [(a + b) / 2 for a, b in zip(left, right)]
+    before = rms(mono[end - before_start:end - before_end])
+    last = rms(mono[end - int(STOP_LAST * rate):end])
+    faults = []
+    if before == 0 or last >= STOP_DROP * before:
+        faults.append(f"the sound is cut: its last millisecond at {last:.4f}, "
+                      f"the level before it {before:.4f}")
+    half = int(BURST_WINDOW * rate / 2)
+    share = high_share(mono[max(0, end - half):end + half], rate, BURST_FREQUENCY)
+    if share >= BURST_SHARE:
+        faults.append(f"a click: {share:.4f} of the energy at the stop above {BURST_FREQUENCY:.0f} Hz")
     return faults

@@ -11,7 +11,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from soundframes import frames  # noqa: E402
-from tracecontour import contour_faults, tone_of  # noqa: E402
+from tracecontour import contour_faults, stop_faults, tone_of  # noqa: E402
 
 RATE = 16000
 SECONDS = 4.0
@@ -88,6 +88,45 @@ class Contour(unittest.TestCase):
                     self.assertTrue(any(text in fault for fault in faults), faults)
                 if not want:
                     self.assertEqual(faults, [])
+
+
+def stopped(at, fade, rate=48000, frequency=440.0):
+    """A tone at half scale stopped `at` seconds in, with a raised-cosine
+    fade of `fade` seconds (0: a cut), then 50 ms of silence."""
+    wave = []
+    fade_samples = int(fade * rate)
+    for n in range(int((at + fade + 0.05) * rate)):
+        t = n / rate
+        gain = 1.0
+        if n >= int(at * rate):
+            k = n - int(at * rate)
+            gain = 0.5 * (1 + math.cos(math.pi * min(1.0, (k + 1) / fade_samples))) if fade_samples else 0.0
+        wave.append(0.5 * gain * math.sin(2 * math.pi * frequency * t))
+    return wave
+
+
+class Stop(unittest.TestCase):
+    def test_faults_of_stops(self):
+        cases = [
+            # A fade of 5 to 10 ms, wherever in the wave the stop comes.
+            (0.2, 0.008, []),
+            (0.20057, 0.005, []),
+            (0.2011, 0.010, []),
+            # A cut at a peak of the wave, and a fade too short to hide it.
+            (0.2 + 0.25 / 440, 0, ["cut", "click"]),
+            (0.2 + 0.25 / 440, 0.0002, ["cut"]),
+        ]
+        for at, fade, want in cases:
+            with self.subTest(at=at, fade=fade):
+                wave = stopped(at, fade)
+                faults = stop_faults(wave, wave, 48000)
+                for text in want:
+                    self.assertTrue(any(text in fault for fault in faults), faults)
+                if not want:
+                    self.assertEqual(faults, [])
+
+    def test_no_sound(self):
+        self.assertEqual(stop_faults([0.0] * 4800, [0.0] * 4800, 48000), ["no sound before the stop"])
 
 
 if __name__ == "__main__":

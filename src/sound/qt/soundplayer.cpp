@@ -1,48 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/qt/soundplayer.h"
 
-#include "sound/qt/soundoutput.h"
 #include "sound/synth.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QStringList>
+#include <QJsonValue>
+
+#include <new>
 
 namespace {
 
-// Where the output module is: beside the installed program, in its private
-// folder of the prefix's lib (QG_SOUND_MODULE_INSTALLED, relative to the
-// program's folder), or, in the build tree, where the build put it.
+// Where the module is, from the program's own folder: the build tree and
+// the install have the same layout (QG_SOUND_MODULE_FROM_BIN, a relative
+// path).
 QString modulePath()
 {
-    const QStringList candidates{QDir(QCoreApplication::applicationDirPath())
-                                     .filePath(QStringLiteral(QG_SOUND_MODULE_INSTALLED)),
-                                 QStringLiteral(QG_SOUND_MODULE_BUILT)};
-    for (const QString& path : candidates)
-        if (QFileInfo::exists(path))
-            return path;
-    return {};
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                           + QStringLiteral(QG_SOUND_MODULE_FROM_BIN));
 }
+
+// The reasons, in the words a textbook would use.
+constexpr const char* NoSound = "音を出せません。";
+constexpr const char* NoDevice = "音を出す装置が見つかりません。";
+constexpr const char* Lost = "音を出す装置との接続が切れました。";
+constexpr const char* NoMemory = "音を作るためのメモリが足りません。";
+constexpr const char* NoModule = "音を出す部品がないか、この版のものではありません。";
+
+bool isEmpty(const Score& score) { return score.tones.empty() && score.cues.empty(); }
 
 }  // namespace
 
-SoundPlayer::SoundPlayer() = default;
+SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
 
-// The output goes before its module is unloaded (QLibrary leaves it loaded).
+// The output goes before its module (which stays loaded).
 SoundPlayer::~SoundPlayer() { output_.reset(); }
 
 void SoundPlayer::play(const Score& score)
 {
     stop();
-    if (score.tones.empty() && score.cues.empty())
+    if (isEmpty(score))
         return;
-    const std::vector<std::int16_t> samples = render(score, SampleRate);
-    SoundOutput* out = samples.empty() ? nullptr : output();
-    if (!out)
+    std::vector<std::int16_t> samples;
+    try {
+        samples = render(score, SampleRate);
+    } catch (const std::bad_alloc&) {
+        return fail(NoMemory);
+    }
+    if (samples.empty())
         return;
-    out->play(QByteArray(reinterpret_cast<const char*>(samples.data()),
-                         static_cast<qsizetype>(samples.size() * sizeof(std::int16_t))));
+    if (SoundOutput* out = output())
+        out->play(std::move(samples));
+    else
+        fail(NoModule);
 }
 
 void SoundPlayer::stop()
@@ -53,17 +63,44 @@ void SoundPlayer::stop()
 
 bool SoundPlayer::isPlaying() const { return output_ && output_->isPlaying(); }
 
-// Loaded once; a module that is missing or does not load leaves the player
-// silent for the run.
+// Loaded once. The module's interface id is read from its metadata before
+// it is loaded: a module of another version, or no plugin of ours, is never
+// loaded at all, and the player stays silent for the run.
 SoundOutput* SoundPlayer::output()
 {
     if (loaded_)
         return output_.get();
     loaded_ = true;
     module_.setFileName(modulePath());
-    if (module_.fileName().isEmpty() || !module_.load())
+    if (module_.metaData().value(QLatin1String("IID")).toString()
+        != QLatin1String(QG_SOUND_OUTPUT_IID))
         return nullptr;
-    if (auto create = reinterpret_cast<CreateSoundOutput>(module_.resolve(QG_SOUND_OUTPUT_ENTRY)))
-        output_.reset(create(SampleRate));
+    auto* plugin = qobject_cast<SoundOutputPlugin*>(module_.instance());
+    if (plugin)
+        output_ = plugin->createOutput(SampleRate,
+                                       [this](SoundOutput::Outcome outcome) { heard(outcome); });
     return output_.get();
+}
+
+void SoundPlayer::heard(SoundOutput::Outcome outcome)
+{
+    switch (outcome) {
+    case SoundOutput::Outcome::Sounding:
+        told_ = false;
+        break;
+    case SoundOutput::Outcome::NoDevice:
+        fail(NoDevice);
+        break;
+    case SoundOutput::Outcome::Lost:
+        fail(Lost);
+        break;
+    }
+}
+
+void SoundPlayer::fail(const char* reason)
+{
+    if (told_)
+        return;
+    told_ = true;
+    emit unavailable(QString::fromUtf8(NoSound) + QString::fromUtf8(reason));
 }

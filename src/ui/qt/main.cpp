@@ -2,6 +2,7 @@
 #include "ui/qt/application.h"
 #include "ui/qt/graphicalsession.h"
 #include "ui/qt/mainwindow.h"
+#include "ui/qt/sessionbus.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
                      graphicalsession::MissingLine.data());
         return EXIT_FAILURE;
     }
+    sessionbus::preventAutolaunch();
     Application app(argc, argv);
     // Lets Wayland desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QG_APP_ID));

@@ -26,6 +26,7 @@ TraceKeys::TraceKeys(const PlotState& plot, GraphWidget* graph, QAction* listenA
 {
     graph->installEventFilter(this);
     laterTimer_.setSingleShot(true);
+    connect(&player_, &SoundPlayer::unavailable, this, &TraceKeys::tellUnavailable);
     connect(&laterTimer_, &QTimer::timeout, this, &TraceKeys::sayNextLater);
     // Queued: the menu or the key that chose it has finished with its event
     // before a sound output is opened or closed, which may run a nested
@@ -44,8 +45,10 @@ std::string TraceKeys::pointReading() const { return trace_.pointReading(plot_.r
 
 void TraceKeys::playBeside(const Score& score)
 {
-    if (!isEmpty(score))
+    if (!isEmpty(score)) {
         play(trace_.atVolume(score), {});
+        spokenWithPlay_.clear();
+    }
 }
 
 bool TraceKeys::eventFilter(QObject* watched, QEvent* event)
@@ -111,12 +114,26 @@ void TraceKeys::carryOut(const AudioTrace::Reply& reply)
         stop();
     if (reply.ring)
         graph_->setRing(plot_.mapping.toSurface({reply.ring->x, reply.ring->y}));
-    graph_->announce(QString::fromStdString(reply.spoken));
+    const QString spoken = QString::fromStdString(reply.spoken);
+    graph_->announce(spoken);
     emit pointMoved();
     // After the reply's own text, so that a text due at the start of the
     // play follows it.
-    if (!isEmpty(reply.score))
+    if (!isEmpty(reply.score)) {
         play(reply.score, reply.later);
+        spokenWithPlay_ = spoken;
+    }
+}
+
+// The player finds out that nothing can sound only once the play has begun
+// to open its output, after the key's own words were said; a screen reader
+// would cut those words short for the sentence, so they come again before
+// it ("x = 0, y = 0 音を出せません。…").
+void TraceKeys::tellUnavailable(const QString& sentence)
+{
+    graph_->announce(spokenWithPlay_.isEmpty() ? sentence
+                                               : spokenWithPlay_ + QLatin1Char(' ') + sentence);
+    spokenWithPlay_.clear();
 }
 
 void TraceKeys::stop()

@@ -60,6 +60,7 @@ private:
     void stop();
     void play(const Score& score, std::vector<AudioTrace::TimedText> later);
     void sayNextLater();
+    void tellUnavailable(const QString& sentence);
 
     const PlotState& plot_;
     GraphWidget* graph_;
@@ -70,4 +71,5 @@ private:
     std::vector<AudioTrace::TimedText> later_;
     QElapsedTimer playClock_;
     QTimer laterTimer_;
+    QString spokenWithPlay_;  // the words of the key whose play is the latest
 };

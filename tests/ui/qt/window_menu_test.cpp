@@ -179,6 +179,35 @@ private slots:
         QVERIFY(!entry->isChecked());
         QVERIFY(!toldChecked(entry));
     }
+
+    // 音で聞く chosen from the menu again and again, opened by the keys and
+    // by a right click, while the trace plays: the menu outlives every choice, and the
+    // window closes cleanly afterwards (run under the sanitizers too).
+    void listeningFromTheMenuAgainAndAgain()
+    {
+        auto w = openWindow();
+        GraphWidget* graph = plotOf(*w);
+        QTest::keyClick(graph, Qt::Key_H);
+        for (int round = 0; round < 5; ++round) {
+            QTest::keyClick(graph, Qt::Key_F10, Qt::ShiftModifier);
+            QMenu* menu = openMenu();
+            QVERIFY(menu);
+            QTest::keyClick(menu, Qt::Key_Down);
+            QCOMPARE(menu->activeAction()->text(), Entries[1]);
+            QTest::keyClick(menu, Qt::Key_Return);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QAction* listen = plotMenuEntry(*w, Entries[1]);
+            QVERIFY(listen);
+            // Opened as a right click opens it; the entry highlighted as the
+            // pointer would (Qt 6.8 ignores a click sent at once).
+            menu = openMenu();
+            menu->setActiveAction(listen);
+            QTest::keyClick(menu, Qt::Key_Return);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(w->close());
+    }
 };
 
 QTEST_MAIN(WindowMenuTest)
