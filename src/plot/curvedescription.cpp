@@ -317,8 +317,16 @@ std::string exactCrossings(const ExactCoefficients& f)
 
 // The boxes' doubles, where exact arithmetic could not read the texts: the
 // discriminant rounded as the boxes round a sum, the roots approximate.
-std::string doubleCrossings(const Numbers& n)
+// Where the curve meets the x-axis by the boxes' doubles: its kind, and
+// the x of each point, known roughly.
+struct DoubleCrossings {
+    enum class Kind { OnTheAxis, None, BeyondReckoning, Crossing, Touching, Two } kind;
+    WrittenNumber first, second;
+};
+
+DoubleCrossings doubleCrossingsOf(const Numbers& n)
 {
+    using Kind = DoubleCrossings::Kind;
     const double a = n.generalA;
     const double b = n.generalB;
     const double c = n.generalC;
@@ -327,28 +335,49 @@ std::string doubleCrossings(const Numbers& n)
         n.rough = true;
         return n;
     };
+    const auto at = [&](Kind kind, double x) {
+        return std::isfinite(x) ? DoubleCrossings{kind, about(x), {}}
+                                : DoubleCrossings{Kind::BeyondReckoning, {}, {}};
+    };
     if (a == 0) {
         if (b == 0)
-            return c == 0 ? OnTheAxis : NoCommonPoint;
-        const double x = -c / b;
-        return std::isfinite(x) ? crossingAt(about(x)) : BeyondReckoning;
+            return {c == 0 ? Kind::OnTheAxis : Kind::None, {}, {}};
+        return at(Kind::Crossing, -c / b);
     }
     const Discriminant d = discriminant(a, b, c);
     const double rounded = roundSum(d.value(), d.square, d.product);
     if (rounded < 0)
-        return NoCommonPoint;
-    if (rounded == 0) {
-        const double x = vertexX(a, b);
-        return std::isfinite(x) ? touchingAt(about(x)) : BeyondReckoning;
-    }
+        return {Kind::None, {}, {}};
+    if (rounded == 0)
+        return at(Kind::Touching, vertexX(a, b));
     const double t = -(b + std::copysign(std::sqrt(rounded), b)) / 2;
     double x1 = t / a;
     double x2 = c / t;
     if (!std::isfinite(x1) || !std::isfinite(x2))
-        return BeyondReckoning;
+        return {Kind::BeyondReckoning, {}, {}};
     if (x2 < x1)
         std::swap(x1, x2);
-    return commonXs(twoXs(signedText(about(x1)), signedText(about(x2))));
+    return {Kind::Two, about(x1), about(x2)};
+}
+
+std::string doubleCrossings(const Numbers& n)
+{
+    const DoubleCrossings crossings = doubleCrossingsOf(n);
+    switch (crossings.kind) {
+    case DoubleCrossings::Kind::OnTheAxis:
+        return OnTheAxis;
+    case DoubleCrossings::Kind::None:
+        return NoCommonPoint;
+    case DoubleCrossings::Kind::BeyondReckoning:
+        return BeyondReckoning;
+    case DoubleCrossings::Kind::Crossing:
+        return crossingAt(crossings.first);
+    case DoubleCrossings::Kind::Touching:
+        return touchingAt(crossings.first);
+    case DoubleCrossings::Kind::Two:
+        break;
+    }
+    return commonXs(twoXs(signedText(crossings.first), signedText(crossings.second)));
 }
 
 // "y 軸との交点は点 (0, 7) で、x 軸との共有点の x 座標は 3 ± ルート2（約 1.59、
@@ -460,37 +489,23 @@ Reading exactCrossingsReading(const ExactCoefficients& f)
 
 Reading doubleCrossingsReading(const Numbers& n)
 {
-    const double a = n.generalA;
-    const double b = n.generalB;
-    const double c = n.generalC;
-    const auto about = [](double x) {
-        WrittenNumber n = writtenDouble(x);
-        n.rough = true;
-        return n;
-    };
-    if (a == 0) {
-        if (b == 0)
-            return said(c == 0 ? OnTheAxisReading : NoCommonPointReading);
-        const double x = -c / b;
-        return std::isfinite(x) ? crossingAtReading(about(x)) : said(BeyondReckoningReading);
-    }
-    const Discriminant d = discriminant(a, b, c);
-    const double rounded = roundSum(d.value(), d.square, d.product);
-    if (rounded < 0)
+    const DoubleCrossings crossings = doubleCrossingsOf(n);
+    switch (crossings.kind) {
+    case DoubleCrossings::Kind::OnTheAxis:
+        return said(OnTheAxisReading);
+    case DoubleCrossings::Kind::None:
         return said(NoCommonPointReading);
-    if (rounded == 0) {
-        const double x = vertexX(a, b);
-        return std::isfinite(x) ? touchingAtReading(about(x)) : said(BeyondReckoningReading);
-    }
-    const double t = -(b + std::copysign(std::sqrt(rounded), b)) / 2;
-    double x1 = t / a;
-    double x2 = c / t;
-    if (!std::isfinite(x1) || !std::isfinite(x2))
+    case DoubleCrossings::Kind::BeyondReckoning:
         return said(BeyondReckoningReading);
-    if (x2 < x1)
-        std::swap(x1, x2);
+    case DoubleCrossings::Kind::Crossing:
+        return crossingAtReading(crossings.first);
+    case DoubleCrossings::Kind::Touching:
+        return touchingAtReading(crossings.first);
+    case DoubleCrossings::Kind::Two:
+        break;
+    }
     return commonXsReading(
-        twoXsReading(approximatedReading(about(x1)), approximatedReading(about(x2))));
+        twoXsReading(approximatedReading(crossings.first), approximatedReading(crossings.second)));
 }
 
 // The reading of interceptSentence.
