@@ -100,7 +100,11 @@ INSTANTIATE_TEST_SUITE_P(Sentences, PlotReading, testing::ValuesIn(Sentences),
 // nothing in it lies outside what the Braille writer knows.
 TEST(PlotReadings, AreWrittenWholeOverASpread)
 {
-    const std::array<const char*, 7> numbers{"0", "1", "-2", "0.5", "-3.25", "1/3", "25"};
+    // More significant digits than exact arithmetic carries: the boxes'
+    // doubles are told.
+    static const std::string beyondExact = "1." + std::string(400, '0') + "1";
+    const std::array<const char*, 8> numbers{"0",     "1",   "-2", "0.5",
+                                             "-3.25", "1/3", "25", beyondExact.c_str()};
     const std::array<std::array<const char*, 2>, 5> domains{
         {{nullptr, nullptr}, {"-3", "2"}, {"2", "-3"}, {"1", "1"}, {"-∞", "4"}}};
     for (Row row : {Row::General, Row::Vertex})
