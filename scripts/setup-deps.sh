@@ -22,7 +22,8 @@ if [[ "${1:-}" == "--tests" ]]; then
   packages+=(xvfb x11-utils xdotool imagemagick python3 time locales file clang
              desktop-file-utils appstream lintian weston sway grim openbox wmctrl
              dbus-daemon at-spi2-core libglib2.0-bin qt6-base-private-dev
-             orca speech-dispatcher mutter pulseaudio pulseaudio-utils brltty dbus-x11)
+             orca speech-dispatcher mutter pulseaudio pulseaudio-utils brltty dbus-x11
+             valgrind)
 fi
 
 say() { echo "setup-deps: $*"; }
