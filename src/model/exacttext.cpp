@@ -77,11 +77,7 @@ std::string surdOverCommonDenominator(const mpq_class& center, const mpq_class& 
                                       const mpz_class& radicand, std::string_view sign,
                                       std::string_view lead)
 {
-    mpz_class denominator;
-    mpz_lcm(denominator.get_mpz_t(), center.get_den().get_mpz_t(),
-            coefficient.get_den().get_mpz_t());
-    const mpz_class p = center.get_num() * (denominator / center.get_den());
-    const mpz_class q = coefficient.get_num() * (denominator / coefficient.get_den());
+    const auto [p, q, denominator] = overCommonDenominator(center, coefficient);
     const std::string root = rootTerm(q, radicand);
     if (p == 0) {
         const std::string body = denominator == 1
@@ -169,6 +165,16 @@ std::string surdText(const mpq_class& center, const mpq_class& coefficient,
         return surdOverCommonDenominator(center, coefficient, radicand, notation::MinusSign,
                                          notation::MinusSign);
     return surdOverCommonDenominator(center, coefficient, radicand, notation::PlusSign, "");
+}
+
+SurdOverDenominator overCommonDenominator(const mpq_class& center, const mpq_class& coefficient)
+{
+    SurdOverDenominator s;
+    mpz_lcm(s.denominator.get_mpz_t(), center.get_den().get_mpz_t(),
+            coefficient.get_den().get_mpz_t());
+    s.numerator = center.get_num() * (s.denominator / center.get_den());
+    s.rootFactor = coefficient.get_num() * (s.denominator / coefficient.get_den());
+    return s;
 }
 
 std::string plusMinusSurdText(const mpq_class& center, const mpq_class& coefficient,

@@ -53,6 +53,16 @@ std::string approximateSurdText(const mpq_class& center, const mpq_class& coeffi
 std::string surdText(const mpq_class& center, const mpq_class& coefficient,
                      const mpz_class& radicand, int sign);
 
+// center and coefficient > 0 over their common denominator: center is
+// numerator / denominator and coefficient rootFactor / denominator, as
+// surdText writes a surd (and a Braille reading writes it too).
+struct SurdOverDenominator {
+    mpz_class numerator;   // of the center, with its sign
+    mpz_class rootFactor;  // before the root, > 0
+    mpz_class denominator;
+};
+SurdOverDenominator overCommonDenominator(const mpq_class& center, const mpq_class& coefficient);
+
 // Both roots center ± coefficient·√radicand: "3 ± ルート2", "±ルート3",
 // "2分の(-1 ± ルート5)" (or "(-1 ± ルート5)/2").
 std::string plusMinusSurdText(const mpq_class& center, const mpq_class& coefficient,

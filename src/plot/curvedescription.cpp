@@ -8,11 +8,14 @@
 #include "model/quadratic.h"
 #include "model/quadraticroots.h"
 #include "model/windowstate.h"
+#include "plot/curvenumbers.h"
 #include "plot/exactcurve.h"
+#include "plot/formulareading.h"
+#include "plot/numberreading.h"
 #include "plot/plotframe.h"
 #include "plot/plotrecord.h"
 #include "plot/plotwords.h"
-#include "plot/shownrows.h"
+#include "plot/reading.h"
 #include "plot/spokennumbers.h"
 
 #include <algorithm>
@@ -120,50 +123,7 @@ std::string polynomial(std::initializer_list<Term> terms)
 
 std::string xSquared() { return "x" + std::string(spoken::Squared); }
 
-// The numbers of a curve as the description writes them, exact where the
-// texts allow, else as the boxes show them.
-struct Numbers {
-    std::optional<ExactCoefficients> exact;
-    WrittenNumber a, b, c, p, q;
-    bool finite = true;  // every number is one a double holds (always when exact)
-    double generalA = 0, generalB = 0, generalC = 0;  // the general row as the boxes show it
-};
-
-WrittenNumber fromDouble(double v, bool& finite)
-{
-    if (!std::isfinite(v)) {
-        finite = false;
-        return {};
-    }
-    return writtenDouble(v);
-}
-
-Numbers numbersOf(const DrawnCurve& curve)
-{
-    Numbers n;
-    n.exact = exactCoefficientsOf(curve);
-    if (n.exact) {
-        const ExactCoefficients& f = *n.exact;
-        n.a = writtenExact(f.a);
-        n.b = writtenExact(f.b);
-        n.c = writtenExact(f.c);
-        n.p = writtenExact(f.p);
-        n.q = writtenExact(f.q);
-        return n;
-    }
-    const ShownRows rows = shownRows(curve);
-    n.generalA = rows.a;
-    n.generalB = rows.b;
-    n.generalC = rows.c;
-    n.a = fromDouble(rows.a, n.finite);
-    n.b = fromDouble(rows.b, n.finite);
-    n.c = fromDouble(rows.c, n.finite);
-    if (rows.vertexShown) {
-        n.p = fromDouble(rows.p, n.finite);
-        n.q = fromDouble(rows.q, n.finite);
-    }
-    return n;
-}
+using Numbers = CurveNumbers;
 
 // a(x - p)² + q; for a = 0 the constant c.
 std::string vertexForm(const Numbers& n)
@@ -212,6 +172,36 @@ std::string shapeSentence(const DrawnCurve& curve, const Numbers& n)
            + "は直線 x = " + followedBy(approximatedText(n.p), "です。");
 }
 
+// The reading of shapeSentence.
+Reading shapeReading(const DrawnCurve& curve, const Numbers& n)
+{
+    Reading r;
+    if (curve.generalRowIsSource)
+        appendGeneralForm(r, n);
+    else
+        appendVertexForm(r, n);
+    if (n.a.zero) {
+        if (!n.b.zero) {
+            r.words("ワ").formula("1").wordsOn("ジ カンスーデ、 グラフワ カタムキ");
+            appendApproximated(r, n.b);
+            return r.words("ノ チョクセンデス。");
+        }
+        if (!n.c.zero)
+            return r.words(
+                "ワ テイスー カンスーデ、 グラフワ $x$ ジクニ ヘイコーナ チョクセンデス。");
+        return r.words(
+            "ワ テイスー カンスーデ、 グラフワ $x$ ジク ソノモノ（チョクセン $y=0$）デス。");
+    }
+    r.words("ノ グラフワ ")
+        .words(n.a.negative ? "ウエニ" : "シタニ")
+        .words(" トツノ ホーブツセンデ、 ");
+    r.words(plotwords::VertexReading).words("ワ テン");
+    appendPoint(r, n.p, n.q);
+    r.words("\u3001 ").words(plotwords::AxisReading).words("ワ チョクセン").formula("x=");
+    appendApproximated(r, n.p);
+    return r.words("デス。");
+}
+
 // "標準形では y = (x - 3)2乗 - 2 です。": the function in the other form; a
 // line or a constant has one form only.
 std::string otherFormSentence(const DrawnCurve& curve, const Numbers& n)
@@ -221,6 +211,22 @@ std::string otherFormSentence(const DrawnCurve& curve, const Numbers& n)
     if (curve.generalRowIsSource)
         return "標準形では y = " + vertexForm(n) + " です。";
     return "一般形では y = " + generalForm(n) + " です。";
+}
+
+// The reading of otherFormSentence.
+Reading otherFormReading(const DrawnCurve& curve, const Numbers& n)
+{
+    Reading r;
+    if (n.a.zero)
+        return r;
+    if (curve.generalRowIsSource) {
+        r.words("ヒョージュンケイデワ");
+        appendVertexForm(r, n);
+    } else {
+        r.words("イッパンケイデワ");
+        appendGeneralForm(r, n);
+    }
+    return r.words("デス。");
 }
 
 WrittenNumber zero() { return writtenExact(0); }
@@ -311,8 +317,16 @@ std::string exactCrossings(const ExactCoefficients& f)
 
 // The boxes' doubles, where exact arithmetic could not read the texts: the
 // discriminant rounded as the boxes round a sum, the roots approximate.
-std::string doubleCrossings(const Numbers& n)
+// Where the curve meets the x-axis by the boxes' doubles: its kind, and
+// the x of each point, known roughly.
+struct DoubleCrossings {
+    enum class Kind { OnTheAxis, None, BeyondReckoning, Crossing, Touching, Two } kind;
+    WrittenNumber first, second;
+};
+
+DoubleCrossings doubleCrossingsOf(const Numbers& n)
 {
+    using Kind = DoubleCrossings::Kind;
     const double a = n.generalA;
     const double b = n.generalB;
     const double c = n.generalC;
@@ -321,28 +335,49 @@ std::string doubleCrossings(const Numbers& n)
         n.rough = true;
         return n;
     };
+    const auto at = [&](Kind kind, double x) {
+        return std::isfinite(x) ? DoubleCrossings{kind, about(x), {}}
+                                : DoubleCrossings{Kind::BeyondReckoning, {}, {}};
+    };
     if (a == 0) {
         if (b == 0)
-            return c == 0 ? OnTheAxis : NoCommonPoint;
-        const double x = -c / b;
-        return std::isfinite(x) ? crossingAt(about(x)) : BeyondReckoning;
+            return {c == 0 ? Kind::OnTheAxis : Kind::None, {}, {}};
+        return at(Kind::Crossing, -c / b);
     }
     const Discriminant d = discriminant(a, b, c);
     const double rounded = roundSum(d.value(), d.square, d.product);
     if (rounded < 0)
-        return NoCommonPoint;
-    if (rounded == 0) {
-        const double x = vertexX(a, b);
-        return std::isfinite(x) ? touchingAt(about(x)) : BeyondReckoning;
-    }
+        return {Kind::None, {}, {}};
+    if (rounded == 0)
+        return at(Kind::Touching, vertexX(a, b));
     const double t = -(b + std::copysign(std::sqrt(rounded), b)) / 2;
     double x1 = t / a;
     double x2 = c / t;
     if (!std::isfinite(x1) || !std::isfinite(x2))
-        return BeyondReckoning;
+        return {Kind::BeyondReckoning, {}, {}};
     if (x2 < x1)
         std::swap(x1, x2);
-    return commonXs(twoXs(signedText(about(x1)), signedText(about(x2))));
+    return {Kind::Two, about(x1), about(x2)};
+}
+
+std::string doubleCrossings(const Numbers& n)
+{
+    const DoubleCrossings crossings = doubleCrossingsOf(n);
+    switch (crossings.kind) {
+    case DoubleCrossings::Kind::OnTheAxis:
+        return OnTheAxis;
+    case DoubleCrossings::Kind::None:
+        return NoCommonPoint;
+    case DoubleCrossings::Kind::BeyondReckoning:
+        return BeyondReckoning;
+    case DoubleCrossings::Kind::Crossing:
+        return crossingAt(crossings.first);
+    case DoubleCrossings::Kind::Touching:
+        return touchingAt(crossings.first);
+    case DoubleCrossings::Kind::Two:
+        break;
+    }
+    return commonXs(twoXs(signedText(crossings.first), signedText(crossings.second)));
 }
 
 // "y 軸との交点は点 (0, 7) で、x 軸との共有点の x 座標は 3 ± ルート2（約 1.59、
@@ -351,6 +386,136 @@ std::string interceptSentence(const Numbers& n)
 {
     return word(plotwords::YIntercept) + "は点 " + followedBy(pointText(zero(), n.c), "で、")
            + (n.exact ? exactCrossings(*n.exact) : doubleCrossings(n)) + "。";
+}
+
+// The readings of the clauses above, each beside its print in the same
+// order.
+constexpr const char* NoCommonPointReading = "$x$ ジクトノ キョーユーテンワ アリマセン";
+constexpr const char* OnTheAxisReading = "$x$ ジクト カサナリマス";
+constexpr const char* BeyondReckoningReading = "$x$ ジクトノ キョーユーテンワ モトメラレマセン";
+constexpr const char* AboutReading = "\u30E4\u30AF";  // ヤク (約)
+
+void appendOnXAxis(Reading& r, const WrittenNumber& x)
+{
+    WrittenNumber exact = x;
+    exact.approximate.clear();
+    appendPoint(r, exact, zero());
+    if (!x.approximate.empty())
+        r.words("\uFF08").words(AboutReading).formula(x.approximate).words("\uFF09");
+}
+
+Reading crossingAtReading(const WrittenNumber& x)
+{
+    Reading r;
+    r.words(plotwords::XCrossingReading).words("ワ テン");
+    appendOnXAxis(r, x);
+    return r.words("デス");
+}
+
+Reading touchingAtReading(const WrittenNumber& x)
+{
+    Reading r;
+    r.words("$x$ ジクトワ テン");
+    appendOnXAxis(r, x);
+    return r.words("デ セッシマス");
+}
+
+Reading commonXsReading(const Reading& xs)
+{
+    Reading r;
+    r.words(plotwords::XCommonPointsReading).words("ノ $x$ ザヒョーワ").then(xs);
+    return r.words("デス");
+}
+
+Reading twoXsReading(const Reading& first, const Reading& second)
+{
+    Reading r;
+    return r.then(first).words("ト").then(second);
+}
+
+Reading approximatedReading(const WrittenNumber& x)
+{
+    Reading r;
+    appendApproximated(r, x);
+    return r;
+}
+
+Reading roughReading(const std::string& decimal)
+{
+    Reading r;
+    return r.words(AboutReading).formula(decimal);
+}
+
+Reading said(const char* reading)
+{
+    Reading r;
+    return r.words(reading);
+}
+
+Reading exactCrossingsReading(const ExactCoefficients& f)
+{
+    if (!f.hasVertex) {
+        if (f.b != 0)
+            return crossingAtReading(writtenExact(mpq_class(-f.c / f.b)));
+        return said(f.c == 0 ? OnTheAxisReading : NoCommonPointReading);
+    }
+    const QuadraticRoots roots = rootsOf(f);
+    switch (roots.kind) {
+    case QuadraticRoots::Kind::None:
+        return said(NoCommonPointReading);
+    case QuadraticRoots::Kind::Touching:
+        return touchingAtReading(writtenExact(roots.first));
+    case QuadraticRoots::Kind::TwoRational:
+        return commonXsReading(twoXsReading(approximatedReading(writtenExact(roots.first)),
+                                            approximatedReading(writtenExact(roots.second))));
+    case QuadraticRoots::Kind::TwoIrrational: {
+        Reading xs;
+        xs.formula(plusMinusSurdMarkup(roots.center, roots.coefficient, roots.radicand))
+            .words("\uFF08")
+            .words(AboutReading)
+            .formula(approximateSurdText(roots.center, roots.coefficient, roots.radicand, -1))
+            .words("\u3001 ")
+            .formula(approximateSurdText(roots.center, roots.coefficient, roots.radicand, 1))
+            .words("\uFF09");
+        return commonXsReading(xs);
+    }
+    case QuadraticRoots::Kind::BeyondReach:
+        break;
+    }
+    const mpq_class spread = discriminant(f) / (4 * f.a * f.a);
+    return commonXsReading(twoXsReading(roughReading(approximateRoot(roots.center, spread, -1)),
+                                        roughReading(approximateRoot(roots.center, spread, 1))));
+}
+
+Reading doubleCrossingsReading(const Numbers& n)
+{
+    const DoubleCrossings crossings = doubleCrossingsOf(n);
+    switch (crossings.kind) {
+    case DoubleCrossings::Kind::OnTheAxis:
+        return said(OnTheAxisReading);
+    case DoubleCrossings::Kind::None:
+        return said(NoCommonPointReading);
+    case DoubleCrossings::Kind::BeyondReckoning:
+        return said(BeyondReckoningReading);
+    case DoubleCrossings::Kind::Crossing:
+        return crossingAtReading(crossings.first);
+    case DoubleCrossings::Kind::Touching:
+        return touchingAtReading(crossings.first);
+    case DoubleCrossings::Kind::Two:
+        break;
+    }
+    return commonXsReading(
+        twoXsReading(approximatedReading(crossings.first), approximatedReading(crossings.second)));
+}
+
+// The reading of interceptSentence.
+Reading interceptReading(const Numbers& n)
+{
+    Reading r;
+    r.words(plotwords::YInterceptReading).words("ワ テン");
+    appendPoint(r, zero(), n.c);
+    r.words("デ、 ").then(n.exact ? exactCrossingsReading(*n.exact) : doubleCrossingsReading(n));
+    return r.words("\u3002");
 }
 
 // ---- The extremes ----
@@ -371,6 +536,20 @@ std::string endText(const End& end)
     if (end.exact)
         return approximatedText(writtenExact(*end.exact));
     return signedText(writtenDouble(end.read->value));
+}
+
+// The reading of endText.
+void appendEnd(Reading& r, const End& end)
+{
+    if (end.infinite) {
+        if (end.read->value < 0)
+            r.formula("-");
+        r.formula("\\infty");
+    } else if (end.exact) {
+        appendApproximated(r, writtenExact(*end.exact));
+    } else {
+        appendSigned(r, writtenDouble(end.read->value));
+    }
 }
 
 // Whether a coordinate lies within the grid's -10..10: exactly where it is
@@ -397,6 +576,27 @@ public:
         if (!curve_.domainInForce)
             return wholeLine();
         return overDomain();
+    }
+
+    // The reading of sentence().
+    Reading sentenceReading() const
+    {
+        if (!curve_.domainInForce)
+            return wholeLineReading();
+        return overDomainReading();
+    }
+
+    // The reading of offGridNote().
+    Reading offGridNoteReading() const
+    {
+        const OffGridPlaces maximum = offGrid(ExtremeBox::Maximum);
+        const OffGridPlaces minimum = offGrid(ExtremeBox::Minimum);
+        Reading r;
+        if (maximum.all && minimum.all)
+            return appendOffGridEnding(
+                r.words("サイダイチト サイショーチノ ").words(offGridNounReading()));
+        return r.then(offGridSentenceReading(ExtremeBox::Maximum, maximum))
+            .then(offGridSentenceReading(ExtremeBox::Minimum, minimum));
     }
 
     // The told extremes, or the markers of an empty domain, that lie outside
@@ -428,7 +628,8 @@ private:
     // A place the markers were given, by its x as drawn and as written.
     struct Place {
         std::string written;
-        bool inside = true;  // x lies within the grid's range
+        bool inside = true;    // x lies within the grid's range
+        WrittenNumber number;  // x, for the reading
     };
     // The places of one extreme that lie outside the grid; all: every place
     // does, and there is one.
@@ -479,6 +680,11 @@ private:
     // domain the markers put at its ends.
     std::string offGridNoun() const { return emptyDomain() ? "印" : "点"; }
     static std::string offGridEnding() { return "は" + word(plotwords::OffGrid) + "にあります。"; }
+    const char* offGridNounReading() const { return emptyDomain() ? "シルシ" : "テン"; }
+    static Reading& appendOffGridEnding(Reading& r)
+    {
+        return r.words("ワ ").words(plotwords::OffGridReading).words("ニ アリマス。");
+    }
 
     // "最大値の点はグラフの範囲（-10 から 10）の外にあります。", "最大値の点のうち
     // x = 11 は…", or nothing where every place is inside.
@@ -490,6 +696,17 @@ private:
         if (!off.places.empty())
             return name + "のうち " + placesText(off.places) + " " + offGridEnding();
         return {};
+    }
+
+    Reading offGridSentenceReading(ExtremeBox box, const OffGridPlaces& off) const
+    {
+        Reading r;
+        if (off.places.empty())
+            return r;
+        r.words(plotwords::extremeReading(box)).words("ノ ").words(offGridNounReading());
+        if (!off.all)
+            r.words("ノ ウチ").then(placesReading(off.places)).words(" ");
+        return appendOffGridEnding(r);
     }
 
     // The exact x of a place the markers were given: a domain end or the
@@ -530,8 +747,8 @@ private:
             if (std::isinf(e.x[i]))
                 continue;
             const std::optional<mpq_class> exact = exactX(e.x[i]);
-            Place place{signedText(exact ? writtenExact(*exact) : writtenDouble(e.x[i])),
-                        insideGrid(exact, e.x[i])};
+            const WrittenNumber x = exact ? writtenExact(*exact) : writtenDouble(e.x[i]);
+            Place place{signedText(x), insideGrid(exact, e.x[i]), x};
             const bool known = std::any_of(written.begin(), written.end(), [&](const Place& p) {
                 return p.written == place.written;
             });
@@ -550,6 +767,16 @@ private:
         return text;
     }
 
+    static Reading placesReading(const std::vector<Place>& places)
+    {
+        Reading r;
+        for (const Place& place : places) {
+            r.formula(&place == &places.front() ? "x=" : ",");
+            appendSigned(r, place.number);
+        }
+        return r;
+    }
+
     // "最大値は 4（x = 1 のとき）", or none when there is no such extreme.
     std::optional<std::string> clause(ExtremeBox box) const
     {
@@ -564,6 +791,26 @@ private:
             aside += (aside.empty() ? "" : "、") + where + " のとき";
         const std::string told = word(plotwords::extreme(box)) + "は " + signedText(value);
         return aside.empty() ? told : told + "（" + aside + "）";
+    }
+
+    std::optional<Reading> clauseReading(ExtremeBox box) const
+    {
+        const Extreme& e = extreme(box);
+        if (!e.sought || e.count == 0)
+            return std::nullopt;
+        const WrittenNumber value = valueText(e);
+        const Reading where = placesReading(places(e));
+        Reading r;
+        r.words(plotwords::extremeReading(box)).words("ワ");
+        appendSigned(r, value);
+        if (value.approximate.empty() && where.empty())
+            return r;
+        r.words("\uFF08");
+        if (!value.approximate.empty())
+            r.words("ヤク").formula(value.approximate);
+        if (!where.empty())
+            r.words(value.approximate.empty() ? "" : "\u3001 ").then(where).words("ノ トキ");
+        return r.words("\uFF09");
     }
 
     // An extreme that was sought but that no candidate gave, though the
@@ -583,6 +830,142 @@ private:
         const char* ending = continued ? (beyond ? "は求められず" : "はなく")
                                        : (beyond ? "は求められません" : "はありません");
         return word(plotwords::extreme(box)) + ending;
+    }
+
+    Reading absentReading(ExtremeBox box, bool continued) const
+    {
+        const bool beyond = beyondReckoning(box);
+        const char* ending = continued ? (beyond ? "ワ モトメラレズ" : "ワ ナク")
+                                       : (beyond ? "ワ モトメラレマセン" : "ワ アリマセン");
+        Reading r;
+        return r.words(plotwords::extremeReading(box)).words(ending);
+    }
+
+    Reading bothClausesReading() const
+    {
+        const std::optional<Reading> maximum = clauseReading(ExtremeBox::Maximum);
+        const std::optional<Reading> minimum = clauseReading(ExtremeBox::Minimum);
+        Reading r;
+        if (maximum && minimum)
+            return r.then(*maximum).words("\u3001 ").then(*minimum).words("デス");
+        if (maximum)
+            return r.then(*maximum).words("デ、 ").then(absentReading(ExtremeBox::Minimum, false));
+        if (minimum)
+            return r.then(*minimum).words("デ、 ").then(absentReading(ExtremeBox::Maximum, false));
+        if (!beyondReckoning(ExtremeBox::Maximum) && !beyondReckoning(ExtremeBox::Minimum))
+            return r.words("サイダイチモ サイショーチモ アリマセン");
+        return r.then(absentReading(ExtremeBox::Maximum, true))
+            .words("\u3001 ")
+            .then(absentReading(ExtremeBox::Minimum, false));
+    }
+
+    Reading constantValueReading() const
+    {
+        Reading r;
+        appendApproximated(r, numbers_.c);
+        return r;
+    }
+
+    Reading wholeLineReading() const
+    {
+        Reading r;
+        if (constant())
+            return r.words("スベテノ $x$ デ アタイワ").then(constantValueReading()).words("デス。");
+        return r.then(bothClausesReading()).words("\u3002");
+    }
+
+    Reading domainTextReading() const
+    {
+        const bool noLeft = ends_[0].infinite && curve_.domainEnds[0].value < 0;
+        const bool noRight = ends_[1].infinite && curve_.domainEnds[1].value > 0;
+        Reading r;
+        if (noLeft && noRight)
+            return r.words("スベテノ $x$");
+        r.words("$x$ ガ");
+        if (!noLeft) {
+            appendEnd(r, ends_[0]);
+            r.words("イジョー");
+        }
+        if (!noRight) {
+            appendEnd(r, ends_[1]);
+            r.words("イカ");
+        }
+        return r;
+    }
+
+    Reading overDomainReading() const
+    {
+        Reading r;
+        if (emptyDomain())
+            return r.then(emptyDomainReading()).then(markersOnEndsReading());
+        if (curve_.domainEnds[0].value == curve_.domainEnds[1].value)
+            return onePointReading();
+        r.words("テイギイキ（").then(domainTextReading()).words("）デワ、 ");
+        if (sameExtremeAtAllX())
+            return r.words("スベテノ $x$ デ アタイワ")
+                .then(constantValueReading())
+                .words("ナノデ、 サイダイチモ サイショーチモ")
+                .then(constantValueReading())
+                .words("デス。");
+        return r.then(bothClausesReading()).words("\u3002");
+    }
+
+    Reading onePointReading() const
+    {
+        Reading point;
+        point.formula("x=");
+        appendEnd(point, ends_[0]);
+        point.words("ノ").formula("1").wordsOn("テン ダケ");
+        Reading r;
+        if (!clause(ExtremeBox::Maximum) || !clause(ExtremeBox::Minimum))
+            return r.words("テイギイキ（")
+                .then(point)
+                .words("）デワ、 ")
+                .then(bothClausesReading())
+                .words("\u3002");
+        r.words("テイギイキワ").then(point).words("デ、 ソコデノ アタイワ");
+        appendApproximated(r, valueText(extreme(ExtremeBox::Maximum)));
+        return r.words("デス。");
+    }
+
+    Reading emptyDomainReading() const
+    {
+        constexpr const char* NoX = "\u3001 テイギイキニ アテハマル $x$ ワ アリマセン。";
+        Reading r;
+        if (curve_.domainEnds[0].value == curve_.domainEnds[1].value) {
+            r.words("テイギイキノ リョータンガ ドチラモ");
+            appendEnd(r, ends_[0]);
+            return r.words("ナノデ").words(NoX);
+        }
+        return r.words(plotwords::DomainEndsReading[0])
+            .words("ガ ミギハシヨリ オオキイノデ")
+            .words(NoX);
+    }
+
+    Reading markersOnEndsReading() const
+    {
+        Reading marks;
+        for (ExtremeBox box : {ExtremeBox::Maximum, ExtremeBox::Minimum}) {
+            if (!curve_.marked(box))
+                continue;
+            const Extreme& e = extreme(box);
+            const Reading where = placesReading(places(e));
+            if (where.empty())
+                continue;
+            if (!marks.empty())
+                marks.words("\u3001 ");
+            marks.words(plotwords::extremeReading(box))
+                .words("ノ シルシヲ")
+                .then(where)
+                .words("\uFF08")
+                .formula("y=");
+            appendApproximated(marks, valueText(e));
+            marks.words("\uFF09ニ");
+        }
+        Reading r;
+        if (marks.empty())
+            return r;
+        return r.words("リョータンノ アタイヲ クラベテ、 ").then(marks).words(" ツケテ イマス。");
     }
 
     // The two extremes, those that exist first, as one clause that ends the
@@ -714,10 +1097,60 @@ std::string sourceNotes(const DrawnCurve& curve)
     return notes;
 }
 
+// The readings of tooLargeSentence, one for each of its sentences. The box's
+// text, which may hold anything, is left out: "a の欄の数は大きすぎて…".
+std::vector<std::string> tooLargeReadings(const DrawnCurve& curve, const Numbers& n)
+{
+    const auto& letters = curve.generalRowIsSource ? GeneralLetters : VertexLetters;
+    std::vector<std::string> readings;
+    for (int i = 0; i < 3; ++i) {
+        if (std::isinf(curve.source[i].value))
+            readings.push_back(Reading()
+                                   .formula(letters[i])
+                                   .words("ノ ランノ カズワ オオキスギテ、 グラフヲ カケマセン。")
+                                   .text());
+    }
+    if (readings.empty() && !n.finite)
+        readings.emplace_back(
+            "ケイスーカラ モトメタ アタイガ オオキスギテ、 グラフヲ カケマセン。");
+    return readings;
+}
+
+// The readings of sourceNotes, one for each box, its text left out: "a の欄
+// は空のため…", "a の欄の文字は数として読めないため…".
+std::vector<std::string> sourceNoteReadings(const DrawnCurve& curve)
+{
+    const auto& letters = curve.generalRowIsSource ? GeneralLetters : VertexLetters;
+    std::vector<std::string> readings;
+    for (int i = 0; i < 3; ++i) {
+        if (curve.source[i].holdsNumber)
+            continue;
+        const bool empty = withoutBlanks(curve.source[i].text).empty();
+        readings.push_back(Reading()
+                               .formula(letters[i])
+                               .words(empty ? "ノ ランワ カラノ タメ"
+                                            : "ノ ランノ モジワ カズトシテ ヨメナイ タメ")
+                               .formula("0")
+                               .words("トシテ エガイテ イマス。")
+                               .text());
+    }
+    return readings;
+}
+
 std::string notOnGrid(const Numbers& n)
 {
     return std::string(n.a.zero ? "この直線" : "この放物線") + "はどこも" + word(plotwords::OffGrid)
            + "にあり、描かれていません。";
+}
+
+// The reading of notOnGrid.
+Reading notOnGridReading(const Numbers& n)
+{
+    Reading r;
+    return r.words(n.a.zero ? "コノ チョクセンワ" : "コノ ホーブツセンワ")
+        .words(" ドコモ ")
+        .words(plotwords::OffGridReading)
+        .words("ニ アリ、 エガカレテ イマセン。");
 }
 
 }  // namespace
@@ -752,4 +1185,26 @@ std::string curveFormula(const DrawnCurve& curve)
     if (!tooLargeSentence(curve, n).empty())
         return {};
     return formulaOf(curve, n);
+}
+
+std::vector<std::string> curveReadings(const DrawnCurve& curve)
+{
+    const Numbers n = numbersOf(curve);
+    std::vector<std::string> readings = sourceNoteReadings(curve);
+    if (!tooLargeSentence(curve, n).empty()) {
+        for (std::string& reading : tooLargeReadings(curve, n))
+            readings.push_back(std::move(reading));
+        return readings;
+    }
+    readings.push_back(shapeReading(curve, n).text());
+    if (!curve.drawnOnGrid)
+        readings.push_back(notOnGridReading(n).text());
+    if (const Reading other = otherFormReading(curve, n); !other.empty())
+        readings.push_back(other.text());
+    readings.push_back(interceptReading(n).text());
+    const ExtremeTeller extremes(curve, n);
+    readings.push_back(extremes.sentenceReading().text());
+    if (const Reading offGrid = extremes.offGridNoteReading(); !offGrid.empty())
+        readings.push_back(offGrid.text());
+    return readings;
 }

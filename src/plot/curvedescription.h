@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct DrawnCurve;
 struct ReadText;
@@ -36,6 +37,15 @@ struct ReadText;
 //  - the told extremes (or an empty domain's markers) that lie outside the
 //    grid, extreme by extreme.
 std::string describeCurve(const DrawnCurve& curve);
+
+// The readings for Braille (braille/brailleline.h) of the sentences of
+// describeCurve that tell the curve, one per sentence, each built beside
+// its print text from the same numbers: a source box read as 0; the
+// function with its shape, the vertex and the axis; that it lies off the
+// grid; the other form; the intercepts; the extremes and those off the
+// grid; or why a curve too large was not drawn. A box's own text, which
+// may hold anything, is left out of them.
+std::vector<std::string> curveReadings(const DrawnCurve& curve);
 
 // The function with its shape, and the extremes, of describeCurve.
 std::string summarizeCurve(const DrawnCurve& curve);

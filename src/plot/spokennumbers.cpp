@@ -3,6 +3,7 @@
 
 #include "model/exacttext.h"
 #include "model/numbertext.h"
+#include "plot/numberreading.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,8 @@ namespace {
 // Texts longer than this are written in the exponent form.
 constexpr std::size_t LongText = 24;
 constexpr int LongDigits = 15;
+// What separates the digits from the exponent in numberText's exponent form.
+constexpr char ExponentMark = 'e';
 
 std::string minus(bool negative) { return negative ? std::string(notation::MinusSign) : ""; }
 
@@ -78,6 +81,9 @@ WrittenNumber writtenExact(const mpq_class& v)
         return number;
     }
     number.fraction = isWrittenAsFraction(magnitude);
+    number.markup = number.fraction ? fractionMarkup(magnitude.get_num().get_str(),
+                                                     magnitude.get_den().get_str())
+                                    : number.magnitude;
     if (number.fraction)
         number.approximate = approximateText(v);
     return number;
@@ -90,6 +96,8 @@ WrittenNumber writtenDouble(double v)
     number.zero = v == 0;
     number.one = v == 1 || v == -1;
     number.magnitude = numberText(v < 0 ? -v : v);
+    if (number.magnitude.find(ExponentMark) == std::string::npos)
+        number.markup = number.magnitude;
     return number;
 }
 

@@ -30,6 +30,10 @@ struct WrittenNumber {
     bool rough = false;       // the magnitude is rounded: 約 goes before the sign
     std::string magnitude;    // without a sign
     std::string approximate;  // the signed short decimal, empty where the text is exact and short
+    // The magnitude in the formula markup of Braille's reading
+    // (braille/brailleline.h): "\frac{1}{6}", "0.49", "12"; empty for the
+    // exponent form ("2e+616"), which the markup does not write.
+    std::string markup;
 };
 
 // An exact number: a decimal where it terminates in at most 15 significant

@@ -238,6 +238,14 @@ AudioTrace::Reply AudioTrace::escape()
     return reply;
 }
 
+std::string AudioTrace::pointReading(const PlotRecord& record) const
+{
+    const DrawnCurve* curve = newestCurve(record);
+    if (!traceX_ || !curve)
+        return {};
+    return coordinatesReading(*curve, *traceX_);
+}
+
 void AudioTrace::plotted() { traceX_.reset(); }
 
 AudioTrace::Reply AudioTrace::moveTo(const DrawnCurve& curve, const CurveX& x,

@@ -73,6 +73,9 @@ public:
     // The score at the volume set, for a sound the window plays beside the
     // trace's own (the two tones of a step of the coefficients).
     Score atVolume(Score score) const;
+    // The trace point's coordinates as Braille reads them
+    // (coordinatesReading), "" while there is none.
+    std::string pointReading(const PlotRecord& record) const;
     void plotted();  // a new plot: the ring goes, the next ← or → starts at the vertex again
 
 private:

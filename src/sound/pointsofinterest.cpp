@@ -7,6 +7,7 @@
 #include "model/numbertext.h"
 #include "model/windowstate.h"
 #include "plot/exactcurve.h"
+#include "plot/numberreading.h"
 #include "plot/plotframe.h"
 #include "plot/plotrecord.h"
 #include "plot/plotwords.h"
@@ -19,6 +20,7 @@ namespace {
 
 // After an extreme's name: the marker drawn for it, "最小値の印".
 constexpr std::string_view MarkerOf = "の印";
+constexpr const char* InfinityMarkup = "\\infty";
 
 // A number known only roughly, told as its short decimal after 約.
 WrittenNumber roughly(const mpq_class& v)
@@ -28,6 +30,7 @@ WrittenNumber roughly(const mpq_class& v)
     number.zero = v == 0;
     number.rough = true;
     number.magnitude = approximateText(abs(v));
+    number.markup = number.magnitude;
     return number;
 }
 
@@ -41,6 +44,7 @@ WrittenNumber roughSurd(const Surd& s)
     number.zero = text == "0";
     number.rough = true;
     number.magnitude = negative ? text.substr(notation::MinusSign.size()) : text;
+    number.markup = number.magnitude;
     return number;
 }
 
@@ -48,6 +52,7 @@ WrittenNumber surdNumber(const Surd& s)
 {
     WrittenNumber number;
     number.magnitude = surdText(s.center, s.coefficient, s.radicand, s.sign);
+    number.markup = surdMarkup(s.center, s.coefficient, s.radicand, s.sign);
     number.approximate = approximateSurdText(s.center, s.coefficient, s.radicand, s.sign);
     return number;
 }
@@ -59,6 +64,7 @@ WrittenNumber asShown(double v)
         WrittenNumber number;
         number.negative = v < 0;
         number.magnitude = std::string(spoken::Infinity);
+        number.markup = InfinityMarkup;
         return number;
     }
     return writtenDouble(v);
@@ -205,6 +211,19 @@ std::string spokenCoordinates(const DrawnCurve& curve, const CurveX& x)
     const NumberWriter numbers(curve);
     return "x = " + approximatedText(numbers.x(x)) + ", y = " + approximatedText(numbers.y(x))
            + offGridNote(yAt(curve, x));
+}
+
+std::string coordinatesReading(const DrawnCurve& curve, const CurveX& x)
+{
+    const NumberWriter numbers(curve);
+    Reading reading;
+    reading.formula("x=");
+    appendApproximated(reading, numbers.x(x));
+    reading.words("\u3001").formula("y=");
+    appendApproximated(reading, numbers.y(x));
+    if (!onGrid(yAt(curve, x)))
+        reading.words("\u3001").words(plotwords::OffGridReading);
+    return reading.text();
 }
 
 std::string vertexOffGrid(const DrawnCurve& curve)

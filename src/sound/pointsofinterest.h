@@ -44,6 +44,11 @@ std::string spokenCoordinates(const DrawnCurve& curve, double x);
 // exact values.
 std::string spokenCoordinates(const DrawnCurve& curve, const CurveX& x);
 
+// The reading of spokenCoordinates for Braille (braille/brailleline.h), the
+// same numbers in the formula markup: "$x=2$、 $y=4$", "$x=5$、 $y=25$、
+// グラフノ ハンイ（$-10$ カラ $10$）ノ ソト".
+std::string coordinatesReading(const DrawnCurve& curve, const CurveX& x);
+
 // "頂点 (26, -3) はグラフの範囲（-10 から 10）の外にあります。": where the vertex of a
 // parabola is, said where the trace cannot start there.
 std::string vertexOffGrid(const DrawnCurve& curve);

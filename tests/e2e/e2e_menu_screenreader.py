@@ -9,8 +9,8 @@ sets them up.
 The plot's menu opened three times from the keyboard (the Menu key,
 Shift+F10, the Menu key again): at each opening Orca speaks its first
 entry, 「グラフをコピー」, and at each ↓ the next, 「音で聞く」,
-「変化を音で聞く」 and the saves; Escape closes it and the focus is back
-on the plot.
+「点字で読む」, 「点字をコピー」, 「変化を音で聞く」 and the saves; Escape
+closes it and the focus is back on the plot.
 Then 「変化を音で聞く」 chosen: at the next opening Orca tells it as
 checked.
 What Orca said is printed.
@@ -22,8 +22,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_screenreader import PLOT, main, names, quoted  # noqa: E402
 
-ENTRIES = ("グラフをコピー", "音で聞く", "変化を音で聞く", "触図を保存…", "拡大印刷用に保存…")
-STEP_SOUND = ENTRIES[2]
+ENTRIES = ("グラフをコピー", "音で聞く", "点字で読む", "点字をコピー", "変化を音で聞く",
+           "触図を保存…", "拡大印刷用に保存…")
+STEP_SOUND = ENTRIES[4]
 
 
 def menu_entries(s):
@@ -43,11 +44,12 @@ def step_sound_told_checked(s):
     """変化を音で聞く chosen, then the menu opened again: Orca tells the
     entry as checked; chosen again, it is off."""
     s.wait(names(ENTRIES[0]), s.press("Menu"), "the menu's first entry")
-    s.wait(names(ENTRIES[1]), s.press("Down"), f"{ENTRIES[1]!r} after Down")
-    s.wait(names(STEP_SOUND), s.press("Down"), f"{STEP_SOUND!r} after Down")
+    for entry in ENTRIES[1:ENTRIES.index(STEP_SOUND) + 1]:
+        s.wait(names(entry), s.press("Down"), f"{entry!r} after Down")
     s.wait(names(PLOT), s.press("Return"), f"the plot after choosing {STEP_SOUND!r}")
     s.wait(names(ENTRIES[0]), s.press("Menu"), "the menu's first entry")
-    s.wait(names(ENTRIES[1]), s.press("Down"), f"{ENTRIES[1]!r} after Down")
+    for entry in ENTRIES[1:ENTRIES.index(STEP_SOUND)]:
+        s.wait(names(entry), s.press("Down"), f"{entry!r} after Down")
     said = s.wait(lambda said: any(STEP_SOUND in t and "checked" in t for t in said),
                   s.press("Down"), f"{STEP_SOUND!r} told as checked")
     print(f"On {STEP_SOUND} once chosen, Orca said:", quoted(said))

@@ -7,7 +7,7 @@ monitor is recorded; the program driven with real key presses.
     e2e_stepsound.py PROGRAM
 
 変化を音で聞く chosen in the plot's menu (the Menu key opens it on its
-first entry; Down twice reaches it), then:
+first entry; Down four times reaches it), then:
 - c = 5 typed into the general form's box and Enter: two short tones, the
   vertex's old place (0, 0) at 440 Hz and then its new one (0, 5) higher,
   at 440 · 2^(5/10) Hz (two octaves over the grid's twenty units), both in
@@ -107,7 +107,7 @@ def run(program, root, stack):
     s.record(stack)
     s.press("Menu")
     time.sleep(0.5)
-    s.press("Down", "Down", "Return")  # the third entry, 変化を音で聞く
+    s.press("Down", "Down", "Down", "Down", "Return")  # the fifth entry, 変化を音で聞く
     time.sleep(0.5)
     higher = MIDDLE * 2 ** (5 / 10)
     # From the plot, Tab passes 終了, a and b to c of the general form.

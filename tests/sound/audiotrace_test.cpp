@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/audiotrace.h"
 
+#include "braille/brailleline.h"
 #include "curveform.h"
 #include "plot/background.h"
 
@@ -354,5 +355,66 @@ TEST(Volume, IsCarriedByEveryScoreThatFollows)
     for (const AudioTrace::Reply& reply : replies)
         EXPECT_DOUBLE_EQ(reply.score.volume, 0.6);
 }
+
+}  // namespace
+
+namespace {
+
+// The trace point's line as Braille reads it, the dots worked out by hand
+// from the rules in docs/braille.md, whose sources the brackets name.
+struct PointReadingCase {
+    const char* name;
+    CurveCase curve;
+    std::vector<Key> keys;
+    const char* reading;
+    const char* cells;
+    const char* rules;
+};
+
+void PrintTo(const PointReadingCase& c, std::ostream* os) { *os << c.name; }
+
+class PointReading : public testing::TestWithParam<PointReadingCase> {};
+
+TEST_P(PointReading, IsTheSaidPointInBraille)
+{
+    const PointReadingCase& c = GetParam();
+    CurveForm form;
+    form.plotted(c.curve);
+    AudioTrace trace;
+    for (Key key : c.keys)
+        press(trace, form.plot.record, key);
+    const std::string reading = trace.pointReading(form.plot.record);
+    const BrailleLine line = brailleLine(reading);
+    EXPECT_EQ(reading, c.reading) << c.rules;
+    EXPECT_EQ(line.cells, c.cells) << c.rules;
+    EXPECT_TRUE(line.complete);
+}
+
+// clang-format off
+const PointReadingCase pointReadingCases[] = {
+    {"none_before_a_key", Square, {}, "", "", "an empty reading, an empty line"},
+    {"whole_numbers", Square, {Right, Right, Right}, "$x=2$、 $y=4$", "⠰⠭⠒⠒⠼⠃⠰⠀⠰⠽⠒⠒⠼⠙",
+     "数式指示符 56, = 25 25, 数符 3456: [obara]; [hashidate]; 読点 56 and a blank: [kisoku]"},
+    {"a_fractional_vertex", Fractions, {Right},
+     "$x=-\\frac{1}{6}$ （ヤク $-0.167$）、 $y=-\\frac{1}{12}$ （ヤク $-0.0833$）",
+     "⠰⠭⠒⠒⠔⠷⠼⠁⠌⠼⠋⠾⠀⠶⠌⠩⠀⠰⠔⠼⠚⠂⠁⠋⠛⠶⠰⠀⠰⠽⠒⠒⠔⠷⠼⠁⠌⠼⠁⠃⠾⠀⠶⠌⠩⠀⠰⠔⠼⠚⠂⠚⠓⠉⠉⠶",
+     "fraction 12356 … 34 … 23456: [hashidate]; [engine]; 第1カッコ 2356: [brltty]; [hashidate]"},
+    {"a_root_as_a_surd", Surds, {PageDown, PageDown},
+     "$x=3-\\sqrt{2}$ （ヤク $1.59$）、 $y=0$",
+     "⠰⠭⠒⠒⠼⠉⠔⠜⠼⠃⠀⠶⠌⠩⠀⠼⠁⠂⠑⠊⠶⠰⠀⠰⠽⠒⠒⠼⠚",
+     "root 345 before a single number: [hashidate]; [engine]; a formula that starts with a 数符 takes no 56"},
+    {"a_rounded_step", Surds, {PageDown, PageDown, Right},
+     "$x=$ ヤク $2.59$、 $y=$ ヤク $-3.66$",
+     "⠰⠭⠒⠒⠀⠌⠩⠀⠼⠃⠂⠑⠊⠰⠀⠰⠽⠒⠒⠀⠌⠩⠀⠰⠔⠼⠉⠂⠋⠋",
+     "約 read ヤク before the rounded number, as the print has it: [Q3]"},
+    {"outside_the_grid", Square, {Right, Right, Right, Right, Right, Right, Right},
+     "$x=6$、 $y=36$、グラフノ ハンイ（$-10$ カラ $10$）ノ ソト",
+     "⠰⠭⠒⠒⠼⠋⠰⠀⠰⠽⠒⠒⠼⠉⠋⠰⠀⠐⠩⠑⠭⠎⠀⠥⠴⠃⠶⠰⠔⠼⠁⠚⠀⠡⠑⠀⠼⠁⠚⠶⠎⠀⠺⠞",
+     "negative number 35 3456: [hashidate]; [engine]; 分かち書き: [kisoku]"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Keys, PointReading, testing::ValuesIn(pointReadingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ui/stepsound.h"
 #include "ui/qt/adapters.h"
 #include "ui/qt/appicon.h"
+#include "ui/qt/brailleview.h"
 #include "ui/qt/enterlineedit.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/graphwidget.h"
@@ -68,6 +69,7 @@ MainWindow::MainWindow(QWidget* parent)
     connectGeneralSettings();
     connectSpeech();
     connectTrace();
+    connectBraille();
     connectPlotKey();
     new TactileSave(*plot_, ui_->saveTactileAction, ui_->saveLargePrintAction, this);
     // The focus starts on the plot, the first of the tab stops.
@@ -78,6 +80,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    braille_.reset();
     // The controls go first, while the state and the adapters their
     // connections reach still exist.
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
@@ -296,6 +299,21 @@ void MainWindow::connectTrace()
 {
     trace_ = new TraceKeys(*plot_, ui_->plot, ui_->listenAction, this);
     connect(this, &MainWindow::plotChanged, trace_, &TraceKeys::plotted);
+}
+
+// The plot in Braille, in a view of its own that follows the plot and the
+// trace point; 「点字で読む」 (B on the plot) opens it, 「点字をコピー」 copies
+// its text. Both run once the menu or the key has finished with its event.
+void MainWindow::connectBraille()
+{
+    braille_ = std::make_unique<BrailleView>(plot_->record, *trace_, ui_->plot);
+    BrailleView* view = braille_.get();
+    connect(this, &MainWindow::plotChanged, view, &BrailleView::refresh);
+    connect(trace_, &TraceKeys::pointMoved, view, &BrailleView::refresh);
+    connect(ui_->brailleReadAction, &QAction::triggered, view, &BrailleView::open,
+            Qt::QueuedConnection);
+    connect(ui_->brailleCopyAction, &QAction::triggered, view, &BrailleView::copyToClipboard,
+            Qt::QueuedConnection);
 }
 
 // F6, the form's key for moving between the window's panes, takes the focus

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class BrailleView;
 class CheckBox;
 class LineEditTextBox;
 class ProgramEnd;
@@ -68,6 +69,7 @@ private:
     void connectGeneralSettings();
     void connectSpeech();
     void connectTrace();
+    void connectBraille();
     void connectPlotKey();
     QMargins frameMargins() const;
     void fitOnScreen();
@@ -87,6 +89,10 @@ private:
     // The control that had the focus before the plot, where F6 on the plot
     // goes back to.
     QPointer<QWidget> beforePlot_;
+
+    // The plot in Braille, a window of its own; it goes first, while the
+    // plot and the trace it reads still exist.
+    std::unique_ptr<BrailleView> braille_;
 
     QPoint designedPosition_;
     // The frame's margins the window was last fitted with, and whether it

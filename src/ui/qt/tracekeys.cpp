@@ -38,7 +38,10 @@ void TraceKeys::plotted()
 {
     trace_.plotted();
     graph_->setRing(std::nullopt);
+    emit pointMoved();
 }
+
+std::string TraceKeys::pointReading() const { return trace_.pointReading(plot_.record); }
 
 void TraceKeys::playBeside(const Score& score)
 {
@@ -113,6 +116,7 @@ void TraceKeys::carryOut(const AudioTrace::Reply& reply)
         graph_->setRing(plot_.mapping.toSurface({reply.ring->x, reply.ring->y}));
     const QString spoken = QString::fromStdString(reply.spoken);
     graph_->announce(spoken);
+    emit pointMoved();
     // After the reply's own text, so that a text due at the start of the
     // play follows it.
     if (!isEmpty(reply.score)) {

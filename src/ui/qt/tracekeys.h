@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <string>
 #include <vector>
 
 class GraphWidget;
@@ -40,6 +41,14 @@ public:
     // trace's volume, in place of whatever was playing. An empty score
     // changes nothing.
     void playBeside(const Score& score);
+    // The trace point's coordinates as Braille reads them, "" while there
+    // is none (AudioTrace::pointReading).
+    std::string pointReading() const;
+
+signals:
+    // After each key of the trace and each new plot: the trace point may
+    // have moved, come or gone.
+    void pointMoved();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -55,18 +55,7 @@ void drawSomething(const MainWindow& w)
     plotOf(w)->setFocus();
 }
 
-// Chooses the entry as the keyboard does: highlighted, then Enter. (A click
-// sent at once after the menu opens is ignored by newer Qt, which waits for
-// the pointer to settle on an entry.)
-void copyByMenu(const MainWindow& w)
-{
-    QAction* entry = plotMenuEntry(w, CopyCaption);
-    QVERIFY(entry);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    menu->setActiveAction(entry);
-    QTest::keyClick(menu, Qt::Key_Return);
-    QTRY_VERIFY(!QApplication::activePopupWidget());
-}
+void copyByMenu(const MainWindow& w) { choosePlotMenuEntry(w, CopyCaption); }
 
 void copyByKey(const MainWindow& w) { QTest::keyClick(plotOf(w), Qt::Key_C, Qt::ControlModifier); }
 
@@ -158,8 +147,8 @@ private slots:
     }
 
     // The menu's entry shows the keys and reads its caption to a screen
-    // reader, 音で聞く, 変化を音で聞く and the two saves after it; closing
-    // the menu without a choice copies nothing.
+    // reader, and the other entries after it; closing the menu without a
+    // choice copies nothing.
     void menuEntryIsAccessible()
     {
         auto w = openWindow();
@@ -172,10 +161,10 @@ private slots:
         QStringList names;
         for (int i = 0; i < accessible->childCount(); ++i)
             names << accessible->child(i)->text(QAccessible::Name);
-        QCOMPARE(names, (QStringList{CopyCaption, QStringLiteral("音で聞く"),
-                                     QStringLiteral("変化を音で聞く"),
-                                     QStringLiteral("触図を保存…"),
-                                     QStringLiteral("拡大印刷用に保存…")}));
+        QCOMPARE(names,
+                 (QStringList{CopyCaption, QStringLiteral("音で聞く"), QStringLiteral("点字で読む"),
+                              QStringLiteral("点字をコピー"), QStringLiteral("変化を音で聞く"),
+                              QStringLiteral("触図を保存…"), QStringLiteral("拡大印刷用に保存…")}));
 
         clipboard().setText(QStringLiteral("before"));
         QTest::keyClick(menu, Qt::Key_Escape);

@@ -18,8 +18,10 @@ using namespace windowtest;
 namespace {
 
 const QStringList Entries{QStringLiteral("グラフをコピー"), QStringLiteral("音で聞く"),
+                          QStringLiteral("点字で読む"), QStringLiteral("点字をコピー"),
                           QStringLiteral("変化を音で聞く"), QStringLiteral("触図を保存…"),
                           QStringLiteral("拡大印刷用に保存…")};
+const QString StepSound = QStringLiteral("変化を音で聞く");
 
 // The names of the menu entries that took the accessible focus, as a screen
 // reader hears them; an entry no longer reachable from the plot (its
@@ -112,7 +114,7 @@ private slots:
             for (int i = 0; i < menus.first()->childCount(); ++i)
                 names << menus.first()->child(i)->text(QAccessible::Name);
             QCOMPARE(names, Entries);
-            for (int i = 1; i < Entries.size(); ++i)
+            for (int entry = 1; entry < Entries.size(); ++entry)
                 QTest::keyClick(menu, Qt::Key_Down);
             QCOMPARE(heard(), Entries);
             closeMenu();
@@ -151,8 +153,8 @@ private slots:
         const auto choose = [&]() -> QAction* {
             QTest::keyClick(graph, Qt::Key_F10, Qt::ShiftModifier);
             QMenu* menu = openMenu();
-            QTest::keyClick(menu, Qt::Key_Down);  // from the first entry to the third
-            QTest::keyClick(menu, Qt::Key_Down);
+            for (int i = 0; i < Entries.indexOf(StepSound); ++i)  // from the first entry on
+                QTest::keyClick(menu, Qt::Key_Down);
             QAction* entry = menu->activeAction();
             QTest::keyClick(menu, Qt::Key_Return);
             const bool closed = QTest::qWaitFor([] { return !QApplication::activePopupWidget(); });
@@ -167,7 +169,7 @@ private slots:
             closeMenu();
             return checked;
         };
-        QAction* entry = plotMenuEntry(*w, Entries[2]);
+        QAction* entry = plotMenuEntry(*w, StepSound);
         QVERIFY(entry);
         QVERIFY(entry->isCheckable());
         QVERIFY(!entry->isChecked());

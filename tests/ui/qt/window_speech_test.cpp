@@ -152,7 +152,7 @@ bool describedOnlyAsTheFocusArrives()
 const QString DesignedPlotText = QStringLiteral(
     "x と y はともに -10 から 10 まで。Ctrl+C "
     "または右クリックの「グラフをコピー」で、グラフの画像をクリップボードにコピーします。F6 "
-    "キーで元の欄に戻ります。H キーで音で聞き、矢印キーでグラフをたどれます。");
+    "キーで元の欄に戻ります。H キーで音で聞き、矢印キーでグラフをたどれます。B キーで説明を点字で読めます。");
 
 }  // namespace
 

@@ -171,6 +171,20 @@ inline QAction* plotMenuEntry(const MainWindow& window, const QString& caption)
     return nullptr;
 }
 
+// Chooses the entry of that caption in the plot's context menu as the
+// keyboard does: highlighted, then Enter. (A click sent at once after the
+// menu opens is ignored by newer Qt, which waits for the pointer to settle
+// on an entry.)
+inline void choosePlotMenuEntry(const MainWindow& window, const QString& caption)
+{
+    QAction* entry = plotMenuEntry(window, caption);
+    QVERIFY(entry);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    menu->setActiveAction(entry);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
 inline bool close(QColor a, QColor b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
