@@ -3,10 +3,11 @@
 
 #include "braille/brailleline.h"
 #include "plot/curvedescription.h"
+#include "plot/formulareading.h"
 #include "plot/plotrecord.h"
 #include "plot/trail.h"
 #include "tactile/brailledots.h"
-#include "tactile/formulamarkup.h"
+#include "tactile/printedformula.h"
 
 #include <algorithm>
 #include <cmath>
@@ -514,13 +515,12 @@ void Layout::addFormula()
                               height::Highest, "式", "グラフの式 " + printed});
         return;
     }
-    if (const auto reading = formulaReading(formula)) {
-        const BrailleLine line = brailleLine(*reading);
-        const double width = brailledots::lineWidth(brailledots::cellCount(line.cells));
-        if (line.complete && width <= page.width - 2 * measure::Margin)
-            addBraille(*this, line.cells, {measure::Margin, measure::Margin}, "式",
-                       "グラフの式 " + printed + "、点字、ページの上");
-    }
+    // The formula as the Braille view writes it, from the same exact numbers.
+    const BrailleLine line = brailleLine(formulaReadings(record.curve(0)).source());
+    const double width = brailledots::lineWidth(brailledots::cellCount(line.cells));
+    if (line.complete && width <= page.width - 2 * measure::Margin)
+        addBraille(*this, line.cells, {measure::Margin, measure::Margin}, "式",
+                   "グラフの式 " + printed + "、点字、ページの上");
     // The print caption for a sighted reader, beside the grid.
     double baseline = frame.top + measure::CaptionLeading;
     const double left = frame.right() + measure::CaptionGap;

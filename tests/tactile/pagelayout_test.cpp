@@ -4,7 +4,7 @@
 #include "plot/curve.h"
 #include "plot/curvedescription.h"
 #include "tactile/brailledots.h"
-#include "tactile/formulamarkup.h"
+#include "tactile/printedformula.h"
 #include "tactile/pagelayout.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +13,10 @@
 
 namespace {
 
-TEST(FormulaMarkup, PrintedFormulasBecomeTheBrailleWritersMarkup)
+TEST(PrintedFormula, PrintedFormulasWriteTheSquareAsASquare)
 {
-    EXPECT_EQ(formulaReading("y = x2乗 - 6x + 7"), "$y=x^2-6x+7$");
-    EXPECT_EQ(formulaReading("y = -0.5(x - 3)2乗 + 4"), "$y=-0.5(x-3)^2+4$");
-    EXPECT_EQ(formulaReading("y = -6分の1x2乗 + 3分の2"), "$y=-\\frac{1}{6}x^2+\\frac{2}{3}$");
-    // A root or a word the page cannot write whole is left out.
-    EXPECT_EQ(formulaReading("y = ルート2x"), std::nullopt);
     EXPECT_EQ(printedFormula("y = 2(x - 3)2乗 + 1"), "y = 2(x - 3)\u00B2 + 1");
+    EXPECT_EQ(printedFormula("y = -6分の1x2乗 + 3分の2"), "y = -6分の1x\u00B2 + 3分の2");
 }
 
 TEST(BrailleDots, CellsStandAtTheStandardGeometry)
