@@ -28,7 +28,7 @@ if [[ $with_tests -eq 1 ]]; then
              desktop-file-utils appstream lintian weston sway grim openbox wmctrl icewm i3-wm
              dbus-daemon at-spi2-core libglib2.0-bin qt6-base-private-dev
              orca speech-dispatcher mutter pulseaudio pulseaudio-utils brltty dbus-x11
-             poppler-utils librsvg2-bin libxml2-utils)
+             poppler-utils librsvg2-bin libxml2-utils valgrind)
 fi
 
 say() { echo "setup-deps: $*"; }

@@ -74,6 +74,4 @@ void updateCoefficients(WindowState& state)
         generalToVertex(state);
     else
         vertexToGeneral(state);
-    for (TextBox* box : state.controls.coefficientBoxes)
-        box->repaint();
 }

@@ -13,10 +13,9 @@ public:
     virtual ~TextBox() = default;
     // The current text, UTF-8.
     virtual std::string text() const = 0;
-    // Replaces the text; it reads back at once.
+    // Replaces the text; it reads back at once. The window shows it once
+    // the running handler has finished.
     virtual void setText(std::string_view text) = 0;
-    // Repaints the box at once, inside the running handler.
-    virtual void repaint() = 0;
 };
 
 // The state of a check box. Only the program grays a box; a grayed box is

@@ -20,7 +20,6 @@ public:
     explicit KeptBox(std::string_view text = {}) : text_(text) {}
     std::string text() const override { return std::string(text_); }
     void setText(std::string_view) override {}
-    void repaint() override {}
 
 private:
     std::string_view text_;

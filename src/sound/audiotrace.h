@@ -70,11 +70,13 @@ public:
     // that follows; says "音量 4". At either end it stays and says so.
     Reply changeVolume(int direction);
     Reply escape();  // stops the sound, clears the ring
+    // The score at the volume set, for a sound the window plays beside the
+    // trace's own (the two tones of a step of the coefficients).
+    Score atVolume(Score score) const;
     void plotted();  // a new plot: the ring goes, the next ← or → starts at the vertex again
 
 private:
     double sweepSeconds() const;
-    Score atVolume(Score score) const;
     Reply moveTo(const DrawnCurve& curve, const CurveX& x, const std::string& prefix);
     Reply ringAndTone(const DrawnCurve& curve, std::string spoken) const;
 

@@ -10,24 +10,35 @@
 #include "plot/plotstate.h"
 
 #include <array>
+#include <string>
 
 namespace handlers {
 
 namespace {
 
 constexpr int FirstVertexIndex = 3;  // boxes 0..2 are the general row, 3..5 the vertex row
-constexpr std::array<const char*, 6> InitialCoefficientTexts{"1", "0", "0", "1", "0", "0"};
 
-void updateAndPlot(WindowState& state, PlotState& plot)
+PlotChange updateAndPlot(WindowState& state, PlotState& plot)
 {
     updateCoefficients(state);
     plotCurve(state, plot);
+    return PlotChange::NewCurve;
 }
 
-void plotIfDomainInForce(const WindowState& state, PlotState& plot)
+PlotChange plotIfDomainInForce(const WindowState& state, PlotState& plot)
 {
-    if (readDomain(state.controls).inForce)
-        plotCurve(state, plot);
+    if (!readDomain(state.controls).inForce)
+        return PlotChange::Unchanged;
+    plotCurve(state, plot);
+    return PlotChange::NewCurve;
+}
+
+// The reset's text for a start value: the number alone, without the blank
+// that formatNumber puts before a value that is not negative ("1", "0").
+std::string resetText(double value)
+{
+    const std::string text = formatNumber(value);
+    return text.front() == ' ' ? text.substr(1) : text;
 }
 
 bool rowIsGeneral(int index) { return index < FirstVertexIndex; }
@@ -44,93 +55,94 @@ void moveBy(TextBox& box, double step, Direction direction)
 
 double stepOf(const TextBox* stepBox) { return readNumber(stepBox->text()); }
 
-void repaintDomainEnds(const WindowState& state)
-{
-    state.controls.domainEndBoxes[0]->repaint();
-    state.controls.domainEndBoxes[1]->repaint();
-}
-
 }  // namespace
 
-void onStart(WindowState& state, PlotState& plot)
+PlotChange onStart(WindowState& state, PlotState& plot)
 {
-    state.coefficients.a = 1;
-    state.coefficients.b = 0;
-    state.coefficients.c = 0;
+    state.coefficients.a = StartCoefficients.a;
+    state.coefficients.b = StartCoefficients.b;
+    state.coefficients.c = StartCoefficients.c;
     drawBackground(state, plot);
     plotCurve(state, plot);
+    return PlotChange::NewCurve;
 }
 
-void onCoefficientEntered(WindowState& state, PlotState& plot, int index)
+PlotChange onCoefficientEntered(WindowState& state, PlotState& plot, int index)
 {
     state.generalRowIsSource = rowIsGeneral(index);
-    updateAndPlot(state, plot);
+    return updateAndPlot(state, plot);
 }
 
-void onCoefficientStep(WindowState& state, PlotState& plot, int index, Direction direction)
+PlotChange onCoefficientStep(WindowState& state, PlotState& plot, int index, Direction direction)
 {
     moveBy(*state.controls.coefficientBoxes[index], stepOf(state.controls.coefficientStepBox),
            direction);
     state.generalRowIsSource = rowIsGeneral(index);
-    updateAndPlot(state, plot);
+    return updateAndPlot(state, plot);
 }
 
-void onDomainEndEntered(WindowState& state, PlotState& plot) { plotIfDomainInForce(state, plot); }
+PlotChange onDomainEndEntered(WindowState& state, PlotState& plot)
+{
+    return plotIfDomainInForce(state, plot);
+}
 
-void onDomainEndStep(WindowState& state, PlotState& plot, int index, Direction direction)
+PlotChange onDomainEndStep(WindowState& state, PlotState& plot, int index, Direction direction)
 {
     moveBy(*state.controls.domainEndBoxes[index], stepOf(state.controls.domainStepBox), direction);
-    plotIfDomainInForce(state, plot);
-    repaintDomainEnds(state);
+    return plotIfDomainInForce(state, plot);
 }
 
-void onDomainShift(WindowState& state, PlotState& plot, Direction direction)
+PlotChange onDomainShift(WindowState& state, PlotState& plot, Direction direction)
 {
     const double step = stepOf(state.controls.domainStepBox);  // read once for both ends
     for (TextBox* box : state.controls.domainEndBoxes)
         moveBy(*box, step, direction);
-    plotIfDomainInForce(state, plot);
-    repaintDomainEnds(state);
+    return plotIfDomainInForce(state, plot);
 }
 
-void onResetCoefficients(WindowState& state, PlotState& plot)
+PlotChange onResetCoefficients(WindowState& state, PlotState& plot)
 {
-    state.coefficients.a = 1;
-    state.coefficients.b = 0;
-    state.coefficients.c = 0;
-    state.coefficients.p = 0;
-    state.coefficients.q = 0;
+    state.coefficients = StartCoefficients;
+    const Coefficients& start = StartCoefficients;
+    const std::array<double, 6> values{start.a, start.b, start.c, start.a, start.p, start.q};
     for (int i = 0; i < 6; ++i)
-        state.controls.coefficientBoxes[i]->setText(InitialCoefficientTexts[i]);
+        state.controls.coefficientBoxes[i]->setText(resetText(values[i]));
     state.generalRowIsSource = true;
-    updateAndPlot(state, plot);
+    return updateAndPlot(state, plot);
 }
 
-void onClear(WindowState& state, PlotState& plot)
+PlotChange onClear(WindowState& state, PlotState& plot)
 {
     plot.trails.clear();
     drawBackground(state, plot);
+    return PlotChange::Cleared;
 }
 
 void onExit(WindowState& state) { state.controls.programEnd->endProgram(); }
 
-void onShowExtremeToggled(WindowState& state, PlotState& plot, int index)
+PlotChange onShowExtremeToggled(WindowState& state, PlotState& plot, int index)
 {
     const bool shown = state.controls.showExtremeChecks[index]->isChecked();
     state.controls.keepTrailChecks[index]->setCheckState(shown ? CheckState::Unchecked
                                                                : CheckState::PartiallyChecked);
     plot.trails.clear();
-    updateAndPlot(state, plot);
+    return updateAndPlot(state, plot);
 }
 
-void onKeepTrailToggled(WindowState& state, PlotState& plot)
+PlotChange onKeepTrailToggled(WindowState& state, PlotState& plot)
 {
     plot.trails.clear();
-    updateAndPlot(state, plot);
+    return updateAndPlot(state, plot);
 }
 
-void onKeepCurvesToggled(WindowState& state, PlotState& plot) { updateAndPlot(state, plot); }
+PlotChange onKeepCurvesToggled(WindowState& state, PlotState& plot)
+{
+    return updateAndPlot(state, plot);
+}
 
-void onDomainInForceToggled(WindowState& state, PlotState& plot) { updateAndPlot(state, plot); }
+PlotChange onDomainInForceToggled(WindowState& state, PlotState& plot)
+{
+    return updateAndPlot(state, plot);
+}
 
 }  // namespace handlers

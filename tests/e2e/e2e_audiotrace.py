@@ -18,8 +18,9 @@ What a student hears, the focus on the plot as at start:
 - a = 0.1, the curve on the grid from end to end: H, and while it plays,
   H again, Escape, or Tab away from the plot (Shift+Tab back): the sound
   stops at once, with a fade (no cut, no click), and stays silent;
-- 音で聞く chosen from the plot's menu five times (Menu, Down, Down,
-  Return), playing and stopping in turn;
+- 音で聞く chosen from the plot's menu five times (Menu, which opens it
+  with its first entry chosen, Down, Return), playing and stopping in
+  turn;
 - the server killed while a play sounds and started again on the same
   socket: the next H plays.
 Then the window closed as a window manager does: the program ends with
@@ -230,7 +231,7 @@ def listen_from_the_menu(s, stack):
         s.wait_until(s.recording.now() + 0.5)
         s.press("Menu")
         s.wait_until(s.recording.now() + 0.3)
-        s.press("Down", "Down", "Return")
+        s.press("Down", "Return")
     s.wait_until(s.recording.now() + 0.5)
     check(s.program.poll() is None, "the program ended after 音で聞く from the menu")
     heard = s.frames(since)

@@ -197,12 +197,13 @@ class Session:
 
 def plot_on_focus(s):
     """Tab to 終了, Shift+Tab back: Orca speaks the plot, its name and its
-    description."""
+    description, which from this second visit on leaves the plot's keys
+    out (they were told at the first)."""
     s.move_to(END_BUTTON, "Tab")
-    described = s.description(s.path_of(PLOT, PLOT_ROLES))
-    spoken = names(PLOT), mentions(described)
-    said = s.wait(lambda said: all(test(said) for test in spoken), s.press("shift+Tab"),
-                  f"the plot's name {PLOT!r} and its description {described!r} after Shift+Tab")
+    plot = s.path_of(PLOT, PLOT_ROLES)
+    said = s.wait(lambda said: names(PLOT)(said) and mentions(s.description(plot))(said),
+                  s.press("shift+Tab"),
+                  f"the plot's name {PLOT!r} and its description after Shift+Tab")
     print("On the plot, after Shift+Tab from 終了, Orca said:", quoted(said))
 
 
@@ -353,7 +354,7 @@ def private_env(root):
     return env
 
 
-def run(program, root, stack):
+def run(program, root, stack, situations):
     env = private_env(root)
     x = stack.enter_context(Xvfb())
     bus = stack.enter_context(SessionBus(env["XDG_RUNTIME_DIR"]))
@@ -380,8 +381,7 @@ def run(program, root, stack):
 
     check(speech_dispatcher_used(orca), "Orca did not speak through speech-dispatcher")
     session = Session(x, bus, orca, proc)
-    for situation in (plot_on_focus, trace_point, summary_once_on_tab, plot_and_back_on_key, vertex_after_b,
-                      spin_values, plot_after_clear):
+    for situation in situations:
         try:
             situation(session)
         except RuntimeError as e:
@@ -390,7 +390,13 @@ def run(program, root, stack):
             break
 
 
-def main():
+SITUATIONS = (plot_on_focus, trace_point, summary_once_on_tab, plot_and_back_on_key, vertex_after_b,
+              spin_values, plot_after_clear)
+
+
+def main(situations=SITUATIONS, title="Screen-reader"):
+    """Runs the situations with the program and Orca; --save-debug keeps
+    Orca's debug file."""
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("--save-debug")
@@ -403,7 +409,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="qg-screenreader-") as root:
         try:
             with ExitStack() as stack:
-                run(args.program, root, stack)
+                run(args.program, root, stack, situations)
         except RuntimeError as e:
             check(False, str(e))
         debug_file = os.path.join(root, "orca-debug.out")
@@ -416,7 +422,7 @@ def main():
                     with open(path, errors="replace") as f:
                         print(f"--- {name}:\n{f.read()[-4000:]}")
 
-    print(f"Screen-reader end-to-end test {'failed' if failures else 'passed'} "
+    print(f"{title} end-to-end test {'failed' if failures else 'passed'} "
           f"in {time.monotonic() - started:.1f} s")
     return 1 if failures else 0
 

@@ -105,61 +105,36 @@ TEST(UpdateCoefficients, ConvertsTheSourceRowIntoTheOther)
     }
 }
 
-// A box that logs its writes and repaints into one shared list.
-class LoggingBox : public FakeTextBox {
-public:
-    LoggingBox(int index, std::vector<std::string>& log) : index_(index), log_(log) {}
-    void setText(std::string_view text) override
-    {
-        FakeTextBox::setText(text);
-        log_.push_back("write " + std::to_string(index_));
-    }
-    void repaint() override
-    {
-        FakeTextBox::repaint();
-        log_.push_back("repaint " + std::to_string(index_));
-    }
-
-private:
-    int index_;
-    std::vector<std::string>& log_;
-};
-
-TEST(UpdateCoefficients, WritesTheOtherRowThenRepaintsAllSixInIndexOrder)
+// Each box of the other row is written exactly once, whatever the order,
+// and no box of the source row at all.
+TEST(UpdateCoefficients, WritesEachBoxOfTheOtherRowOnce)
 {
-    const std::vector<std::string> repaints = {"repaint 0", "repaint 1", "repaint 2",
-                                               "repaint 3", "repaint 4", "repaint 5"};
-    struct OrderCase {
+    struct WriteCase {
+        const char* name;
         bool generalSource;
         Texts texts;
-        std::vector<std::string> writes;
     };
     // clang-format off
-    const OrderCase cases[] = {
-        {true, {"1", "2", "3", "", "", ""}, {"write 3", "write 4", "write 5"}},
-        {true, {"0", "2", "3", "", "", ""}, {"write 3", "write 4", "write 5"}},
-        {false, {"", "", "", "2", "3", "-4"}, {"write 0", "write 1", "write 2"}},
+    const WriteCase cases[] = {
+        {"general source", true, {"1", "2", "3", "", "", ""}},
+        {"general source without a vertex", true, {"0", "2", "3", "", "", ""}},
+        {"vertex source", false, {"", "", "", "2", "3", "-4"}},
     };
     // clang-format on
-    for (const OrderCase& c : cases) {
-        SCOPED_TRACE(c.generalSource ? "general source" : "vertex source");
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(c.name);
         FakeWindow t;
-        std::vector<std::string> log;
-        std::vector<LoggingBox> boxes;
-        boxes.reserve(6);
-        for (int i = 0; i < 6; ++i) {
-            boxes.emplace_back(i, log);
-            boxes[i].contents = c.texts[i];
-        }
         for (int i = 0; i < 6; ++i)
-            t.state.controls.coefficientBoxes[i] = &boxes[i];
+            t.coefficientBoxes[i].contents = c.texts[i];
         t.state.generalRowIsSource = c.generalSource;
 
         updateCoefficients(t.state);
 
-        std::vector<std::string> expected = c.writes;
-        expected.insert(expected.end(), repaints.begin(), repaints.end());
-        EXPECT_EQ(expected, log);
+        const int firstOther = c.generalSource ? 3 : 0;
+        for (int i = 0; i < 6; ++i) {
+            const bool other = i >= firstOther && i < firstOther + 3;
+            EXPECT_EQ(other ? 1 : 0, t.coefficientBoxes[i].writes) << "box " << i;
+        }
     }
 }
 

@@ -29,11 +29,9 @@ public:
         contents.assign(text);
         ++writes;
     }
-    void repaint() override { ++repaints; }
 
     std::string contents;
     int writes = 0;
-    int repaints = 0;
 };
 
 class FakeCheckBox : public CheckBox {

@@ -47,10 +47,12 @@ void recordPoints(Trail& trail, int count)
 // The curve's segments: the frame is drawn at width 1, the curve at 2.
 std::size_t segmentsOf(const Ops& ops) { return linesOfWidth(ops, 2).size(); }
 
-TEST(Handlers, StartUpDrawsTheBackgroundTwiceAndTheParabolaOnce)
+// The window opens on the frame and y = x², the curve drawn once and the
+// surface repainted after the last drawing, so the screen shows it whole.
+TEST(Handlers, StartUpShowsTheFrameAndTheParabola)
 {
     FakeWindow t;
-    handlers::onStart(t.state, t.plot);
+    EXPECT_EQ(PlotChange::NewCurve, handlers::onStart(t.state, t.plot));
 
     EXPECT_EQ(1, t.state.coefficients.a);
     EXPECT_EQ(0, t.state.coefficients.b);
@@ -64,62 +66,62 @@ TEST(Handlers, StartUpDrawsTheBackgroundTwiceAndTheParabolaOnce)
     for (const FakeTextBox& box : t.coefficientBoxes)
         EXPECT_EQ(0, box.writes);
 
-    // Two drawings, each from a clear of the surface: the first the frame
-    // alone, the second the same frame, then y = x² and the one repaint.
     const Ops& ops = t.surface.ops;
-    ASSERT_EQ(2u, countOf(ops, OpKind::Clear));
-    ASSERT_EQ(OpKind::Clear, ops.front().kind);
-    const Ops last = afterLastClear(ops);
-    const Ops first(ops.begin() + 1, ops.end() - static_cast<std::ptrdiff_t>(last.size() + 1));
-    ASSERT_FALSE(first.empty());
-    EXPECT_EQ(first.size(), countOf(first, OpKind::Line));
-    EXPECT_EQ(0u, segmentsOf(first));
-    ASSERT_GT(last.size(), first.size());
-    EXPECT_TRUE(samePicture(first, Ops(last.begin(),
-                                       last.begin() + static_cast<std::ptrdiff_t>(first.size()))));
-    const Ops curve = opsFrom(last, first.size());
-    EXPECT_EQ(126u, segmentsOf(curve));  // y = x², the whole of the rest but the repaint
-    EXPECT_EQ(127u, curve.size());
-    EXPECT_EQ(OpKind::Repaint, curve.back().kind);
+    const Ops shown = afterLastClear(ops);
+    EXPECT_EQ(126u, segmentsOf(ops));  // y = x², once
+    EXPECT_EQ(126u, segmentsOf(shown));
+    // Under the curve, the frame as the background alone draws it.
+    FakeWindow background;
+    handlers::onClear(background.state, background.plot);
+    EXPECT_TRUE(samePicture(linesOfWidth(background.surface.ops, 1), linesOfWidth(shown, 1)));
+    ASSERT_FALSE(ops.empty());
+    EXPECT_EQ(1u, countOf(ops, OpKind::Repaint));
+    EXPECT_EQ(OpKind::Repaint, ops.back().kind);
     EXPECT_EQ(-343, t.plot.mapping.gridUnit);
 }
 
 // Each handler ends in its reaction: whether it reads the source row again
-// (updateCoefficients), how it draws, and whether it empties both trails.
+// (updateCoefficients), what it tells it drew (a new curve, or the
+// background alone), what the surface got, and whether it empties both
+// trails.
 TEST(Handlers, EachEventEndsInItsReaction)
 {
+    using E = std::function<PlotChange(FakeWindow&)>;
     struct ReactionCase {
         const char* name;
-        std::function<void(FakeWindow&)> event;
+        E event;
         bool updates;
-        bool plots;  // a curve is drawn, else the background alone
+        PlotChange change;
         bool resetsTrails;
     };
+    constexpr PlotChange Curve = PlotChange::NewCurve;
     // clang-format off
     const ReactionCase cases[] = {
-        {"Enter in a vertex box", [](FakeWindow& t) { handlers::onCoefficientEntered(t.state, t.plot, 5); },
-         true, true, false},
+        {"Enter in a vertex box", [](FakeWindow& t) { return handlers::onCoefficientEntered(t.state, t.plot, 5); },
+         true, Curve, false},
         {"coefficient spin press",
          [](FakeWindow& t) {
              t.coefficientStepBox.contents = "0";
-             handlers::onCoefficientStep(t.state, t.plot, 3, Direction::Up);
+             return handlers::onCoefficientStep(t.state, t.plot, 3, Direction::Up);
          },
-         true, true, false},
-        {"Enter in a domain box", [](FakeWindow& t) { handlers::onDomainEndEntered(t.state, t.plot); },
-         false, true, false},
-        {"domain end spin press", [](FakeWindow& t) { handlers::onDomainEndStep(t.state, t.plot, 0, Direction::Up); },
-         false, true, false},
+         true, Curve, false},
+        {"Enter in a domain box", [](FakeWindow& t) { return handlers::onDomainEndEntered(t.state, t.plot); },
+         false, Curve, false},
+        {"domain end spin press", [](FakeWindow& t) { return handlers::onDomainEndStep(t.state, t.plot, 0, Direction::Up); },
+         false, Curve, false},
         {"domain shift spin press",
-         [](FakeWindow& t) { handlers::onDomainShift(t.state, t.plot, Direction::Down); }, false, true,
+         [](FakeWindow& t) { return handlers::onDomainShift(t.state, t.plot, Direction::Down); }, false, Curve,
          false},
-        {"clear button", [](FakeWindow& t) { handlers::onClear(t.state, t.plot); }, false, false,
+        {"clear button", [](FakeWindow& t) { return handlers::onClear(t.state, t.plot); }, false,
+         PlotChange::Cleared, true},
+        {"show box", [](FakeWindow& t) { return handlers::onShowExtremeToggled(t.state, t.plot, 0); }, true, Curve, true},
+        {"keep box", [](FakeWindow& t) { return handlers::onKeepTrailToggled(t.state, t.plot); }, true, Curve,
          true},
-        {"show box", [](FakeWindow& t) { handlers::onShowExtremeToggled(t.state, t.plot, 0); }, true, true, true},
-        {"keep box", [](FakeWindow& t) { handlers::onKeepTrailToggled(t.state, t.plot); }, true, true,
-         true},
-        {"keep-curves box", [](FakeWindow& t) { handlers::onKeepCurvesToggled(t.state, t.plot); }, true,
-         true, false},
-        {"domain box", [](FakeWindow& t) { handlers::onDomainInForceToggled(t.state, t.plot); }, true, true,
+        {"keep-curves box", [](FakeWindow& t) { return handlers::onKeepCurvesToggled(t.state, t.plot); }, true,
+         Curve, false},
+        {"domain box", [](FakeWindow& t) { return handlers::onDomainInForceToggled(t.state, t.plot); }, true, Curve,
+         false},
+        {"reset button", [](FakeWindow& t) { return handlers::onResetCoefficients(t.state, t.plot); }, false, Curve,
          false},
     };
     // clang-format on
@@ -131,16 +133,20 @@ TEST(Handlers, EachEventEndsInItsReaction)
         t.plot.trails.minimum.record({2, 2});
         t.coefficientBoxes[0].contents = "2";  // typed into the general row without Enter
 
-        c.event(t);
+        EXPECT_EQ(c.change, c.event(t));
 
-        // The vertex row is still the source: an update rewrites the general row.
-        EXPECT_FALSE(t.state.generalRowIsSource);
-        EXPECT_EQ(c.updates ? " 1" : "2", t.coefficientBoxes[0].contents);
-        EXPECT_EQ(1, t.state.coefficients.a);
+        const bool reset = std::string(c.name) == "reset button";
+        EXPECT_EQ(reset, t.state.generalRowIsSource);
+        if (!reset) {
+            // The vertex row is still the source: an update rewrites the general row.
+            EXPECT_EQ(c.updates ? " 1" : "2", t.coefficientBoxes[0].contents);
+            EXPECT_EQ(1, t.state.coefficients.a);
+        }
+        const bool plots = c.change == Curve;
         const Ops& ops = t.surface.ops;
         EXPECT_EQ(1u, countOf(ops, OpKind::Clear));
-        EXPECT_EQ(c.plots ? 126u : 0u, segmentsOf(ops));
-        EXPECT_EQ(c.plots ? 1u : 0u, countOf(ops, OpKind::Repaint));
+        EXPECT_EQ(plots ? 126u : 0u, segmentsOf(ops));
+        EXPECT_EQ(plots ? 1u : 0u, countOf(ops, OpKind::Repaint));
         // The kept points are drawn only when the trails were kept.
         EXPECT_EQ(c.resetsTrails ? 0u : 2u, countOf(ops, OpKind::Circle));
         EXPECT_EQ(c.resetsTrails ? 0u : 1u, t.plot.trails.maximum.points().size());
@@ -236,7 +242,7 @@ TEST(Handlers, DomainSpinsRewriteTheEndsAndPlotOnlyWhileTheDomainIsInForce)
 {
     struct DomainCase {
         const char* name;
-        std::function<void(FakeWindow&)> press;
+        std::function<PlotChange(FakeWindow&)> press;
         const char* x0;
         const char* x1;
         const char* start0 = "-5";
@@ -245,21 +251,21 @@ TEST(Handlers, DomainSpinsRewriteTheEndsAndPlotOnlyWhileTheDomainIsInForce)
     };
     // clang-format off
     const DomainCase cases[] = {
-        {"shift down", [](FakeWindow& t) { handlers::onDomainShift(t.state, t.plot, Direction::Down); },
+        {"shift down", [](FakeWindow& t) { return handlers::onDomainShift(t.state, t.plot, Direction::Down); },
          "-5.2", " 4.8"},
-        {"shift up", [](FakeWindow& t) { handlers::onDomainShift(t.state, t.plot, Direction::Up); }, "-4.8",
+        {"shift up", [](FakeWindow& t) { return handlers::onDomainShift(t.state, t.plot, Direction::Up); }, "-4.8",
          " 5.2"},
-        {"left end up", [](FakeWindow& t) { handlers::onDomainEndStep(t.state, t.plot, 0, Direction::Up); }, "-4.8",
+        {"left end up", [](FakeWindow& t) { return handlers::onDomainEndStep(t.state, t.plot, 0, Direction::Up); }, "-4.8",
          " 5"},
-        {"right end down", [](FakeWindow& t) { handlers::onDomainEndStep(t.state, t.plot, 1, Direction::Down); }, "-5",
+        {"right end down", [](FakeWindow& t) { return handlers::onDomainEndStep(t.state, t.plot, 1, Direction::Down); }, "-5",
          " 4.8"},
-        {"Enter in a domain box", [](FakeWindow& t) { handlers::onDomainEndEntered(t.state, t.plot); },
+        {"Enter in a domain box", [](FakeWindow& t) { return handlers::onDomainEndEntered(t.state, t.plot); },
          "-5", " 5"},
         // Sums that cancel show the decimal, not the residue of the double sum.
-        {"left end -5.1 up by 5", [](FakeWindow& t) { handlers::onDomainEndStep(t.state, t.plot, 0, Direction::Up); },
+        {"left end -5.1 up by 5", [](FakeWindow& t) { return handlers::onDomainEndStep(t.state, t.plot, 0, Direction::Up); },
          "-0.1", " 5", "-5.1", " 5", "5"},
         {"shift back to 0.1 and -0.1",
-         [](FakeWindow& t) { handlers::onDomainShift(t.state, t.plot, Direction::Down); }, "-0.1", " 0.1",
+         [](FakeWindow& t) { return handlers::onDomainShift(t.state, t.plot, Direction::Down); }, "-0.1", " 0.1",
          "2.2", "2.4", "2.3"},
     };
     // clang-format on
@@ -272,16 +278,13 @@ TEST(Handlers, DomainSpinsRewriteTheEndsAndPlotOnlyWhileTheDomainIsInForce)
             t.domainEndBoxes[0].contents = c.start0;
             t.domainEndBoxes[1].contents = c.start1;
             t.domainStepBox.contents = c.step;
-            c.press(t);
+            const PlotChange change = c.press(t);
 
             EXPECT_EQ(c.x0, t.domainEndBoxes[0].contents);
             EXPECT_EQ(c.x1, t.domainEndBoxes[1].contents);
             EXPECT_EQ(inForce ? 1u : 0u, countOf(t.surface.ops, OpKind::Clear));
             EXPECT_EQ(inForce ? 126u : 0u, segmentsOf(t.surface.ops));
-            // Spin presses repaint both ends, whichever moved.
-            const bool spin = std::string(c.name) != "Enter in a domain box";
-            EXPECT_EQ(spin ? 1 : 0, t.domainEndBoxes[0].repaints);
-            EXPECT_EQ(spin ? 1 : 0, t.domainEndBoxes[1].repaints);
+            EXPECT_EQ(inForce ? PlotChange::NewCurve : PlotChange::Unchanged, change);
             // The domain events plot with the stored coefficients.
             EXPECT_EQ("2", t.coefficientBoxes[0].contents);
             EXPECT_EQ(1, t.state.coefficients.a);

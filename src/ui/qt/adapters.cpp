@@ -13,9 +13,15 @@ void LineEditTextBox::setText(std::string_view text)
     // setText leaves the cursor at the end, so a box too narrow for a long
     // value would scroll to its tail and hide the sign and leading digits.
     edit_->home(false);
+    written_ = true;
 }
 
-void LineEditTextBox::repaint() { edit_->repaint(); }
+void LineEditTextBox::showWritten()
+{
+    if (written_)
+        edit_->repaint();
+    written_ = false;
+}
 
 CheckState CheckBoxAdapter::checkState() const
 {

@@ -12,17 +12,21 @@ class QWidget;
 // window; an adapter only reads and writes them.
 
 // TextBox over a QLineEdit. A text the program writes shows from its start,
-// however narrow the box.
+// however narrow the box, and is painted by showWritten().
 class LineEditTextBox : public TextBox {
 public:
     explicit LineEditTextBox(QLineEdit* edit) : edit_(edit) {}
 
     std::string text() const override;
     void setText(std::string_view text) override;
-    void repaint() override;
+
+    // Paints the box at once if the program has written it since the last
+    // call, so a spin button held down shows every value it passes.
+    void showWritten();
 
 private:
     QLineEdit* edit_;
+    bool written_ = false;
 };
 
 // CheckBox over a QCheckBox; a partly checked box is grayed.

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/graphaccessible.h"
 
+#include "ui/qt/graphwidget.h"
+
 #include <QAccessible>
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -86,16 +89,28 @@ void GraphAccessible::forget()
     spoken_ = nullptr;
 }
 
-int GraphAccessible::childCount() const { return spoken_ ? 1 : 0; }
+// The open context menu, whose parent is the plot, comes first among the
+// children, then the spoken text.
+QList<QAccessibleInterface*> GraphAccessible::children() const
+{
+    QList<QAccessibleInterface*> list;
+    if (QMenu* menu = static_cast<GraphWidget*>(widget())->openMenu())
+        list << QAccessible::queryAccessibleInterface(menu);
+    if (spoken_)
+        list << spoken_;
+    return list;
+}
+
+int GraphAccessible::childCount() const { return int(children().size()); }
 
 QAccessibleInterface* GraphAccessible::child(int index) const
 {
-    return index == 0 ? spoken_ : nullptr;
+    return children().value(index);
 }
 
 int GraphAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    return child && child == spoken_ ? 0 : -1;
+    return child ? int(children().indexOf(const_cast<QAccessibleInterface*>(child))) : -1;
 }
 
 QAccessibleInterface* GraphAccessible::focusChild() const

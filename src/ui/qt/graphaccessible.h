@@ -2,12 +2,15 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QList>
 #include <QString>
 
 // The plot to assistive tools: a graphic (an image on the desktop's
 // accessibility bus, which screen readers present on focus), described by
 // its accessible description, that can also say a short text while it has
-// the focus: where the trace point is, what a key did.
+// the focus: where the trace point is, what a key did. Its open context
+// menu is its child, as the menu names the plot its parent (Qt leaves
+// menus out of a widget's children, so the tree held no menu at all).
 //
 // With Qt 6.8 and later the text goes out as an announcement. Qt 6.4 has no
 // announcement, and its change events for a name or a description hand the
@@ -32,5 +35,7 @@ public:
     QAccessibleInterface* focusChild() const override;
 
 private:
+    QList<QAccessibleInterface*> children() const;
+
     QAccessibleInterface* spoken_ = nullptr;
 };

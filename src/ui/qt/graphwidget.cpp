@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
@@ -61,10 +62,7 @@ RasterSurface& GraphWidget::surface()
     if (!surface_) {
         surface_ = std::make_unique<RasterSurface>(contentsRect().size(), devicePixelRatioF());
         surface_->onChanged([this] { update(contentsRect()); });
-        surface_->onRepaint([this] {
-            repaint(contentsRect());
-            emit repainted();
-        });
+        surface_->onRepaint([this] { repaint(contentsRect()); });
     }
     return *surface_;
 }
@@ -170,9 +168,36 @@ void GraphWidget::copyToClipboard()
 
 void GraphWidget::contextMenuEvent(QContextMenuEvent* event)
 {
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addActions(actions());
-    menu->popup(event->globalPos());
+    popUpMenu(event->globalPos(), event->reason() == QContextMenuEvent::Keyboard);
     event->accept();
 }
+
+// Shift+F10 is the desktop's other key for a context menu; Qt turns only
+// the Menu key into a context menu event.
+void GraphWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F10
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        popUpMenu(mapToGlobal(contentsRect().center()), true);
+        event->accept();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void GraphWidget::popUpMenu(QPoint at, bool fromKeyboard)
+{
+    if (!menu_) {
+        menu_ = new QMenu(this);
+        menu_->setObjectName(QStringLiteral("plotMenu"));
+    }
+    if (menu_->actions() != actions()) {
+        menu_->clear();
+        menu_->addActions(actions());
+    }
+    menu_->popup(at);
+    if (fromKeyboard && !menu_->actions().isEmpty())
+        menu_->setActiveAction(menu_->actions().constFirst());
+}
+
+QMenu* GraphWidget::openMenu() const { return menu_ && menu_->isVisible() ? menu_ : nullptr; }

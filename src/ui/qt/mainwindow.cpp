@@ -4,6 +4,7 @@
 #include "model/windowstate.h"
 #include "plot/plotstate.h"
 #include "ui/handlers.h"
+#include "ui/stepsound.h"
 #include "ui/qt/adapters.h"
 #include "ui/qt/appicon.h"
 #include "ui/qt/enterlineedit.h"
@@ -72,7 +73,7 @@ MainWindow::MainWindow(QWidget* parent)
     // The focus starts on the plot, the first of the tab stops.
     ui_->plot->setFocus();
 
-    handlers::onStart(*state_, *plot_);
+    report(handlers::onStart(*state_, *plot_));
 }
 
 MainWindow::~MainWindow()
@@ -142,6 +143,30 @@ void MainWindow::keepWholeOnEveryDesktop()
     new ReachableLayout(ui_->layoutArea);
 }
 
+// After each handler: the boxes it wrote are painted at once (the plot's
+// surface repaints itself when a plot is finished), then its followers
+// hear what it drew.
+void MainWindow::report(PlotChange change)
+{
+    for (const auto& box : textBoxes_)
+        box->showWritten();
+    if (change != PlotChange::Unchanged)
+        emit plotChanged(change);
+}
+
+// A step of the coefficients: reported, and, with 「変化を音で聞く」 ticked,
+// heard as the vertex's old place and then its new one. The sound starts
+// once the handler is done, outside the spin button's press.
+void MainWindow::reportStep(const Coefficients& before, PlotChange change)
+{
+    report(change);
+    if (change != PlotChange::NewCurve || !ui_->stepSoundAction->isChecked())
+        return;
+    const Score sound = stepSound(before, state_->coefficients);
+    QMetaObject::invokeMethod(trace_, [trace = trace_, sound] { trace->playBeside(sound); },
+                              Qt::QueuedConnection);
+}
+
 TextBox* MainWindow::adapt(QLineEdit* edit)
 {
     textBoxes_.push_back(std::make_unique<LineEditTextBox>(edit));
@@ -166,15 +191,18 @@ void MainWindow::connectCoefficients()
                            ui_->vertexASpin,  ui_->vertexPSpin,  ui_->vertexQSpin};
     for (int i = 0; i < int(boxes.size()); ++i) {
         state.controls.coefficientBoxes[i] = adapt(boxes[i]);
-        connect(boxes[i], &EnterLineEdit::entered, this,
-                [&state, &plot, i] { handlers::onCoefficientEntered(state, plot, i); });
-        onPress(spins[i], this, [&state, &plot, i](Direction direction) {
-            handlers::onCoefficientStep(state, plot, i, direction);
+        connect(boxes[i], &EnterLineEdit::entered, this, [this, &state, &plot, i] {
+            const Coefficients before = state.coefficients;
+            reportStep(before, handlers::onCoefficientEntered(state, plot, i));
+        });
+        onPress(spins[i], this, [this, &state, &plot, i](Direction direction) {
+            const Coefficients before = state.coefficients;
+            reportStep(before, handlers::onCoefficientStep(state, plot, i, direction));
         });
     }
     state.controls.coefficientStepBox = adapt(ui_->coefficientStepBox);
     connect(ui_->resetCoefficientsButton, &QPushButton::clicked, this,
-            [&state, &plot] { handlers::onResetCoefficients(state, plot); });
+            [this, &state, &plot] { report(handlers::onResetCoefficients(state, plot)); });
 }
 
 // The domain's frame: its ends with their spin buttons, its shift and its
@@ -188,18 +216,18 @@ void MainWindow::connectDomain()
     for (int i = 0; i < int(ends.size()); ++i) {
         state.controls.domainEndBoxes[i] = adapt(ends[i]);
         connect(ends[i], &EnterLineEdit::entered, this,
-                [&state, &plot] { handlers::onDomainEndEntered(state, plot); });
-        onPress(spins[i], this, [&state, &plot, i](Direction direction) {
-            handlers::onDomainEndStep(state, plot, i, direction);
+                [this, &state, &plot] { report(handlers::onDomainEndEntered(state, plot)); });
+        onPress(spins[i], this, [this, &state, &plot, i](Direction direction) {
+            report(handlers::onDomainEndStep(state, plot, i, direction));
         });
     }
-    onPress(ui_->domainShiftSpin, this, [&state, &plot](Direction direction) {
-        handlers::onDomainShift(state, plot, direction);
+    onPress(ui_->domainShiftSpin, this, [this, &state, &plot](Direction direction) {
+        report(handlers::onDomainShift(state, plot, direction));
     });
     state.controls.domainStepBox = adapt(ui_->domainStepBox);
     state.controls.domainInForceCheck = adapt(ui_->domainInForceCheck);
     connect(ui_->domainInForceCheck, &QCheckBox::clicked, this,
-            [&state, &plot] { handlers::onDomainInForceToggled(state, plot); });
+            [this, &state, &plot] { report(handlers::onDomainInForceToggled(state, plot)); });
     state.controls.showDomainCheck = adapt(ui_->showDomainCheck);
 }
 
@@ -215,9 +243,9 @@ void MainWindow::connectExtremes()
         state.controls.showExtremeChecks[i] = adapt(showChecks[i]);
         state.controls.keepTrailChecks[i] = adapt(keepChecks[i]);
         connect(showChecks[i], &QCheckBox::clicked, this,
-                [&state, &plot, i] { handlers::onShowExtremeToggled(state, plot, i); });
+                [this, &state, &plot, i] { report(handlers::onShowExtremeToggled(state, plot, i)); });
         connect(keepChecks[i], &QCheckBox::clicked, this,
-                [&state, &plot] { handlers::onKeepTrailToggled(state, plot); });
+                [this, &state, &plot] { report(handlers::onKeepTrailToggled(state, plot)); });
     }
 }
 
@@ -230,12 +258,12 @@ void MainWindow::connectGeneralSettings()
     PlotState& plot = *plot_;
     state.controls.keepCurvesCheck = adapt(ui_->keepCurvesCheck);
     connect(ui_->keepCurvesCheck, &QCheckBox::clicked, this,
-            [&state, &plot] { handlers::onKeepCurvesToggled(state, plot); });
+            [this, &state, &plot] { report(handlers::onKeepCurvesToggled(state, plot)); });
     slider_ = std::make_unique<SliderAdapter>(ui_->densitySlider);
     state.controls.densitySlider = slider_.get();
     plot.surface = &ui_->plot->surface();
     connect(ui_->clearButton, &QPushButton::clicked, this,
-            [&state, &plot] { handlers::onClear(state, plot); });
+            [this, &state, &plot] { report(handlers::onClear(state, plot)); });
     connect(ui_->exitButton, &QPushButton::clicked, this, [&state] { handlers::onExit(state); });
     programEnd_ = std::make_unique<WindowProgramEnd>(this);
     state.controls.programEnd = programEnd_.get();
@@ -260,15 +288,14 @@ void MainWindow::connectSpeech()
         controls << spin;
     }
     auto* spoken = new SpokenPlot(plot_->record, ui_->plot, controls, this);
-    // 画面消去 draws the background without repainting the surface at once.
-    connect(ui_->clearButton, &QPushButton::clicked, spoken, &SpokenPlot::update);
+    connect(this, &MainWindow::plotChanged, spoken, &SpokenPlot::update);
 }
 
-// The audio trace on the plot; 画面消去 starts it over as a plot does.
+// The audio trace on the plot, which starts over at each change of it.
 void MainWindow::connectTrace()
 {
-    auto* trace = new TraceKeys(*plot_, ui_->plot, ui_->listenAction, this);
-    connect(ui_->clearButton, &QPushButton::clicked, trace, &TraceKeys::plotted);
+    trace_ = new TraceKeys(*plot_, ui_->plot, ui_->listenAction, this);
+    connect(this, &MainWindow::plotChanged, trace_, &TraceKeys::plotted);
 }
 
 // F6, the form's key for moving between the window's panes, takes the focus

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/plotchange.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -8,11 +10,14 @@
 #include <vector>
 
 class CheckBox;
+class LineEditTextBox;
 class ProgramEnd;
 class QLineEdit;
 class QCheckBox;
 class Slider;
 class TextBox;
+class TraceKeys;
+struct Coefficients;
 struct PlotState;
 struct WindowState;
 namespace Ui {
@@ -23,9 +28,10 @@ class MainWindow;
 // places, captions, fonts, start texts and states, focus order, accessible
 // texts and object names are the form mainwindow.ui; this class connects
 // them to the core, each control to the adapter the core reads it through
-// and each event to its handler in ui/handlers.h, has the plot told to a
-// screen reader (SpokenPlot) and heard (TraceKeys), gives the form's F6 key
-// its work, and puts the window on the screen at its designed place.
+// and each event to its handler in ui/handlers.h, shows what the handler
+// wrote and tells what it drew (plotChanged), has the plot told to a screen
+// reader (SpokenPlot) and heard (TraceKeys), gives the form's F6 key its
+// work, and puts the window on the screen at its designed place.
 class MainWindow : public QWidget {
     Q_OBJECT
     // Where the window opens: the top-left corner of its client area on the
@@ -40,6 +46,12 @@ public:
     QPoint clientPosition() const { return geometry().topLeft(); }
     void setClientPosition(QPoint position);
 
+signals:
+    // Once after each handler, the window showing what it wrote and drew:
+    // what it did to the plot. Every follower of the plot (its description,
+    // the audio trace) takes it up here; Unchanged is not emitted.
+    void plotChanged(PlotChange change);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -47,6 +59,8 @@ protected:
 
 private:
     TextBox* adapt(QLineEdit* edit);
+    void report(PlotChange change);
+    void reportStep(const Coefficients& before, PlotChange change);
     CheckBox* adapt(QCheckBox* box);
     void connectCoefficients();
     void connectDomain();
@@ -64,10 +78,11 @@ private:
     std::unique_ptr<PlotState> plot_;
 
     // The core's views of the controls; the state points at them.
-    std::vector<std::unique_ptr<TextBox>> textBoxes_;
+    std::vector<std::unique_ptr<LineEditTextBox>> textBoxes_;
     std::vector<std::unique_ptr<CheckBox>> checkBoxes_;
     std::unique_ptr<Slider> slider_;
     std::unique_ptr<ProgramEnd> programEnd_;
+    TraceKeys* trace_ = nullptr;
 
     // The control that had the focus before the plot, where F6 on the plot
     // goes back to.

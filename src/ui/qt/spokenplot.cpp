@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 
 namespace {
 
@@ -31,12 +32,13 @@ SpokenPlot::SpokenPlot(const PlotRecord& record, GraphWidget* graph,
         controls_.append({control, control->accessibleDescription()});
         control->installEventFilter(this);
     }
-    connect(graph, &GraphWidget::repainted, this, &SpokenPlot::update);
+    graph->installEventFilter(this);
 }
 
 void SpokenPlot::update()
 {
-    describe(graph_.widget, joined(QString::fromStdString(describePlot(record_)), graph_.designed));
+    told_ = QString::fromStdString(describePlot(record_));
+    describeGraph();
     const QString summary = QString::fromStdString(summarizePlot(record_));
     if (summary == summary_)
         return;
@@ -49,10 +51,28 @@ void SpokenPlot::update()
         carry(*focused);
 }
 
+// The plot's keys are told with its description at its first visit, not
+// again at every one: once is enough to learn them. The description loses
+// them as the focus comes back, before the toolkit tells of the focus.
+void SpokenPlot::describeGraph()
+{
+    describe(graph_.widget, keysTold_ ? told_ : joined(told_, graph_.designed));
+}
+
 // Focus-in reaches the filter before the toolkit tells assistive tools of
-// the new focus.
+// the new focus. The plot's own menu takes the focus for a moment only.
 bool SpokenPlot::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool fromMenu = (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+                          && static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
+    if (watched == graph_.widget && !fromMenu) {
+        if (event->type() == QEvent::FocusOut)
+            leftOnce_ = true;
+        else if (event->type() == QEvent::FocusIn && leftOnce_ && !keysTold_) {
+            keysTold_ = true;
+            describeGraph();
+        }
+    }
     if (event->type() == QEvent::FocusIn)
         focusArrived(watched);
     return QObject::eventFilter(watched, event);

@@ -11,8 +11,9 @@ class GraphWidget;
 class PlotRecord;
 
 // The plot told to a screen reader. After every plot, the plot's accessible
-// description becomes the core's description of it followed by the plot's
-// designed description, so a student who moves to the plot hears it whole.
+// description becomes the core's description of it, so a student who moves
+// to the plot hears it whole; at the plot's first visit (the focus starts
+// there) the plot's designed description, its keys, follows it.
 //
 // The controls given here (the boxes and spin buttons that move the curve)
 // carry the core's short summary once for each change of it: the focused
@@ -43,12 +44,16 @@ private:
 
     const Described* find(const QObject* widget) const;
     void focusArrived(const QObject* widget);
+    void describeGraph();
     void carry(const Described& control);
     void giveBack();
 
     const PlotRecord& record_;
     Described graph_;
     QList<Described> controls_;
+    QString told_;                 // the core's description of the plot
+    bool leftOnce_ = false;        // the focus has left the plot once
+    bool keysTold_ = false;        // and come back: the keys are left out
     QString summary_;              // the summary last handed over
     bool summaryPending_ = false;  // no control has carried it yet
     const Described* carrier_ = nullptr;

@@ -56,7 +56,7 @@ private slots:
     {
         QFETCH(QString, action);
         auto w = openWindow();
-        QSignalSpy plots(plotOf(*w), &GraphWidget::repainted);
+        QSignalSpy plots(w.get(), &MainWindow::plotChanged);
         QCheckBox* showMinimum = checkBox(*w, "showMinimumCheck");
         QCheckBox* keepMinimum = checkBox(*w, "keepMinimumCheck");
         QCheckBox* keepMaximum = checkBox(*w, "keepMaximumCheck");
@@ -107,7 +107,7 @@ private slots:
     {
         auto w = openWindow();
         click(checkBox(*w, "showMinimumCheck"));
-        QSignalSpy plots(plotOf(*w), &GraphWidget::repainted);
+        QSignalSpy plots(w.get(), &MainWindow::plotChanged);
         const QImage before = surfaceImage(*w);
         for (const char* name : {"domainInForceCheck", "showDomainCheck", "keepCurvesCheck",
                                  "showMaximumCheck", "keepMinimumCheck"}) {

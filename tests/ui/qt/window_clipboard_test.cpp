@@ -158,8 +158,8 @@ private slots:
     }
 
     // The menu's entry shows the keys and reads its caption to a screen
-    // reader, 音で聞く and the two saves after it; closing the menu without a choice copies
-    // nothing.
+    // reader, 音で聞く, 変化を音で聞く and the two saves after it; closing
+    // the menu without a choice copies nothing.
     void menuEntryIsAccessible()
     {
         auto w = openWindow();
@@ -173,6 +173,7 @@ private slots:
         for (int i = 0; i < accessible->childCount(); ++i)
             names << accessible->child(i)->text(QAccessible::Name);
         QCOMPARE(names, (QStringList{CopyCaption, QStringLiteral("音で聞く"),
+                                     QStringLiteral("変化を音で聞く"),
                                      QStringLiteral("触図を保存…"),
                                      QStringLiteral("拡大印刷用に保存…")}));
 

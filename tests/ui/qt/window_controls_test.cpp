@@ -129,7 +129,8 @@ private slots:
     void initTestCase() { pinLocale(); }
 
     // The text follows every change, typed or written, and a program write
-    // reads back at once; repaint() paints the box before it returns.
+    // reads back at once; showWritten() paints a written box before it
+    // returns, and a box not written since not at all.
     void textBoxKeepsItsUtf8Text()
     {
         QWidget parent;
@@ -152,7 +153,9 @@ private slots:
         QCOMPARE(box.text(), std::string("-5"));
         QCoreApplication::processEvents();
         PaintCounter paints(edit);
-        box.repaint();
+        box.showWritten();
+        QCOMPARE(paints.count, 1);
+        box.showWritten();
         QCOMPARE(paints.count, 1);
     }
 
@@ -446,9 +449,9 @@ private slots:
     }
 
     // The core's views of the controls, over the window's widgets, each
-    // read and write their own widget: every text box (repaint() paints it,
-    // and only it, at once), every check box in all three states, and the
-    // slider.
+    // read and write their own widget: every text box (showWritten() paints
+    // it, and only it, at once), every check box in all three states, and
+    // the slider.
     void eachAdapterReadsAndWritesItsOwnWidget()
     {
         auto w = openWindow();
@@ -469,11 +472,15 @@ private slots:
         for (int k = 0; k < texts.size(); ++k)
             QCOMPARE(texts[k].first->text(), QString::number(k + 20));
         QCoreApplication::processEvents();
+        for (const auto& port : textPorts)
+            port->showWritten();
         for (int k = 0; k < texts.size(); ++k) {
             std::vector<std::unique_ptr<PaintCounter>> paints;
             for (const auto& text : texts)
                 paints.push_back(std::make_unique<PaintCounter>(text.first));
-            texts[k].second->repaint();
+            texts[k].second->setText("1");
+            for (const auto& port : textPorts)
+                port->showWritten();
             for (int j = 0; j < texts.size(); ++j)
                 QVERIFY2(paints[j]->count == (j == k ? 1 : 0),
                          qPrintable(texts[k].first->objectName() + " painted "

@@ -4,6 +4,8 @@
 // record and the pixels of the drawing surface.
 #include "windowtest.h"
 
+#include "model/numbertext.h"
+#include "ui/handlers.h"
 #include "ui/qt/spinbutton.h"
 
 #include <QApplication>
@@ -13,6 +15,8 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTimer>
+
+#include <functional>
 
 using namespace windowtest;
 using Part = SpinButton::Part;
@@ -31,13 +35,76 @@ QStringList valueTexts(const MainWindow& w) { return texts(w, CoefficientBoxes);
 
 QCheckBox* check(const MainWindow& w, const QString& name) { return control<QCheckBox>(w, name); }
 
+using Event = std::function<void(MainWindow&)>;
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Event)
 
 class WindowEventsTest : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() { pinLocale(); }
+
+    // The form's boxes hold the coefficients the window starts with and the
+    // reset restores.
+    void formStartsWithTheStartCoefficients()
+    {
+        auto w = openWindow();
+        const Coefficients& start = handlers::StartCoefficients;
+        const double values[] = {start.a, start.b, start.c, start.a, start.p, start.q};
+        for (int i = 0; i < CoefficientBoxes.size(); ++i)
+            QCOMPARE(readNumber(box(*w, CoefficientBoxes[i])->text().toStdString()), values[i]);
+    }
+
+    // Each event tells once, after its handler, what it did to the plot; an
+    // event that draws nothing tells nothing.
+    void eachEventTellsWhatItDrewOnce_data()
+    {
+        QTest::addColumn<Event>("event");
+        QTest::addColumn<int>("change");  // -1: none told
+        const int curve = int(PlotChange::NewCurve);
+        QTest::newRow("coefficient spin") << Event([](MainWindow& w) {
+            press(w, CoefficientSpins[0], Part::Up);
+        }) << curve;
+        QTest::newRow("Enter in a coefficient box") << Event([](MainWindow& w) {
+            enter(box(w, CoefficientBoxes[5]));
+        }) << curve;
+        QTest::newRow("domain spin, domain not in force") << Event([](MainWindow& w) {
+            press(w, DomainEndSpins[0], Part::Up);
+        }) << -1;
+        QTest::newRow("domain shift, domain in force") << Event([](MainWindow& w) {
+            click(check(w, "domainInForceCheck"));
+            press(w, "domainShiftSpin", Part::Up);
+        }) << curve;
+        QTest::newRow("clear") << Event([](MainWindow& w) { click(w, "clearButton"); })
+                               << int(PlotChange::Cleared);
+        QTest::newRow("reset") << Event([](MainWindow& w) { click(w, "resetCoefficientsButton"); })
+                               << curve;
+        QTest::newRow("show box") << Event([](MainWindow& w) {
+            click(check(w, ShowExtremeChecks[0]));
+        }) << curve;
+        QTest::newRow("density slider") << Event([](MainWindow& w) {
+            QTest::keyClick(control<QSlider>(w, "densitySlider"), Qt::Key_Left);
+        }) << -1;
+    }
+
+    void eachEventTellsWhatItDrewOnce()
+    {
+        QFETCH(Event, event);
+        QFETCH(int, change);
+        auto w = openWindow();
+        // The domain-in-force box of a row plots before the event proper.
+        const bool presetsDomain = QByteArray(QTest::currentDataTag()).contains("in force");
+        QList<PlotChange> told;
+        connect(w.get(), &MainWindow::plotChanged, this, [&](PlotChange c) { told << c; });
+        event(*w);
+        const QList<PlotChange> expected = change < 0
+                                               ? QList<PlotChange>{}
+                                               : QList<PlotChange>{PlotChange(change)};
+        QCOMPARE(presetsDomain ? told.mid(1) : told, expected);
+    }
 
     // Enter in a box takes up its whole row, whatever modifiers are held and
     // from either Enter key; the other row gets the formatted values.

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -314,6 +315,30 @@ private slots:
                 < indexOf(spin, QAccessible::ValueChanged));
     }
 
+    // The plot's keys are told at its first visit, the focus's start, and
+    // not at later ones; its own menu is no end of the visit.
+    void theKeysAreToldAtTheFirstVisitOnly()
+    {
+        auto w = openWindow();
+        GraphWidget* graph = plotOf(*w);
+        QVERIFY(description(*w, "plot").endsWith(QLatin1Char(' ') + DesignedPlotText));
+        QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
+        QApplication::sendEvent(graph, &out);
+        QFocusEvent in(QEvent::FocusIn, Qt::PopupFocusReason);
+        QApplication::sendEvent(graph, &in);
+        QVERIFY(description(*w, "plot").endsWith(QLatin1Char(' ') + DesignedPlotText));
+        QTest::keyClick(graph, Qt::Key_Tab);
+        QVERIFY(!graph->hasFocus());
+        heard().clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), graph);
+        const std::vector<Heard> onPlot = focused();
+        QCOMPARE(onPlot.size(), std::size_t(1));
+        QVERIFY2(!onPlot[0].description.contains(DesignedPlotText),
+                 qPrintable(onPlot[0].description));
+        QVERIFY(describedOnlyAsTheFocusArrives());
+    }
+
     // 画面消去 is told at once on the plot.
     void clearingIsTold()
     {
@@ -438,7 +463,8 @@ private slots:
         QCOMPARE(onPlot.size(), std::size_t(1));
         QCOMPARE(onPlot[0].object, QStringLiteral("plot"));
         QCOMPARE(onPlot[0].description, description(*w, "plot"));
-        QVERIFY(onPlot[0].description.endsWith(QLatin1Char(' ') + DesignedPlotText));
+        // The plot had the focus at start, where its keys were told.
+        QVERIFY(!onPlot[0].description.contains(DesignedPlotText));
 
         QTest::keyClick(plotOf(*w), Qt::Key_F6);
         QCOMPARE(QApplication::focusWidget(), start);

@@ -9,7 +9,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QFocusEvent>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -31,11 +34,28 @@ std::vector<QString>& said()
     return texts;
 }
 
+// How often the plot said that no sound could be made (after the words of
+// the key that played, said again), which these tests, with no sound
+// server, hear beside the trace's own words.
+int& unavailableSaid()
+{
+    static int count = 0;
+    return count;
+}
+
+void keep(const QString& text)
+{
+    if (text.contains(QStringLiteral("音を出せません")))
+        ++unavailableSaid();
+    else
+        said().push_back(text);
+}
+
 void record(QAccessibleEvent* event)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (event->type() == QAccessible::Announcement) {
-        said().push_back(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+        keep(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
         return;
     }
 #endif
@@ -43,7 +63,7 @@ void record(QAccessibleEvent* event)
     QAccessibleInterface* interface = event->accessibleInterface();
     if (event->type() == QAccessible::Focus && interface && !interface->object()
         && interface->parent() && interface->parent()->object() == QApplication::focusWidget())
-        said().push_back(interface->text(QAccessible::Name));
+        keep(interface->text(QAccessible::Name));
 }
 
 // Messages the program printed: everything but the test's own.
@@ -96,6 +116,55 @@ bool ringAt(const MainWindow& w, double x, double y)
     return true;
 }
 
+// The ring's size on the screen: the width of the box its pixels fill.
+int ringWidthOnScreen(const MainWindow& w)
+{
+    QApplication::processEvents();
+    const QImage screen = plotOnScreen(w);
+    int left = screen.width(), right = -1;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            if (screen.pixelColor(x, y) == RingColor) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right - left + 1;
+}
+
+// The keys the manual page gives for hearing the curve, as it names them
+// ("Shift+H", "1–9", "Page Up, Page Down"), and its text there.
+QString manualHearingPart()
+{
+    QFile page(QStringLiteral(QG_MANUAL_PAGE));
+    if (!page.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(page.readAll());
+    const qsizetype from = text.indexOf(QStringLiteral("these keys play the curve"));
+    const qsizetype to = text.indexOf(QStringLiteral(".PP\nClosing"), from);
+    return from < 0 ? QString() : text.mid(from, to < 0 ? -1 : to - from);
+}
+
+QStringList manualKeys(const QString& part)
+{
+    QStringList keys;
+    for (QString line : part.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral(".B "))) {
+            line.remove(0, 3);
+            line.replace(QStringLiteral("\\(en"), QStringLiteral("–"));
+            line.remove(QStringLiteral("\\fR")).remove(QStringLiteral("\\fP"));
+            keys << line;
+        }
+    return keys;
+}
+
+// The seconds a speed's text gives ("速さ 1（1 回の再生は約 8 秒）").
+double secondsSaid(const QString& text)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("約 ([0-9.]+) 秒")).match(text);
+    return m.hasMatch() ? m.captured(1).toDouble() : -1;
+}
+
 bool noRing(const MainWindow& w)
 {
     QApplication::processEvents();
@@ -123,6 +192,7 @@ private slots:
     void init()
     {
         said().clear();
+        unavailableSaid() = 0;
         printed().clear();
     }
 
@@ -135,6 +205,9 @@ private slots:
         QVERIFY(noRing(*w));
         press(*w, Qt::Key_Right);
         QVERIFY(ringAt(*w, 0, 0));
+        // Nine device-independent pixels about its center, larger than a
+        // marker, whatever the screen's pixel ratio.
+        QCOMPARE(ringWidthOnScreen(*w), 2 * qRound(9 * w->devicePixelRatioF()) + 1);
         press(*w, Qt::Key_Right);
         QVERIFY(ringAt(*w, 1, 1));
         press(*w, Qt::Key_Left, Qt::ShiftModifier);
@@ -152,6 +225,114 @@ private slots:
         plotOf(*w)->setFocus();
         press(*w, Qt::Key_Right);
         QVERIFY(ringAt(*w, 0, 1));
+    }
+
+    // Page Up and Page Down go through the points of interest of
+    // y = x² - 4 in x order: the root -2, the vertex on the y-axis, the
+    // root 2; past the last the point stays.
+    void pagesGoThroughThePointsOfInterest()
+    {
+        auto w = openWindow();
+        QLineEdit* c = box(*w, "generalCBox");
+        typeInto(c, QStringLiteral("-4"));
+        enter(c);
+        plotOf(*w)->setFocus();
+        press(*w, Qt::Key_PageDown);
+        QVERIFY(ringAt(*w, -2, 0));
+        press(*w, Qt::Key_PageDown);
+        QVERIFY(ringAt(*w, 0, -4));
+        QVERIFY2(said().back().contains(QStringLiteral("頂点")), qPrintable(said().back()));
+        press(*w, Qt::Key_PageDown);
+        QVERIFY(ringAt(*w, 2, 0));
+        const std::size_t before = said().size();
+        press(*w, Qt::Key_PageDown);
+        QVERIFY(ringAt(*w, 2, 0));
+        QCOMPARE(said().size(), before + 1);  // that there is none further
+        press(*w, Qt::Key_PageUp);
+        QVERIFY(ringAt(*w, 0, -4));
+        press(*w, Qt::Key_Escape);
+        press(*w, Qt::Key_PageUp);
+        QVERIFY(ringAt(*w, 2, 0));
+    }
+
+    // The plot says its texts only while it has the focus.
+    void nothingIsSaidWithoutTheFocus()
+    {
+        auto w = openWindow();
+        box(*w, "generalABox")->setFocus();
+        plotOf(*w)->announce(QStringLiteral("x = 1, y = 1"));
+        QVERIFY(said().empty());
+        // Nor as a child that would take the focus from the box (Qt 6.4).
+        QCOMPARE(QAccessible::queryAccessibleInterface(plotOf(*w))->childCount(), 0);
+        plotOf(*w)->setFocus();
+        plotOf(*w)->announce(QStringLiteral("x = 1, y = 1"));
+        QCOMPARE(said().size(), std::size_t(1));
+    }
+
+    // The manual page gives the keys the trace has, and each does what the
+    // page says: the speed's digits (the slowest the longest play), Shift+H
+    // saying each kept curve's formula, V and Shift+V the volume, the
+    // arrows, Home, End and the pages moving the trace point.
+    void theManualPageTellsTheTracesKeys()
+    {
+        const QString part = manualHearingPart();
+        QVERIFY2(!part.isEmpty(), QG_MANUAL_PAGE);
+        QCOMPARE(manualKeys(part),
+                 (QStringList{"H", "Shift+H", "1–9", "V, Shift+V", "Left, Right",
+                              "Shift+Left, Shift+Right", "Home, End", "Page Up, Page Down",
+                              "Escape"}));
+        const QRegularExpressionMatch speed =
+            QRegularExpression(QStringLiteral("([1-9]) slowest and ([1-9]) fastest")).match(part);
+        QVERIFY2(speed.hasMatch(), "the manual page gives no slowest and fastest speed");
+
+        auto w = openWindow();
+        click(control<QCheckBox>(*w, "keepCurvesCheck"));  // two curves kept
+        plotOf(*w)->setFocus();
+        press(*w, Qt::Key(Qt::Key_0 + speed.captured(1).toInt()));
+        const double slowest = secondsSaid(said().back());
+        press(*w, Qt::Key(Qt::Key_0 + speed.captured(2).toInt()));
+        const double fastest = secondsSaid(said().back());
+        QVERIFY2(slowest > fastest && fastest > 0, qPrintable(said().back()));
+
+        said().clear();
+        press(*w, Qt::Key_H, Qt::ShiftModifier);
+        QVERIFY2(!said().empty() && said().front().startsWith(QStringLiteral("y = ")),
+                 "Shift+H says no formula before the first sweep");
+        press(*w, Qt::Key_Escape);
+        for (const auto& [key, modifiers] :
+             {std::pair{Qt::Key_V, Qt::NoModifier}, {Qt::Key_V, Qt::ShiftModifier},
+              {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Left, Qt::ShiftModifier},
+              {Qt::Key_Home, Qt::NoModifier}, {Qt::Key_End, Qt::NoModifier},
+              {Qt::Key_PageUp, Qt::NoModifier}, {Qt::Key_PageDown, Qt::NoModifier}}) {
+            said().clear();
+            press(*w, key, modifiers);
+            QVERIFY2(!said().empty(), qPrintable(QKeySequence(key | modifiers).toString()));
+        }
+    }
+
+    // The plot's own menu, opened and closed during Shift+H, leaves the play
+    // going: the second kept curve's formula is still said before its sweep.
+    // (The real menu is opened in window_menu_test.)
+    void theMenuLeavesThePlayGoing()
+    {
+        auto w = openWindow();
+        click(control<QCheckBox>(*w, "keepCurvesCheck"));
+        QLineEdit* c = box(*w, "generalCBox");
+        typeInto(c, QStringLiteral("1"));
+        enter(c);  // y = x² + 1 over y = x²
+        plotOf(*w)->setFocus();
+        press(*w, Qt::Key_9);  // the shortest sweeps
+        said().clear();
+        press(*w, Qt::Key_H, Qt::ShiftModifier);
+        QCOMPARE(said().size(), std::size_t(1));
+        // What the menu's opening and closing do to the plot's focus (the
+        // offscreen platform then loses the window's focus altogether).
+        QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
+        QApplication::sendEvent(plotOf(*w), &out);
+        QFocusEvent in(QEvent::FocusIn, Qt::PopupFocusReason);
+        QApplication::sendEvent(plotOf(*w), &in);
+        QTRY_VERIFY_WITH_TIMEOUT(said().size() == 2, 20000);
+        QVERIFY2(said().back().startsWith(QStringLiteral("y = ")), qPrintable(said().back()));
     }
 
     // 画面消去 leaves no curve to trace: the ring goes with it.
@@ -202,6 +383,11 @@ private slots:
         press(*w, Qt::Key_7);
         QVERIFY(ringAt(*w, 0, 0));
         QVERIFY2(printed().isEmpty(), qPrintable(printed().join(QLatin1Char('\n'))));
+        // That no sound can be made is said once, not at every play.
+        QTRY_COMPARE(unavailableSaid(), 1);
+        press(*w, Qt::Key_H);
+        QCoreApplication::processEvents();
+        QCOMPARE(unavailableSaid(), 1);
     }
 
     // 音で聞く stands in the plot's menu after グラフをコピー, shows its key,
