@@ -96,9 +96,14 @@ def names(name):
 
 
 def says_number(text):
-    """Orca spoke this number on its own, not as part of a longer one."""
-    pattern = re.compile(rf"(?<![\d.]){re.escape(text)}(?![\d])")
-    return lambda said: any(pattern.search(s) for s in said)
+    """Orca spoke this number as a control's value: an utterance that is the
+    number alone, as Orca says a spin button's new value (" 1.1"), or that
+    ends in it after Orca's role name, as on the focus ("… spin button
+    1.1."); not the number inside a longer text, such as the formula
+    "y = 1.1x2乗 + 2x" of the summary that Orca 48 also speaks at each
+    press."""
+    pattern = re.compile(rf"^(?:.*\bspin button)?\s*{re.escape(text)}\.?$")
+    return lambda said: any(pattern.match(s.strip()) for s in said)
 
 
 def mentions(text):

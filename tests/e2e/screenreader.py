@@ -242,19 +242,29 @@ class SpeechTimeout(RuntimeError):
 
 def pid_namespace():
     """The command that runs a program in a PID namespace with its own
-    /proc, or none where unshare cannot make one (in a chroot whose root
-    folder is no mount point, in a container that may not make namespaces,
-    on a kernel without user namespaces for a user): then Orca runs beside
-    the other processes. Root makes the namespace itself; a user makes it
-    inside a user namespace of their own, mapped onto their own user, so
-    that the bus still knows them."""
+    /proc, or none where unshare cannot make one (in a container that may
+    not make namespaces, on a kernel without user namespaces for a user, for
+    a user in a chroot): then Orca runs beside the other processes. Root
+    makes the namespace itself; a user makes it inside a user namespace of
+    their own, mapped onto their own user, so that the bus still knows them.
+    In a chroot whose root folder is no mount point, unshare cannot make
+    every mount of the new mount namespace private, as it does before it
+    mounts the new /proc; root then makes only /proc's copy private there,
+    so that the new /proc reaches no other mount namespace, and mounts it."""
     if shutil.which("unshare") is None:
         return []
-    command = ["unshare", "--pid", "--fork", "--mount-proc"]
-    if os.geteuid() != 0:
-        command = ["unshare", "--user", "--map-current-user", "--pid", "--fork", "--mount-proc"]
-    probe = subprocess.run(command + ["true"], stdin=subprocess.DEVNULL, capture_output=True)
-    return command if probe.returncode == 0 else []
+    if os.geteuid() == 0:
+        commands = (["unshare", "--pid", "--fork", "--mount-proc"],
+                    ["unshare", "--pid", "--fork", "--mount", "--propagation", "unchanged", "--",
+                     "sh", "-c", 'mount --make-rprivate /proc && mount -t proc proc /proc && exec "$@"',
+                     "sh"])
+    else:
+        commands = (["unshare", "--user", "--map-current-user", "--pid", "--fork", "--mount-proc"],)
+    for command in commands:
+        probe = subprocess.run(command + ["true"], stdin=subprocess.DEVNULL, capture_output=True)
+        if probe.returncode == 0:
+            return command
+    return []
 
 
 def end_group(proc):
