@@ -22,13 +22,16 @@ constexpr std::size_t FrameBytes = FadingPcm::Channels * sizeof(std::int16_t);
 // socket has ready.
 constexpr int MaxTurns = 16;
 
-pa_sample_spec specOf(int sampleRate)
+// PulseAudio's description of a stream's samples.
+using SampleFormat = pa_sample_spec;
+
+SampleFormat sampleFormatOf(int sampleRate)
 {
-    pa_sample_spec spec;
-    spec.format = PA_SAMPLE_S16NE;
-    spec.rate = static_cast<std::uint32_t>(sampleRate);
-    spec.channels = FadingPcm::Channels;
-    return spec;
+    SampleFormat format;
+    format.format = PA_SAMPLE_S16NE;
+    format.rate = static_cast<std::uint32_t>(sampleRate);
+    format.channels = FadingPcm::Channels;
+    return format;
 }
 
 // Where a connection or a stream stands: still being set up, ready, or
@@ -141,13 +144,13 @@ bool PulsePlayback::connect()
 
 void PulsePlayback::openStream()
 {
-    const pa_sample_spec spec = specOf(sampleRate_);
-    stream_ = pa_stream_new(context_, StreamName, &spec, nullptr);
+    const SampleFormat format = sampleFormatOf(sampleRate_);
+    stream_ = pa_stream_new(context_, StreamName, &format, nullptr);
     if (!stream_)
         return;
     pa_buffer_attr buffer;
     buffer.maxlength = static_cast<std::uint32_t>(-1);
-    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(BufferMicroseconds, &spec));
+    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(BufferMicroseconds, &format));
     buffer.prebuf = static_cast<std::uint32_t>(-1);
     buffer.minreq = static_cast<std::uint32_t>(-1);
     buffer.fragsize = static_cast<std::uint32_t>(-1);
