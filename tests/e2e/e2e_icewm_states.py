@@ -20,15 +20,13 @@ WM_NORMAL_HINTS).
 import os
 import subprocess
 import sys
-import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_window import CAPTION, check, failures, plot_mapping, wait_for  # noqa: E402
-from windowstates import (DESIGN_H, DESIGN_W, Screen, X11WindowManager,  # noqa: E402
+from e2e_window import CAPTION, check, plot_mapping, wait_for  # noqa: E402
+from windowstates import (DESIGN_H, DESIGN_W, Screen,  # noqa: E402
                           check_layout_whole, check_one_size_told, check_running, check_soon,
-                          layout_origin)
-from xsession import Xvfb, kill  # noqa: E402
+                          layout_origin, run_states_test, x11_desktop)
+from xsession import kill  # noqa: E402
 
 SCREEN_W, SCREEN_H = 1280, 1024
 FORCED = (400, 300)
@@ -81,19 +79,9 @@ def run(program, mapping, x, log):
 
 def main():
     program, mapping = sys.argv[1], plot_mapping(sys.argv[2])
-    started = time.monotonic()
-    with tempfile.TemporaryFile() as log:
-        try:
-            with Xvfb(SCREEN_W, SCREEN_H) as x, X11WindowManager(x, ["icewm"], "icewm"):
-                run(program, mapping, x, log)
-        except RuntimeError as e:
-            check(False, str(e))
-        log.seek(0)
-        output = log.read().decode(errors="replace").strip()
-        if failures and output:
-            print("program output:\n" + output[-3000:])
-    print(f"icewm states test {'failed' if failures else 'passed'} in {time.monotonic() - started:.1f} s")
-    return 1 if failures else 0
+    return run_states_test('icewm',
+                           lambda: x11_desktop(SCREEN_W, SCREEN_H, ['icewm'], 'icewm'),
+                           lambda x, log: run(program, mapping, x, log))
 
 
 if __name__ == "__main__":

@@ -17,15 +17,13 @@ black.
 import os
 import subprocess
 import sys
-import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_window import CAPTION, check, failures, plot_mapping, wait_for  # noqa: E402
+from e2e_window import CAPTION, check, plot_mapping, wait_for  # noqa: E402
 from windowstates import (DESIGN_H, DESIGN_W, Screen, check_background_beyond,  # noqa: E402
                           check_layout_whole, check_one_size_told, check_running, check_soon,
-                          layout_origin)
-from xsession import Xvfb, kill, stop  # noqa: E402
+                          layout_origin, run_states_test, x11_desktop)
+from xsession import kill  # noqa: E402
 
 SCREEN_W, SCREEN_H = 1280, 1024
 MAXIMISED = "maximized_vert,maximized_horz"
@@ -74,28 +72,9 @@ def run(program, mapping, x, log):
 
 def main():
     program, mapping = sys.argv[1], plot_mapping(sys.argv[2])
-    started = time.monotonic()
-    with tempfile.TemporaryFile() as log:
-        try:
-            with Xvfb(SCREEN_W, SCREEN_H) as x:
-                wm = subprocess.Popen(["openbox", "--sm-disable"], env=x.env(),
-                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                try:
-                    # The window manager is up once it has named itself.
-                    wait_for(lambda: subprocess.run(["wmctrl", "-m"], env=x.env(),
-                                                    capture_output=True).returncode == 0,
-                             20, "Openbox")
-                    run(program, mapping, x, log)
-                finally:
-                    stop(wm)
-        except RuntimeError as e:
-            check(False, str(e))
-        log.seek(0)
-        output = log.read().decode(errors="replace").strip()
-        if failures and output:
-            print("program output:\n" + output[-3000:])
-    print(f"Openbox states test {'failed' if failures else 'passed'} in {time.monotonic() - started:.1f} s")
-    return 1 if failures else 0
+    return run_states_test('Openbox',
+                           lambda: x11_desktop(SCREEN_W, SCREEN_H, ['openbox', '--sm-disable'], 'Openbox'),
+                           lambda x, log: run(program, mapping, x, log))
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@ black, and the window's own background around it where the desktop gave
 the window more room. Shared by the tests that drive Weston, sway and
 Openbox. Standard library only."""
 
+import contextlib
 import os
 import subprocess
 import sys
@@ -188,6 +189,15 @@ class X11WindowManager:
     def __exit__(self, *exc):
         from xsession import stop
         stop(self.proc)
+
+
+@contextlib.contextmanager
+def x11_desktop(width, height, argv, name):
+    """A private X server of that size with a window manager on it, for
+    run_states_test: yields the server."""
+    from xsession import Xvfb
+    with Xvfb(width, height) as x, X11WindowManager(x, argv, name):
+        yield x
 
 
 def normal_hints(x, window):
