@@ -16,7 +16,6 @@ black), and after the same keys the window is back at its design size in
 device pixels and still runs.
 """
 
-import contextlib
 import os
 import subprocess
 import sys
@@ -24,11 +23,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_titlebar import window_geometry_size  # noqa: E402
 from e2e_wayland import client_requests  # noqa: E402
-from e2e_weston_states import CONFIG, configured_size, read  # noqa: E402
+from e2e_weston_states import configured_size, read, weston_on_x  # noqa: E402
 from e2e_window import WINDOW_H, WINDOW_W, check, wait_for  # noqa: E402
-from westonsession import Weston  # noqa: E402
 from windowstates import Screen, black_blocks, check_running, check_soon, run_states_test  # noqa: E402
-from xsession import Xvfb, kill  # noqa: E402
+from xsession import kill  # noqa: E402
 
 SCALE = 1.5
 OUTPUT_W, OUTPUT_H = 1280, 1024
@@ -93,15 +91,8 @@ def run(program, x, weston, log):
 
 def main():
     program = sys.argv[1]
-
-    @contextlib.contextmanager
-    def weston_on_x():
-        with Xvfb(SCREEN_W, SCREEN_H) as x, \
-                Weston(OUTPUT_W, OUTPUT_H, x_display=x.display, config=CONFIG) as weston:
-            weston.x = x
-            yield weston
-
-    return run_states_test("Weston at 1.5", weston_on_x,
+    return run_states_test("Weston at 1.5",
+                           lambda: weston_on_x((SCREEN_W, SCREEN_H), (OUTPUT_W, OUTPUT_H)),
                            lambda weston, log: run(program, weston.x, weston, log))
 
 

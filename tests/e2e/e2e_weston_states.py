@@ -107,17 +107,19 @@ def run(program, mapping, x, weston, log):
         kill(proc)
 
 
+@contextlib.contextmanager
+def weston_on_x(screen, output):
+    """Weston shown on a private X server of size screen, its output of size
+    output; yields Weston, with the X server as its x."""
+    with Xvfb(*screen) as x, Weston(*output, x_display=x.display, config=CONFIG) as weston:
+        weston.x = x
+        yield weston
+
+
 def main():
     program, mapping = sys.argv[1], plot_mapping(sys.argv[2])
-
-    @contextlib.contextmanager
-    def weston_on_x():
-        with Xvfb(SCREEN_W, SCREEN_H) as x, \
-                Weston(OUTPUT_W, OUTPUT_H, x_display=x.display, config=CONFIG) as weston:
-            weston.x = x
-            yield weston
-
-    return run_states_test("Weston", weston_on_x,
+    return run_states_test("Weston",
+                           lambda: weston_on_x((SCREEN_W, SCREEN_H), (OUTPUT_W, OUTPUT_H)),
                            lambda weston, log: run(program, mapping, weston.x, weston, log))
 
 
